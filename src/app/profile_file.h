@@ -1,0 +1,42 @@
+#pragma once
+// A Windows profile (INI) file: "[SECTION]" lines with "KEY=value" lines
+// below them. Section and key names match without regard to case; a missing
+// file, section or key yields the caller's default; values are read up to
+// 1023 characters. Nothing is cached: every read goes to the file and every
+// write is made in it at once. The file's text is code page 1252; the strings
+// passed in and out are UTF-8.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kelvorn {
+
+class ProfileWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ProfileFile {
+ public:
+  static constexpr std::size_t MaxValueLength = 1023;
+
+  explicit ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+  const std::filesystem::path& Path() const { return path_; }
+
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+
+  // Replaces the key's value in place, or adds the key at the end of its
+  // section, or adds the section with the key at the end of the file; every
+  // other line stays as it was. The new text is written beside the file and
+  // then moved over it, so a failed write never leaves half a file.
+  // Throws ProfileWriteError("Unable to write to <path>").
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace kelvorn

@@ -1,0 +1,38 @@
+#include "app/ui_services.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "app/application.h"
+
+namespace kelvorn {
+
+bool UiServices::ShowInformation(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Information, KelvornApplication::Title(), text, QMessageBox::Ok, parent);
+  return box.exec() == QMessageBox::Ok;
+}
+
+void UiServices::ShowError(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, KelvornApplication::Title(), text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+std::optional<QString> UiServices::GetOpenFileName(QWidget* parent, const OpenDialogOptions& options) {
+  QFileDialog dialog(parent, options.Title);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(options.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setNameFilters(options.Filters);
+  if (!options.DefaultSuffix.isEmpty()) dialog.setDefaultSuffix(options.DefaultSuffix);
+  if (!options.FileName.isEmpty()) dialog.selectFile(options.FileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
+int UiServices::ExecModal(QDialog& dialog) { return dialog.exec(); }
+
+void UiServices::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+}  // namespace kelvorn

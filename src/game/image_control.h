@@ -1,0 +1,47 @@
+#pragma once
+// An image control: shows a copy of its picture stretched to its own box,
+// drawn transparently (in a 1-bit picture the white pixels are not drawn; in
+// any other the pixels of the bottom-left pixel's colour are not drawn), with
+// the hand-pointer cursor. Reports click (left button), mouse-down and
+// mouse-up; on a left release the click comes first, then the mouse-up.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace kelvorn {
+
+class ImageControl : public QWidget {
+  Q_OBJECT
+ public:
+  using ClickHandler = std::function<void(ImageControl& sender)>;
+  using MouseHandler =
+      std::function<void(ImageControl& sender, Qt::MouseButton button, Qt::MouseButtons held, QPoint pos)>;
+
+  explicit ImageControl(QWidget* parent = nullptr);
+
+  // Keeps a copy: later changes to the caller's image do not show.
+  void SetPicture(const QImage& picture);
+  const QImage& Picture() const { return picture_; }
+
+  void SetOnClick(ClickHandler handler) { onClick_ = std::move(handler); }
+  void SetOnMouseDown(MouseHandler handler) { onMouseDown_ = std::move(handler); }
+  void SetOnMouseUp(MouseHandler handler) { onMouseUp_ = std::move(handler); }
+
+  // The picture with its transparent pixels cleared, as drawn.
+  static QImage TransparentCopy(const QImage& picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QImage picture_;
+  QImage drawn_;
+  ClickHandler onClick_;
+  MouseHandler onMouseDown_;
+  MouseHandler onMouseUp_;
+};
+
+}  // namespace kelvorn
