@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   xvfb xauth xdotool
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation
 )
 
 missing=()
