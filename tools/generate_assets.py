@@ -46,6 +46,10 @@ def scale(c, k):
     return (c[0] * k, c[1] * k, c[2] * k)
 
 
+def tint(c, k):
+    return (c[0] * k[0], c[1] * k[1], c[2] * k[2])
+
+
 def smoothstep(e0, e1, x):
     t = clamp((x - e0) / (e1 - e0))
     return t * t * (3.0 - 2.0 * t)
@@ -374,14 +378,515 @@ def _verify_builtin(b1, b2, b3, b4):
 
 
 # ---------------------------------------------------------------------------
+# Shared drawing pieces for skins and About pictures
+# ---------------------------------------------------------------------------
+
+PEG_COLOURS = [
+    (0, 255, 255), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255), (255, 0, 255),
+    (0, 128, 0), (0, 0, 128), (0, 128, 128), (128, 0, 128), (128, 0, 0), (0, 0, 0),
+]
+
+
+def peg_shade(px, py, cx, cy, rad, col, outline=(0, 0, 0), ow=1.0):
+    """Glossy peg seen from above, lit from the top-left; None outside."""
+    dx = (px - cx) / rad
+    dy = (py - cy) / rad
+    d2 = dx * dx + dy * dy
+    if d2 > 1.0:
+        return None
+    d = math.sqrt(d2)
+    if d * rad > rad - ow:
+        return outline
+    nz = math.sqrt(max(0.0, 1.0 - d2 * 0.8))
+    lx, ly, lz = -0.45, -0.55, 0.70
+    diff = clamp(-dx * lx * 0.9 - dy * ly * 0.9 + nz * lz)
+    c = scale(col, 0.35 + 0.75 * diff)
+    hx, hy = dx + 0.38, dy + 0.42
+    spec = math.exp(-(hx * hx + hy * hy) * 14.0)
+    c = mix(c, (255, 255, 255), 0.85 * spec)
+    return (min(255.0, c[0]), min(255.0, c[1]), min(255.0, c[2]))
+
+
+def _pix(c):
+    return c
+
+
+# ---------------------------------------------------------------------------
+# Skins: layout shared by every background
+# ---------------------------------------------------------------------------
+#
+# The game lays the board out at fractions of the client area, and the
+# background is tiled from the client's top-left, so the panels are placed at
+# the same fractions of (outer width - 16, outer height - 38).
+
+def client_of(w, h):
+    return w - 16, h - 38
+
+
+# Soft panels behind the parts of the board, as fractions (x0, y0, x1, y1).
+PANELS = {
+    'guess': (0.012, 0.010, 0.597, 0.782),
+    'keys': (0.664, 0.062, 0.990, 0.782),
+    'palette': (0.012, 0.792, 0.662, 0.992),
+    'picked': (0.860, 0.862, 0.990, 0.992),
+}
+REVEAL_BAND = (0.010, 0.078)  # darker strip at the top of the guess panel
+
+
+def panel_rects(w, h):
+    cw, ch = client_of(w, h)
+    out = {}
+    for name, (x0, y0, x1, y1) in PANELS.items():
+        out[name] = (x0 * cw, y0 * ch, x1 * cw, y1 * ch)
+    return out
+
+
+def mock_board(bg, buttons):
+    """Preview only: pegs, holes and buttons drawn where the game puts them."""
+    img = bg.copy()
+    cw, ch = client_of(img.w, img.h)
+    ss = 3
+    r_guess = min(cw, ch) * 0.024
+    r_key = r_guess * 0.36
+    rows_y = [ch * (0.09 + (0.75 - 0.09) * i / 11.0) for i in range(12)]
+    cols_x = [cw * (0.055 + 0.50 * i / 7.0) for i in range(8)]
+    key_x = [cw * (0.69 + 0.28 * i / 7.0) for i in range(8)]
+    filled = 7
+    discs = []
+    for i, cx in enumerate(cols_x):
+        discs.append((cx, ch * 0.045, r_guess, (90, 90, 90) if i % 2 else (60, 60, 60)))
+    for row, cy in enumerate(rows_y):
+        for i, cx in enumerate(cols_x):
+            col = PEG_COLOURS[(row * 5 + i * 7) % 12] if row < filled else (255, 255, 255)
+            discs.append((cx, cy, r_guess, col))
+        for i, kx in enumerate(key_x):
+            col = (255, 255, 255)
+            if row < filled:
+                col = [(0, 0, 0), (255, 0, 0), (255, 255, 255)][(row + i) % 3]
+            discs.append((kx, cy, r_key, col))
+    for k in range(12):
+        rr, cc = divmod(k, 6)
+        cx = cw * (0.06 + 0.55 * cc / 5.0)
+        cy = ch * (0.835 + 0.105 * rr)
+        discs.append((cx, cy, r_guess, PEG_COLOURS[k]))
+    for cx, cy, r, col in discs:
+        for y in range(int(cy - r) - 1, int(cy + r) + 2):
+            for x in range(int(cx - r) - 1, int(cx + r) + 2):
+                n = 0
+                acc = [0.0, 0.0, 0.0]
+                for sy in range(ss):
+                    for sx in range(ss):
+                        c = peg_shade(x + (sx + 0.5) / ss, y + (sy + 0.5) / ss, cx, cy, r, col)
+                        if c is not None:
+                            n += 1
+                            acc[0] += c[0]
+                            acc[1] += c[1]
+                            acc[2] += c[2]
+                if n:
+                    img.blend(x, y, (acc[0] / n, acc[1] / n, acc[2] / n), n / (ss * ss))
+    # picked colour rectangle
+    px0, py0 = int(cw * 0.93), int(ch * 0.95)
+    for y in range(py0 - 7, py0 + 7):
+        for x in range(px0 - 10, px0 + 10):
+            edge = y in (py0 - 7, py0 + 6) or x in (px0 - 10, px0 + 9)
+            img.blend(x, y, (0, 0, 0) if edge else PEG_COLOURS[3], 1.0)
+    # buttons, stretched into 21 x 22 and drawn without their key colour
+    ok = buttons['exec.bmp']
+    menu = buttons['Kexec.bmp']
+    blit_keyed(img, ok, int(cw * 0.61), int(rows_y[filled] - 11), 21, 22)
+    blit_keyed(img, menu, int(cw * 0.91), int(ch * 0.01), 21, 22)
+    # outside the client area the window frame hides the picture
+    for y in range(img.h):
+        for x in range(img.w):
+            if x >= cw or y >= ch:
+                img.blend(x, y, (30, 30, 30), 0.85)
+    return img
+
+
+def blit_keyed(dst, src, x0, y0, w, h):
+    key = src.rgb8(0, src.h - 1)
+    for y in range(h):
+        for x in range(w):
+            sx = x * src.w // w
+            sy = y * src.h // h
+            if src.rgb8(sx, sy) != key:
+                dst.blend(x0 + x, y0 + y, src.get(sx, sy), 1.0)
+
+
+def apply_panels(img, shade_inside, rim=None, seed=0):
+    """Call shade_inside(i, inside, d) for pixels near or inside each panel.
+
+    d is the signed distance to the panel edge (negative inside)."""
+    rects = panel_rects(img.w, img.h)
+    for name, (x0, y0, x1, y1) in rects.items():
+        rad = 7.0
+        for y in range(max(0, int(y0) - 12), min(img.h, int(y1) + 13)):
+            for x in range(max(0, int(x0) - 12), min(img.w, int(x1) + 13)):
+                d = sd_round_rect(x + 0.5, y + 0.5, x0, y0, x1, y1, rad)
+                if d < 12.0:
+                    shade_inside(name, x, y, d, (x0, y0, x1, y1))
+
+
+def vignette(img, strength, cx=0.45, cy=0.45):
+    cw, ch = client_of(img.w, img.h)
+    for y in range(img.h):
+        for x in range(img.w):
+            dx = (x - cw * cx) / (cw * 0.75)
+            dy = (y - ch * cy) / (ch * 0.75)
+            k = 1.0 - strength * clamp(dx * dx + dy * dy, 0.0, 1.6)
+            i = y * img.w + x
+            img.r[i] *= k
+            img.g[i] *= k
+            img.b[i] *= k
+
+
+# ---------------------------------------------------------------------------
+# Skin "base": a walnut game board with darker inlaid panels
+# ---------------------------------------------------------------------------
+
+def wood(w, h, seed, along_x, light, dark, ring_px=26.0):
+    """Wood grain; along_x picks horizontal or vertical fibres."""
+    if along_x:
+        warp = noise_field(w, h, seed, 220.0, 70.0, 3)
+        fib = noise_field(w, h, seed + 1, 90.0, 1.7, 2, 0.6)
+    else:
+        warp = noise_field(w, h, seed, 70.0, 220.0, 3)
+        fib = noise_field(w, h, seed + 1, 1.7, 90.0, 2, 0.6)
+    blot = noise_field(w, h, seed + 2, 60.0, 60.0, 3)
+    out = []
+    two_pi = 2.0 * math.pi
+    for y in range(h):
+        for x in range(w):
+            i = y * w + x
+            across = y if along_x else x
+            t = across / ring_px + warp[i] * 3.2
+            ring = 0.5 + 0.5 * math.sin(two_pi * t)
+            ring = ring ** 3
+            v = 0.50 * ring + 0.38 * fib[i] + 0.30 * (blot[i] - 0.5)
+            out.append(mix(dark, light, clamp(v)))
+    return out
+
+
+def background_base():
+    w, h = 478, 512
+    img = Image(w, h)
+    outer = wood(w, h, 11, True, (132, 86, 52), (78, 46, 26))
+    inner = wood(w, h, 23, False, (98, 62, 38), (58, 34, 20), 19.0)
+    for i, c in enumerate(outer):
+        img.r[i], img.g[i], img.b[i] = c
+
+    def inlay(name, x, y, d, rect):
+        i = y * w + x
+        here = (img.r[i], img.g[i], img.b[i])
+        if d < 0.0:
+            a = smoothstep(0.5, -0.5, d)
+            c = inner[i]
+            if name == 'guess':
+                # the hidden code sits in a slightly darker strip
+                cw, ch = client_of(w, h)
+                yb = REVEAL_BAND[1] * ch
+                c = scale(c, 1.0 - 0.18 * smoothstep(yb + 1.5, yb - 1.5, y))
+                if abs(y - yb) < 1.0:
+                    c = mix(c, (150, 112, 70), 0.35)
+            # inner shadow along the top and left edge
+            x0, y0, x1, y1 = rect
+            sh = max(smoothstep(7.0, 0.0, y - y0), smoothstep(7.0, 0.0, x - x0) * 0.8)
+            sh *= smoothstep(0.0, -1.0, d)
+            c = scale(c, 1.0 - 0.35 * sh)
+            # a fine light stringing line inside the edge
+            if -4.6 < d < -3.4:
+                c = mix(c, (168, 128, 82), 0.22)
+            here = mix(here, c, a)
+        else:
+            # lit lip on the bottom/right, soft shadow cast on the top/left
+            x0, y0, x1, y1 = rect
+            if d < 2.0:
+                lit = 0.0
+                if y > y1 - 1 or x > x1 - 1:
+                    lit = 0.25
+                elif y < y0 + 1 or x < x0 + 1:
+                    lit = -0.15
+                here = scale(here, 1.0 + lit * (1.0 - d / 2.0))
+        img.r[i], img.g[i], img.b[i] = here
+
+    apply_panels(img, inlay)
+    vignette(img, 0.28)
+    return img
+
+
+# ---------------------------------------------------------------------------
+# Skin buttons: 40 x 40, keyed on magenta, drawn stretched to about 21 x 22
+# ---------------------------------------------------------------------------
+#
+# Shapes stay bold (a 5 px tick, 4 px bars) because the game halves them.
+# The pressed state moves the whole face 2 source pixels (about 1 screen
+# pixel) down and right and darkens it.
+
+BTN = 40
+TICK = [(11.0, 20.5), (17.0, 26.5), (28.5, 13.0)]
+BARS = [13.0, 20.0, 27.0]
+
+
+def icon_distance(icon, x, y):
+    if icon == 'tick':
+        return sd_polyline(x, y, TICK) - 2.7
+    return min(sd_segment(x, y, 12.5, by, 27.5, by) for by in BARS) - 2.1
+
+
+def button(style, icon, pressed):
+    s = 2.0 if pressed else 0.0
+    dim = (0.80, 0.72, 0.62) if pressed else (1.0, 1.0, 1.0)
+
+    def shade(x, y):
+        return style(x - s, y - s, icon, pressed, dim)
+
+    img = render(BTN, BTN, shade, 4, KEY)
+    return img
+
+
+def brass_style(x, y, icon, pressed, dim):
+    cx = cy = 19.0
+    r = 17.0
+    d = math.hypot(x - cx, y - cy)
+    if d > r:
+        return None
+    if d > r - 2.2:
+        return tint((52, 30, 14), dim)
+    nx, ny = (x - cx) / r, (y - cy) / r
+    # domed brass, light from the top-left
+    lit = clamp(0.55 - 0.55 * (nx * 0.7 + ny * 0.8))
+    c = mix((150, 104, 38), (246, 214, 128), lit)
+    if pressed:
+        c = mix(c, (110, 76, 30), 0.35 * smoothstep(0.2, -0.9, nx + ny))
+    # a raised rim
+    if d > r - 4.5:
+        c = mix(c, (255, 236, 170) if ny + nx < 0 else (120, 80, 30), 0.35)
+    e = icon_distance(icon, x, y)
+    if e < 0.0:
+        c = (70, 40, 16)
+        if e > -1.1 and icon_distance(icon, x - 1.0, y - 1.0) >= 0.0:
+            c = (40, 22, 8)  # engraved edge on the shadow side
+    elif e < 1.2 and icon_distance(icon, x - 1.2, y - 1.2) < 0.0:
+        c = mix(c, (255, 240, 190), 0.6)  # lit edge of the engraving
+    return tint(c, dim)
+
+
+# ---------------------------------------------------------------------------
+# Tunes: a tiny Standard MIDI File writer and the compositions
+# ---------------------------------------------------------------------------
+
+PPQ = 480
+NOTE_NAMES = {'C': 0, 'D': 2, 'E': 4, 'F': 5, 'G': 7, 'A': 9, 'B': 11}
+
+
+def note(name):
+    """'C#4' -> 61 (middle C is C4 = 60)."""
+    pc = NOTE_NAMES[name[0]]
+    rest = name[1:]
+    while rest and rest[0] in '#b':
+        pc += 1 if rest[0] == '#' else -1
+        rest = rest[1:]
+    return 12 * (int(rest) + 1) + pc
+
+
+def vlq(n):
+    out = [n & 0x7f]
+    n >>= 7
+    while n:
+        out.append(0x80 | (n & 0x7f))
+        n >>= 7
+    return bytes(reversed(out))
+
+
+class Track:
+    def __init__(self, name, channel=0, program=None, volume=100, pan=64, reverb=40):
+        self.events = []  # (tick, order, bytes); note-offs sort before note-ons
+        self.channel = channel
+        self.meta(0, 0x03, name.encode('ascii'))
+        if program is not None:
+            self.add(0, 1, bytes((0xC0 | channel, program)))
+        if channel is not None:
+            for cc, val in ((7, volume), (10, pan), (91, reverb)):
+                self.add(0, 1, bytes((0xB0 | channel, cc, val)))
+
+    def add(self, tick, order, data):
+        self.events.append((tick, order, len(self.events), data))
+
+    def meta(self, tick, kind, data):
+        self.add(tick, 0, bytes((0xFF, kind)) + vlq(len(data)) + data)
+
+    def note(self, beat, beats, pitch, vel, gap=0.04):
+        on = int(round(beat * PPQ))
+        off = int(round((beat + beats - gap) * PPQ))
+        ch = self.channel
+        self.add(on, 3, bytes((0x90 | ch, pitch, vel)))
+        self.add(off, 2, bytes((0x80 | ch, pitch, 0)))
+
+    def encode(self, end_tick):
+        evs = sorted(self.events)
+        out = bytearray()
+        now = 0
+        for tick, _, _, data in evs:
+            out += vlq(tick - now) + data
+            now = tick
+        out += vlq(end_tick - now) + b'\xff\x2f\x00'
+        return b'MTrk' + struct.pack('>I', len(out)) + bytes(out)
+
+
+def midi_file(tracks, end_tick):
+    head = b'MThd' + struct.pack('>IHHH', 6, 1, len(tracks), PPQ)
+    return head + b''.join(t.encode(end_tick) for t in tracks)
+
+
+def conductor(bpm, beats_per_bar, title):
+    t = Track(title, channel=None)
+    t.meta(0, 0x51, struct.pack('>I', int(round(60000000 / bpm)))[1:])
+    t.meta(0, 0x58, bytes((beats_per_bar, 2, 24, 8)))
+    return t
+
+
+def melody_line(track, bars, beats_per_bar, start_bar, vel, accent=8):
+    """bars: strings like 'F#5:1.5 E5:.5 D5:1'; 'r' is a rest."""
+    beat = start_bar * beats_per_bar
+    for n, bar in enumerate(bars):
+        used = 0.0
+        for tok in bar.split():
+            name, dur = tok.split(':')
+            dur = float(dur)
+            if name != 'r':
+                v = vel + (accent if used == 0.0 else 0)  # lean on the downbeat
+                track.note(beat + used, dur, note(name), min(127, v))
+            used += dur
+        if abs(used - beats_per_bar) > 1e-9:
+            raise SystemExit('bar %d of a melody lasts %s beats' % (start_bar + n + 1, used))
+        beat += beats_per_bar
+
+
+CHORDS = {
+    # root pitch class name, intervals above the root
+    '': (0, 4, 7), 'm': (0, 3, 7), '7': (0, 4, 7, 10), 'maj7': (0, 4, 7, 11),
+    'm7': (0, 3, 7, 10), 'sus4': (0, 5, 7),
+}
+
+
+def chord(symbol):
+    """'F#m' -> (pitch class of the bass, [pitch classes]); 'D/F#' keeps F# in the bass."""
+    bass = None
+    if '/' in symbol:
+        symbol, bass = symbol.split('/')
+    root = symbol[0]
+    rest = symbol[1:]
+    pc = NOTE_NAMES[root]
+    if rest[:1] in ('#', 'b'):
+        pc += 1 if rest[0] == '#' else -1
+        rest = rest[1:]
+    pcs = [(pc + i) % 12 for i in CHORDS[rest]]
+    if bass is None:
+        bpc = pc % 12
+    else:
+        bpc = note(bass + '0') % 12
+    return bpc, pcs
+
+
+def voiced(pcs, low):
+    """Chord tones as pitches, each the first at or above `low`, ascending."""
+    out = []
+    for pc in pcs:
+        p = low + ((pc - low) % 12)
+        out.append(p)
+    return sorted(out)
+
+
+def tune_base():
+    """A calm waltz in D major: harp melody, piano arpeggios, strings, bass."""
+    bpm, bpb = 92, 3
+    prog = ['D', 'A/C#', 'Bm', 'F#m', 'G', 'D/F#', 'Em', 'A',
+            'D', 'A/C#', 'Bm', 'F#m', 'G', 'D/F#', 'A7', 'D',
+            'G', 'A', 'F#m', 'Bm', 'Em', 'F#m', 'G', 'A7']
+    tune = [
+        'F#5:1.5 E5:.5 D5:1', 'C#5:1 E5:1 A5:1', 'F#5:1.5 E5:.5 D5:1', 'C#5:2 A4:1',
+        'B4:1 D5:1 G5:1', 'A5:1.5 F#5:.5 D5:1', 'G5:1.5 F#5:.5 E5:1', 'A4:1 C#5:1 E5:1',
+        'F#5:1.5 E5:.5 D5:1', 'E5:1.5 D5:.5 C#5:1', 'D5:1 F#5:1 B5:1', 'A5:1.5 F#5:.5 C#5:1',
+        'D5:1 G5:1 B5:1', 'A5:1.5 F#5:.5 D5:1', 'E5:1 G5:1 C#5:1', 'D5:3',
+        'B5:2 A5:.5 G5:.5', 'A5:1.5 E5:.5 C#5:1', 'F#5:1 A5:1 C#6:1', 'B5:2 F#5:1',
+        'G5:1.5 F#5:.5 E5:1', 'F#5:1.5 E5:.5 C#5:1', 'D5:1 G5:1 B5:1', 'A5:2 G5:1',
+    ]
+    bars = len(prog)
+    head = conductor(bpm, bpb, 'Kelvorn - Walnut Waltz')
+    harp = Track('Harp', 0, 46, volume=104, pan=70, reverb=60)
+    piano = Track('Piano', 1, 0, volume=78, pan=48, reverb=50)
+    strings = Track('Strings', 2, 48, volume=70, pan=80, reverb=70)
+    bass = Track('Bass', 3, 32, volume=92, pan=60, reverb=30)
+    melody_line(harp, tune, bpb, 0, 82)
+    for n, sym in enumerate(prog):
+        b0 = n * bpb
+        bpc, pcs = chord(sym)
+        root = voiced([bpc], 38)[0]           # D2..C#3
+        bass.note(b0, 2.0, root, 74)
+        bass.note(b0 + 2, 1.0, root + 12 if n % 2 else root + 7, 60)
+        # broken chord in eighths: root, fifth, tenth, fifth, octave, fifth
+        low = voiced([bpc], 50)[0]
+        third = [p for p in voiced(pcs, low + 1) if (p - low) % 12 in (3, 4)][0] + 12
+        fifth = low + 7
+        for k, p in enumerate((low, fifth, third, fifth, low + 12, fifth)):
+            piano.note(b0 + k * 0.5, 0.5, p, 50 if k else 58, gap=0.0)
+        if n >= 8:
+            for p in voiced(pcs, 62)[:3]:
+                strings.note(b0, bpb, p, 44 if n < 16 else 52, gap=0.02)
+    end = bars * bpb * PPQ
+    return midi_file([head, harp, piano, strings, bass], end), bars * bpb * 60.0 / bpm
+
+
+# ---------------------------------------------------------------------------
 # Entry point
 # ---------------------------------------------------------------------------
 
-def build_all():
-    """Every shipped file as {path relative to the repository: bytes}."""
+# name: (background, button style, tune, tune file name)
+SKINS = {
+    'base': (background_base, brass_style, tune_base, 'Audio.mid'),
+}
+
+DURATIONS = {}
+
+
+def skin_buttons(style):
+    return {
+        'exec.bmp': button(style, 'tick', False),
+        'execX.bmp': button(style, 'tick', True),
+        'Kexec.bmp': button(style, 'bars', False),
+        'KexecX.bmp': button(style, 'bars', True),
+    }
+
+
+def build_skin(name):
+    back_fn, style, tune_fn, tune_name = SKINS[name]
+    back = back_fn()
+    if not (440 <= back.w <= 560 and 440 <= back.h <= 560):
+        raise SystemExit('%s: background size %dx%d out of range' % (name, back.w, back.h))
+    buttons = skin_buttons(style)
+    for fname, img in buttons.items():
+        check_keyed(img, KEY, '%s/%s' % (name, fname))
+    tune, seconds = tune_fn()
+    return back, buttons, (tune_name, tune, seconds)
+
+
+def build_all(keep=None):
+    """Every shipped file as {path relative to the repository: bytes}.
+
+    keep, if given, collects the images too (for the previews)."""
     files = {}
     for name, rows in builtin_bitmaps().items():
         files['resources/bitmaps/%s.bmp' % name] = bmp1(rows)
+    for name in SKINS:
+        back, buttons, (tune_name, tune, seconds) = build_skin(name)
+        folder = 'resources/skins/%s/' % name
+        files[folder + 'back.bmp'] = bmp24(back)
+        for fname, img in buttons.items():
+            files[folder + fname] = bmp24(img)
+        files[folder + tune_name] = tune
+        DURATIONS[folder + tune_name] = seconds
+        if keep is not None:
+            keep['skin:' + name] = (back, buttons)
     return files
 
 
@@ -393,7 +898,8 @@ def main():
                     help='also write PNG previews (with a mock board) into DIR')
     args = ap.parse_args()
 
-    files = build_all()
+    kept = {} if args.preview else None
+    files = build_all(kept)
     bad = 0
     for rel in sorted(files):
         data = files[rel]
@@ -411,17 +917,30 @@ def main():
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, 'wb') as f:
                 f.write(data)
-        print('%8d  %s' % (len(data), rel))
+        extra = '  (%.1f s)' % DURATIONS[rel] if rel in DURATIONS else ''
+        print('%8d  %s%s' % (len(data), rel, extra))
+    print('%8d  bytes in all' % sum(len(d) for d in files.values()))
     if args.preview:
-        write_previews(args.preview)
+        write_previews(args.preview, kept)
     if args.check:
         print('%d file(s) differ' % bad if bad else 'all %d files match' % len(files))
         return 1 if bad else 0
     return 0
 
 
-def write_previews(folder):
+def write_previews(folder, kept):
     os.makedirs(folder, exist_ok=True)
+    for key, value in kept.items():
+        if key.startswith('skin:'):
+            name = key[5:]
+            back, buttons = value
+            with open(os.path.join(folder, 'back_%s.png' % name), 'wb') as f:
+                f.write(png(back))
+            with open(os.path.join(folder, 'board_%s.png' % name), 'wb') as f:
+                f.write(png(mock_board(back, buttons)))
+            order = ['exec.bmp', 'execX.bmp', 'Kexec.bmp', 'KexecX.bmp']
+            with open(os.path.join(folder, 'buttons_%s.png' % name), 'wb') as f:
+                f.write(png(contact_sheet([buttons[k] for k in order], 4)))
     bits = builtin_bitmaps()
     tiles = []
     for name in ('Bitmap1', 'Bitmap2', 'Bitmap3', 'Bitmap4'):
