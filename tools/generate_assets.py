@@ -635,16 +635,16 @@ def icon_distance(icon, x, y):
 
 def button(style, icon, pressed):
     s = 2.0 if pressed else 0.0
-    dim = (0.80, 0.72, 0.62) if pressed else (1.0, 1.0, 1.0)
 
     def shade(x, y):
-        return style(x - s, y - s, icon, pressed, dim)
+        return style(x - s, y - s, icon, pressed)
 
     img = render(BTN, BTN, shade, 4, KEY)
     return img
 
 
-def brass_style(x, y, icon, pressed, dim):
+def brass_style(x, y, icon, pressed):
+    dim = (0.80, 0.72, 0.62) if pressed else (1.0, 1.0, 1.0)
     cx = cy = 19.0
     r = 17.0
     d = math.hypot(x - cx, y - cy)
@@ -669,6 +669,250 @@ def brass_style(x, y, icon, pressed, dim):
     elif e < 1.2 and icon_distance(icon, x - 1.2, y - 1.2) < 0.0:
         c = mix(c, (255, 240, 190), 0.6)  # lit edge of the engraving
     return tint(c, dim)
+
+
+# ---------------------------------------------------------------------------
+# Skin "Ocean": deep water with slow swells, caustic light and glass panels
+# ---------------------------------------------------------------------------
+
+def background_ocean():
+    w, h = 500, 540
+    img = Image(w, h)
+    warp = noise_field(w, h, 31, 160.0, 110.0, 3)
+    c1 = noise_field(w, h, 32, 64.0, 48.0, 2, 0.45)
+    c2 = noise_field(w, h, 33, 41.0, 57.0, 2, 0.45)
+    grain = noise_field(w, h, 34, 6.0, 6.0, 1)
+    top, bottom = (36, 104, 146), (12, 46, 88)
+    two_pi = 2.0 * math.pi
+    for y in range(h):
+        fy = y / (h - 1.0)
+        base = mix(top, bottom, fy ** 0.9)
+        for x in range(w):
+            i = y * w + x
+            wave = math.sin(two_pi * (y / 38.0 + 0.55 * math.sin(two_pi * x / 310.0 + y / 95.0)
+                                      + 1.6 * warp[i]))
+            k = 1.0 + 0.07 * wave + 0.05 * (grain[i] - 0.5)
+            r1 = 1.0 - abs(2.0 * c1[i] - 1.0)
+            r2 = 1.0 - abs(2.0 * c2[i] - 1.0)
+            caustic = (r1 * r2) ** 6 * (1.0 - 0.7 * fy)
+            ray = max(0.0, math.sin(x * 0.021 - y * 0.008 + 1.3 * warp[i])) ** 10 * (1.0 - fy) ** 2
+            c = scale(base, k)
+            c = mix(c, (150, 225, 240), clamp(0.30 * caustic + 0.08 * ray))
+            img.r[i], img.g[i], img.b[i] = c
+
+    def glass(name, x, y, d, rect):
+        i = y * w + x
+        here = (img.r[i], img.g[i], img.b[i])
+        x0, y0, x1, y1 = rect
+        if d < 0.0:
+            a = smoothstep(0.8, -0.8, d)
+            c = mix(scale(here, 0.86), (20, 62, 100), 0.30)
+            if name == 'guess':
+                cw, ch = client_of(w, h)
+                yb = REVEAL_BAND[1] * ch
+                c = scale(c, 1.0 - 0.15 * smoothstep(yb + 1.5, yb - 1.5, y))
+                if abs(y - yb) < 0.8:
+                    c = mix(c, (120, 200, 225), 0.25)
+            # a sheen along the top edge, a thin light rim all round
+            c = mix(c, (150, 220, 240), 0.10 * smoothstep(16.0, 0.0, y - y0))
+            if d > -1.6:
+                c = mix(c, (150, 220, 240), 0.30 if y < (y0 + y1) * 0.5 else 0.16)
+            here = mix(here, c, a)
+        else:
+            # soft drop shadow below and to the right
+            sd = sd_round_rect(x + 0.5 - 2.0, y + 0.5 - 3.0, x0, y0, x1, y1, 7.0)
+            if sd < 8.0:
+                here = scale(here, 1.0 - 0.22 * smoothstep(8.0, -1.0, sd))
+        img.r[i], img.g[i], img.b[i] = here
+
+    apply_panels(img, glass)
+    _bubbles(img, 35)
+    vignette(img, 0.30, 0.45, 0.35)
+    return img
+
+
+def _bubbles(img, seed):
+    """A few rising bubbles, only where no panel is."""
+    rng = random.Random(seed)
+    rects = panel_rects(img.w, img.h)
+    cw, ch = client_of(img.w, img.h)
+    placed = 0
+    tries = 0
+    while placed < 16 and tries < 2000:
+        tries += 1
+        cx = rng.uniform(4, cw - 4)
+        cy = rng.uniform(4, ch - 4)
+        r = rng.choice((1.6, 2.0, 2.4, 3.0, 3.6))
+        if any(sd_round_rect(cx, cy, *rc, 7.0) < r + 4 for rc in rects.values()):
+            continue
+        # leave the corner where the menu button sits
+        if cx > cw * 0.86 and cy < ch * 0.08:
+            continue
+        placed += 1
+        for y in range(int(cy - r - 2), int(cy + r + 3)):
+            for x in range(int(cx - r - 2), int(cx + r + 3)):
+                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+                ring = clamp(1.0 - abs(d - r) / 0.9)
+                hl = clamp(1.0 - math.hypot(x + 0.5 - cx + r * 0.4, y + 0.5 - cy + r * 0.4) / (r * 0.45))
+                img.blend(x, y, (190, 240, 250), 0.35 * ring + 0.5 * hl)
+
+
+def glass_style(x, y, icon, pressed):
+    dim = (0.70, 0.74, 0.80) if pressed else (1.0, 1.0, 1.0)
+    cx = cy = 19.0
+    r = 17.0
+    d = math.hypot(x - cx, y - cy)
+    if d > r:
+        return None
+    if d > r - 2.2:
+        return tint((4, 30, 60), dim)
+    nx, ny = (x - cx) / r, (y - cy) / r
+    # a bubble of sea glass: light at the rim below, dark in the middle
+    c = mix((10, 96, 150), (60, 200, 220), clamp(0.5 + 0.5 * ny))
+    c = mix(c, (120, 235, 245), 0.35 * smoothstep(0.55, 0.95, d / r) * clamp(0.3 + ny))
+    e = icon_distance(icon, x, y)
+    if e < 1.3 and e >= 0.0:
+        c = mix(c, (4, 30, 60), 0.8)  # dark outline around the symbol
+    elif e < 0.0:
+        c = mix((255, 255, 255), (190, 235, 245), clamp((y - 10.0) / 20.0))
+    if not pressed:
+        # the glossy highlight at the top-left
+        hx, hy = (x - 13.0) / 8.5, (y - 9.5) / 5.0
+        g = hx * hx + hy * hy
+        if g < 1.0:
+            c = mix(c, (255, 255, 255), 0.55 * (1.0 - g))
+    return tint(c, dim)
+
+
+# ---------------------------------------------------------------------------
+# Skin "Neon": a dark arcade cabinet with a glowing grid and lit panel edges
+# ---------------------------------------------------------------------------
+
+NEON_CYAN = (40, 225, 255)
+NEON_PINK = (255, 70, 200)
+
+
+def background_neon():
+    w, h = 460, 500
+    img = Image(w, h)
+    cw, ch = client_of(w, h)
+    haze = noise_field(w, h, 51, 120.0, 120.0, 3)
+    pitch = 23.0
+    for y in range(h):
+        fy = y / (h - 1.0)
+        for x in range(w):
+            i = y * w + x
+            # violet dusk: cooler at the top, a magenta glow rising from below
+            c = mix((16, 14, 38), (30, 10, 44), fy)
+            glow = math.exp(-((x - cw * 0.5) / (cw * 0.7)) ** 2) * fy ** 2
+            c = mix(c, (90, 20, 90), 0.45 * glow)
+            c = scale(c, 0.85 + 0.3 * haze[i])
+            gx = abs(((x + 0.5) % pitch) - pitch * 0.5)
+            gy = abs(((y + 0.5) % pitch) - pitch * 0.5)
+            dx = pitch * 0.5 - gx
+            dy = pitch * 0.5 - gy
+            line = math.exp(-dx * dx / 0.9) + math.exp(-dy * dy / 0.9)
+            halo = math.exp(-dx * dx / 14.0) + math.exp(-dy * dy / 14.0)
+            col = mix((70, 70, 230), (200, 60, 210), fy)
+            c = mix(c, col, clamp(0.30 * line + 0.07 * halo))
+            if y % 2:
+                c = scale(c, 0.93)  # faint scanlines
+            img.r[i], img.g[i], img.b[i] = c
+
+    def lit(name, x, y, d, rect):
+        i = y * w + x
+        here = (img.r[i], img.g[i], img.b[i])
+        neon = NEON_PINK if name in ('palette', 'picked') else NEON_CYAN
+        if d < 0.0:
+            # a smoky glass pane over the grid
+            inside = mix(here, (44, 40, 74), 0.78)
+            if name == 'guess':
+                yb = REVEAL_BAND[1] * ch
+                inside = scale(inside, 1.0 - 0.2 * smoothstep(yb + 1.5, yb - 1.5, y))
+                if abs(y - yb) < 0.8:
+                    inside = mix(inside, neon, 0.35)
+            here = mix(here, inside, smoothstep(0.8, -0.8, d))
+        # the tube itself and its glow on both sides
+        core = math.exp(-(d * d) / 0.8)
+        glow = math.exp(-abs(d) / 3.2)
+        here = mix(here, neon, clamp(0.85 * core + 0.28 * glow))
+        here = mix(here, (255, 255, 255), 0.35 * core)
+        img.r[i], img.g[i], img.b[i] = here
+
+    apply_panels(img, lit)
+    vignette(img, 0.30)
+    return img
+
+
+def neon_style(x, y, icon, pressed):
+    cx = cy = 19.0
+    r = 17.0
+    d = math.hypot(x - cx, y - cy)
+    if d > r:
+        return None
+    neon = (70, 255, 150) if icon == 'tick' else NEON_PINK
+    ring = abs(d - (r - 4.0))
+    c = (22, 16, 40) if not pressed else (14, 10, 26)
+    if d > r - 1.6:
+        c = (8, 6, 16)
+    else:
+        glow = math.exp(-ring * ring / 3.0)
+        c = mix(c, neon, clamp(1.0 - ring / 1.6) * 0.95 + glow * 0.3)
+        c = mix(c, (255, 255, 255), clamp(1.0 - ring / 0.7) * 0.35)
+    e = icon_distance(icon, x, y)
+    if e < 0.0:
+        core = clamp(-e / 1.6)
+        c = mix(neon, (255, 255, 255), 0.55 * core)
+    elif e < 3.0 and d < r - 5.5:
+        c = mix(c, neon, 0.35 * (1.0 - e / 3.0))
+    if pressed:
+        c = scale(c, 0.72)
+    return c
+
+
+def tune_neon():
+    """Arcade synth loop in A minor: saw lead, square arpeggio, pad, bass, drums."""
+    bpm, bpb = 104, 4
+    prog = ['Am', 'F', 'C', 'G'] * 4
+    tune = [
+        'r:4', 'r:4', 'r:4', 'r:2 E5:.5 G5:.5 A5:.5 B5:.5',
+        'E5:1 A5:1 G5:.5 E5:.5 C5:1', 'F5:1.5 E5:.5 C5:1 A4:1',
+        'G5:1 E5:1 C5:.5 D5:.5 E5:1', 'D5:1.5 B4:.5 G4:2',
+        'E5:1 A5:1 C6:1.5 B5:.5', 'A5:1.5 G5:.5 F5:1 C5:1',
+        'G5:1.5 E5:.5 G5:1 C6:1', 'B5:1.5 A5:.5 G5:2',
+        'C6:1 B5:.5 A5:.5 E5:2', 'F5:1 A5:1 C6:1 A5:1',
+        'G5:1 E5:1 G5:1 C6:1', 'B5:1.5 A5:.5 G5:1 D5:1',
+    ]
+    bars = len(prog)
+    head = conductor(bpm, bpb, 'Kelvorn - Night Arcade')
+    lead = Track('Lead', 0, 81, volume=92, pan=64, reverb=50)
+    arp = Track('Arpeggio', 1, 80, volume=62, pan=40, reverb=40)
+    pad = Track('Pad', 2, 89, volume=72, pan=88, reverb=80)
+    bass = Track('Bass', 3, 38, volume=96, pan=64, reverb=10)
+    drums = Track('Drums', 9, None, volume=84, pan=64, reverb=20)
+    melody_line(lead, tune, bpb, 0, 86)
+    for n, sym in enumerate(prog):
+        b0 = n * bpb
+        bpc, pcs = chord(sym)
+        tones = voiced(pcs, 57)               # A3 and up
+        shape = [tones[0], tones[1], tones[2], tones[0] + 12]
+        for k, idx in enumerate((0, 1, 2, 3, 2, 1, 2, 1)):
+            arp.note(b0 + k * 0.5, 0.5, shape[idx], 52 if k % 2 else 60, gap=0.08)
+        for p in voiced(pcs, 52):
+            pad.note(b0, bpb, p, 50, gap=0.0)
+        root = voiced([bpc], 33)[0]           # A1..G#2
+        for k in range(8):
+            bass.note(b0 + k * 0.5, 0.5, root + (12 if k % 2 else 0), 84 if k % 2 == 0 else 70, gap=0.1)
+        for k in range(8):
+            drums.note(b0 + k * 0.5, 0.25, 42, 58 if k % 2 else 72, gap=0.0)   # closed hat
+        if n >= 2:
+            for k in (0, 2):
+                drums.note(b0 + k, 0.25, 36, 100, gap=0.0)                  # kick
+            drums.note(b0 + 2.5, 0.25, 36, 76, gap=0.0)
+            for k in (1, 3):
+                drums.note(b0 + k, 0.25, 39, 82, gap=0.0)                   # clap
+    end = bars * bpb * PPQ
+    return midi_file([head, lead, arp, pad, bass, drums], end), bars * bpb * 60.0 / bpm
 
 
 # ---------------------------------------------------------------------------
@@ -838,12 +1082,143 @@ def tune_base():
 
 
 # ---------------------------------------------------------------------------
+# Synthesised tunes (WAV)
+# ---------------------------------------------------------------------------
+
+SR = 22050
+
+
+def hz(pitch):
+    return 440.0 * 2.0 ** ((pitch - 69) / 12.0)
+
+
+def wav_mono16(samples, sr=SR):
+    data = struct.pack('<%dh' % len(samples),
+                       *[max(-32767, min(32767, int(round(v * 32767.0)))) for v in samples])
+    fmt = struct.pack('<HHIIHH', 1, 1, sr, sr * 2, 2, 16)
+    body = b'WAVE' + b'fmt ' + struct.pack('<I', len(fmt)) + fmt + b'data' + struct.pack('<I', len(data)) + data
+    return b'RIFF' + struct.pack('<I', len(body)) + body
+
+
+def add_pad(buf, f, t0, dur, amp, attack=1.4, release=1.8):
+    """Two slightly detuned soft tones with a touch of octave: a warm pad."""
+    sin = math.sin
+    n0 = int(t0 * SR)
+    count = min(len(buf) - n0, int((dur + release) * SR))
+    w1 = 2.0 * math.pi * f * 1.0012 / SR
+    w2 = 2.0 * math.pi * f * 0.9988 / SR
+    for i in range(count):
+        t = i / SR
+        if t < attack:
+            env = 0.5 - 0.5 * math.cos(math.pi * t / attack)
+        elif t < dur:
+            env = 1.0
+        else:
+            env = 0.5 + 0.5 * math.cos(math.pi * (t - dur) / release)
+        p1 = w1 * i
+        buf[n0 + i] += amp * env * (sin(p1) + sin(w2 * i) + 0.22 * sin(2.0 * p1))
+
+
+def add_pluck(buf, f, t0, amp, length=2.4, bright=2.4, decay=2.0):
+    """Two-operator FM pluck: bright at the strike, mellowing as it rings."""
+    sin = math.sin
+    exp = math.exp
+    n0 = int(t0 * SR)
+    count = min(len(buf) - n0, int(length * SR))
+    w = 2.0 * math.pi * f / SR
+    for i in range(count):
+        t = i / SR
+        index = bright * exp(-t * 5.0) + 0.35
+        env = (1.0 - exp(-t * 350.0)) * exp(-t * decay)
+        if t > length - 0.3:
+            env *= (length - t) / 0.3
+        ph = w * i
+        buf[n0 + i] += amp * env * sin(ph + index * sin(ph))
+
+
+def normalised(buf, peak):
+    m = max(abs(v) for v in buf) or 1.0
+    k = peak / m
+    return [v * k for v in buf]
+
+
+def tune_ocean():
+    """Slow major-seventh chords under a plucked melody, with a soft surf."""
+    bpm, bpb, bars = 80.0, 4, 8
+    spb = 60.0 / bpm
+    tail = 2.5
+    total = bars * bpb * spb + tail
+    n = int(total * SR)
+    prog = ['Fmaj7', 'Fmaj7', 'Em7', 'Em7', 'Dm7', 'Dm7', 'Cmaj7', 'Cmaj7']
+    tune = [
+        'C5:.5 E5:.5 A5:1 G5:.5 E5:.5 C5:1', 'A4:.5 C5:.5 E5:1 F5:.5 E5:.5 C5:1',
+        'B4:.5 D5:.5 G5:1 A5:.5 G5:.5 D5:1', 'E5:1.5 D5:.5 B4:2',
+        'A4:.5 C5:.5 F5:1 E5:.5 D5:.5 A4:1', 'C5:.5 D5:.5 F5:1 A5:1 G5:1',
+        'E5:.5 G5:.5 B5:1 A5:.5 G5:.5 E5:1', 'D5:1 E5:1 G5:2',
+    ]
+    pad = [0.0] * n
+    lead = [0.0] * n
+    low = [0.0] * n
+    for k in range(0, bars, 2):
+        _, pcs = chord(prog[k])
+        t0 = k * bpb * spb
+        for p in voiced(pcs, 53):
+            add_pad(pad, hz(p), max(0.0, t0 - 0.5), 2 * bpb * spb + (0.5 if k else 0.0), 1.0)
+    for k, bar in enumerate(tune):
+        beat = 0.0
+        for tok in bar.split():
+            name, dur = tok.split(':')
+            dur = float(dur)
+            vel = 1.0 if beat == 0.0 else 0.8
+            add_pluck(lead, hz(note(name)), (k * bpb + beat) * spb, vel)
+            beat += dur
+        if beat != bpb:
+            raise SystemExit('Ocean bar %d lasts %s beats' % (k + 1, beat))
+    for k, sym in enumerate(prog):
+        bpc, pcs = chord(sym)
+        root = voiced([bpc], 41)[0]
+        tones = voiced(pcs, root)
+        for b, p in enumerate((root, tones[2], tones[3] if len(tones) > 3 else root + 12, tones[1] + 12)):
+            add_pluck(low, hz(p), (k * bpb + b) * spb, 1.0 if b == 0 else 0.6, 2.2, 1.2, 1.6)
+    # a dotted-eighth echo on the melody
+    d = int(0.75 * spb * SR)
+    for i in range(d, n):
+        lead[i] += 0.3 * lead[i - d]
+    # surf: low-passed noise that swells and ebbs
+    rng = random.Random(71)
+    surf = [0.0] * n
+    a1 = a2 = 0.0
+    for i in range(n):
+        t = i / SR
+        sw = 0.5 - 0.5 * math.cos(2.0 * math.pi * t / 7.5)
+        c = 0.015 + 0.07 * sw
+        a1 += c * (rng.uniform(-1.0, 1.0) - a1)
+        a2 += c * (a1 - a2)
+        surf[i] = a2 * (0.1 + 0.9 * sw * sw)
+    pad = normalised(pad, 0.30)
+    lead = normalised(lead, 0.55)
+    low = normalised(low, 0.30)
+    surf = normalised(surf, 0.12)
+    out = [pad[i] + lead[i] + low[i] + surf[i] for i in range(n)]
+    out = normalised(out, 0.85)
+    fade_in = int(0.04 * SR)
+    fade_out = int(4.0 * SR)
+    for i in range(fade_in):
+        out[i] *= i / fade_in
+    for i in range(fade_out):
+        out[n - 1 - i] *= 0.5 - 0.5 * math.cos(math.pi * i / fade_out)
+    return wav_mono16(out), n / SR
+
+
+# ---------------------------------------------------------------------------
 # Entry point
 # ---------------------------------------------------------------------------
 
 # name: (background, button style, tune, tune file name)
 SKINS = {
     'base': (background_base, brass_style, tune_base, 'Audio.mid'),
+    'Ocean': (background_ocean, glass_style, tune_ocean, 'Audio.wav'),
+    'Neon': (background_neon, neon_style, tune_neon, 'Audio.mid'),
 }
 
 DURATIONS = {}
