@@ -916,6 +916,178 @@ def tune_neon():
 
 
 # ---------------------------------------------------------------------------
+# About window pictures
+# ---------------------------------------------------------------------------
+
+FONT5x7 = {
+    'A': [".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"],
+    'D': ["XXXX.", "X...X", "X...X", "X...X", "X...X", "X...X", "XXXX."],
+    'E': ["XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"],
+    'K': ["X...X", "X..X.", "X.X..", "XX...", "X.X..", "X..X.", "X...X"],
+    'L': ["X....", "X....", "X....", "X....", "X....", "X....", "XXXXX"],
+    'N': ["X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X", "X...X"],
+    'O': [".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."],
+    'R': ["XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"],
+    'V': ["X...X", "X...X", "X...X", "X...X", "X...X", ".X.X.", "..X.."],
+}
+
+
+def text_mask(text, sx, sy, gap):
+    """Set of (x, y) pixels of text in the 5x7 font, each dot sx by sy."""
+    pts = set()
+    ox = 0
+    for ch in text:
+        glyph = FONT5x7[ch]
+        for gy, row in enumerate(glyph):
+            for gx, v in enumerate(row):
+                if v == 'X':
+                    for yy in range(sy):
+                        for xx in range(sx):
+                            pts.add((ox + gx * sx + xx, gy * sy + yy))
+        ox += 5 * sx + gap
+    return pts, ox - gap, 7 * sy
+
+
+def about_logo():
+    """The emblem: four code pegs and a red key peg in a brass medallion."""
+    c = 48.5
+    pegs = [(c - 15.5, c - 15.5, (255, 0, 0)), (c + 15.5, c - 15.5, (255, 255, 0)),
+            (c - 15.5, c + 15.5, (0, 0, 255)), (c + 15.5, c + 15.5, (0, 255, 0))]
+
+    def shade(x, y):
+        d = math.hypot(x - c, y - c)
+        for px, py, col in pegs:
+            p = peg_shade(x, y, px, py, 12.0, col)
+            if p is not None:
+                return p
+        p = peg_shade(x, y, c, c, 5.0, (255, 0, 0))
+        if p is not None:
+            return p
+        if d < 37.0:
+            # dark felt, a soft hollow under each peg
+            f = mix((40, 60, 52), (18, 30, 26), d / 37.0)
+            for px, py, _ in pegs:
+                e = math.hypot(x - px - 1.5, y - py - 2.0)
+                if e < 14.5:
+                    f = scale(f, 0.6 + 0.4 * smoothstep(11.0, 14.5, e))
+            return f
+        if d < 46.5:
+            # brass ring, lit from the top-left, with a bevel on both edges
+            nx, ny = (x - c) / d, (y - c) / d
+            t = clamp(0.5 - 0.5 * (nx * 0.6 + ny * 0.8))
+            ring = mix((120, 80, 28), (250, 220, 140), t)
+            if d < 38.5:
+                ring = mix(ring, (70, 44, 16), 0.6)
+            elif d > 45.0:
+                ring = mix(ring, (60, 38, 12), 0.7)
+            # twelve small rivets, one for each colour of the game
+            a = math.atan2(y - c, x - c)
+            k = round(a / (math.pi / 6.0))
+            rx = c + 42.0 * math.cos(k * math.pi / 6.0)
+            ry = c + 42.0 * math.sin(k * math.pi / 6.0)
+            q = peg_shade(x, y, rx, ry, 2.6, PEG_COLOURS[k % 12], (60, 38, 12), 0.8)
+            return q if q is not None else ring
+        # the square corners: deep navy
+        return mix((22, 30, 58), (8, 10, 24), clamp((d - 46.0) / 22.0))
+
+    return render(97, 97, shade, 4)
+
+
+def about_pegs():
+    """The twelve colours in a ring around a cluster of key pegs."""
+    c = 48.5
+    ring = []
+    for k in range(12):
+        a = -math.pi / 2 + k * math.pi / 6.0
+        ring.append((c + 35.0 * math.cos(a), c + 35.0 * math.sin(a), PEG_COLOURS[k]))
+    keys = [(c - 7.5, c - 7.5, (0, 0, 0)), (c + 7.5, c - 7.5, (255, 0, 0)),
+            (c - 7.5, c + 7.5, (255, 0, 0)), (c + 7.5, c + 7.5, (0, 0, 0))]
+    grain = noise_field(97, 97, 61, 40.0, 3.0, 3)
+
+    def shade(x, y):
+        for px, py, col in ring:
+            p = peg_shade(x, y, px, py, 8.4, col)
+            if p is not None:
+                return p
+        for px, py, col in keys:
+            p = peg_shade(x, y, px, py, 5.6, col, (40, 26, 16) if col == (0, 0, 0) else (0, 0, 0))
+            if p is not None:
+                return p
+        d = math.hypot(x - c, y - c)
+        g = grain[min(96, int(y)) * 97 + min(96, int(x))]
+        wood = mix((70, 42, 24), (122, 78, 46), clamp(0.25 + 0.7 * g))
+        # a groove between the ring and the keys
+        if 20.5 < d < 23.0:
+            wood = scale(wood, 0.62)
+        elif 23.0 <= d < 24.2:
+            wood = scale(wood, 1.2)
+        edge = min(x, y, 97 - x, 97 - y)
+        if edge < 3.0:
+            wood = scale(wood, 0.55 + 0.15 * edge)
+        for px, py, _ in ring + keys:
+            e = math.hypot(x - px - 1.5, y - py - 2.0)
+            if e < 10.0:
+                wood = scale(wood, 0.65 + 0.35 * smoothstep(7.0, 10.0, e))
+        return wood
+
+    return render(97, 97, shade, 4)
+
+
+def about_title():
+    """'KELVORN' in big block letters over a row of pegs and the maker's name."""
+    w, h = 95, 65
+    img = Image(w, h, KEY)
+    big, bw, bh = text_mask('KELVORN', 2, 3, 2)
+    small, sw, shh = text_mask('DRAVOLEN', 1, 1, 2)
+    bx, by = (w - bw) // 2, 4
+    sx, sy = (w - sw) // 2, 52
+    big = {(x + bx, y + by) for x, y in big}
+    small = {(x + sx, y + sy) for x, y in small}
+    outline_col = (34, 18, 8)
+
+    def grow(pts, r):
+        out = set()
+        for x, y in pts:
+            for dy in range(-r, r + 1):
+                for dx in range(-r, r + 1):
+                    out.add((x + dx, y + dy))
+        return out
+
+    shadow = {(x + 2, y + 2) for x in range(w) for y in range(h) if (x, y) in big}
+    for x, y in grow(big, 1) | grow(shadow, 1) | grow(small, 1):
+        if 0 <= x < w and 0 <= y < h:
+            img.put(x, y, outline_col)
+    for x, y in big:
+        t = (y - by) / (bh - 1.0)
+        col = mix((255, 238, 150), (214, 128, 30), t)
+        if (x, y - 1) not in big:
+            col = mix(col, (255, 255, 230), 0.6)   # lit top edge of each stroke
+        img.put(x, y, col)
+    for x, y in small:
+        img.put(x, y, (236, 236, 240))
+    # a row of seven code pegs between the two words
+    cols = [PEG_COLOURS[i] for i in (1, 3, 2, 0, 4, 5, 6)]
+    y0 = 39.5
+    ss = 4
+    for k, col in enumerate(cols):
+        cx = 11.5 + k * 12.0
+        for y in range(int(y0 - 6), int(y0 + 7)):
+            for x in range(int(cx - 6), int(cx + 7)):
+                n = 0
+                acc = [0.0, 0.0, 0.0]
+                for j in range(ss):
+                    for i in range(ss):
+                        p = peg_shade(x + (i + 0.5) / ss, y + (j + 0.5) / ss, cx, y0, 5.4, col)
+                        if p is not None:
+                            n += 1
+                            acc = [acc[0] + p[0], acc[1] + p[1], acc[2] + p[2]]
+                if n * 2 >= ss * ss:
+                    img.put(x, y, (acc[0] / n, acc[1] / n, acc[2] / n))
+    _guard_key(img, KEY)
+    return img
+
+
+# ---------------------------------------------------------------------------
 # Tunes: a tiny Standard MIDI File writer and the compositions
 # ---------------------------------------------------------------------------
 
@@ -1262,6 +1434,12 @@ def build_all(keep=None):
         DURATIONS[folder + tune_name] = seconds
         if keep is not None:
             keep['skin:' + name] = (back, buttons)
+    about = {'logo.bmp': about_logo(), 'pegs.bmp': about_pegs(), 'title.bmp': about_title()}
+    check_keyed(about['title.bmp'], KEY, 'about/title.bmp')
+    for fname, img in about.items():
+        files['resources/about/' + fname] = bmp24(img)
+    if keep is not None:
+        keep['about'] = about
     return files
 
 
@@ -1305,6 +1483,15 @@ def main():
 
 def write_previews(folder, kept):
     os.makedirs(folder, exist_ok=True)
+    about = kept['about']
+    with open(os.path.join(folder, 'about.png'), 'wb') as f:
+        f.write(png(contact_sheet([about[k] for k in ('logo.bmp', 'pegs.bmp', 'title.bmp')], 3)))
+    # the title as the About window would show it, over light and dark grey
+    for shade in ((236, 236, 236), (60, 60, 60)):
+        canvas = Image(95, 65, shade)
+        blit_keyed(canvas, about['title.bmp'], 0, 0, 95, 65)
+        with open(os.path.join(folder, 'title_on_%d.png' % shade[0]), 'wb') as f:
+            f.write(png(contact_sheet([canvas], 3)))
     for key, value in kept.items():
         if key.startswith('skin:'):
             name = key[5:]
@@ -1335,11 +1522,12 @@ def contact_sheet(imgs, zoom, back=(70, 70, 70)):
     out = Image(w, h, back)
     ox = 8
     for im in imgs:
+        keyed = im.rgb8(0, im.h - 1) == KEY
         for y in range(im.h * zoom):
             for x in range(im.w * zoom):
                 sx, sy = x // zoom, y // zoom
                 c = im.get(sx, sy)
-                if im.rgb8(sx, sy) == KEY:
+                if keyed and im.rgb8(sx, sy) == KEY:
                     c = (200, 200, 200) if (x // 6 + y // 6) % 2 else (150, 150, 150)
                 out.put(ox + x, 8 + y, c)
         ox += im.w * zoom + 8
