@@ -402,13 +402,9 @@ def peg_shade(px, py, cx, cy, rad, col, outline=(0, 0, 0), ow=1.0):
     diff = clamp(-dx * lx * 0.9 - dy * ly * 0.9 + nz * lz)
     c = scale(col, 0.35 + 0.75 * diff)
     hx, hy = dx + 0.38, dy + 0.42
-    spec = math.exp(-(hx * hx + hy * hy) * 14.0)
-    c = mix(c, (255, 255, 255), 0.85 * spec)
+    gloss = math.exp(-(hx * hx + hy * hy) * 14.0)
+    c = mix(c, (255, 255, 255), 0.85 * gloss)
     return (min(255.0, c[0]), min(255.0, c[1]), min(255.0, c[2]))
-
-
-def _pix(c):
-    return c
 
 
 # ---------------------------------------------------------------------------
@@ -513,10 +509,10 @@ def blit_keyed(dst, src, x0, y0, w, h):
                 dst.blend(x0 + x, y0 + y, src.get(sx, sy), 1.0)
 
 
-def apply_panels(img, shade_inside, rim=None, seed=0):
-    """Call shade_inside(i, inside, d) for pixels near or inside each panel.
+def apply_panels(img, shade_inside):
+    """Call shade_inside(name, x, y, d, rect) for pixels in or near each panel.
 
-    d is the signed distance to the panel edge (negative inside)."""
+    d is the signed distance to the panel's rounded edge (negative inside)."""
     rects = panel_rects(img.w, img.h)
     for name, (x0, y0, x1, y1) in rects.items():
         rad = 7.0
@@ -766,7 +762,7 @@ def glass_style(x, y, icon, pressed):
         return None
     if d > r - 2.2:
         return tint((4, 30, 60), dim)
-    nx, ny = (x - cx) / r, (y - cy) / r
+    ny = (y - cy) / r
     # a bubble of sea glass: light at the rim below, dark in the middle
     c = mix((10, 96, 150), (60, 200, 220), clamp(0.5 + 0.5 * ny))
     c = mix(c, (120, 235, 245), 0.35 * smoothstep(0.55, 0.95, d / r) * clamp(0.3 + ny))
@@ -863,8 +859,8 @@ def neon_style(x, y, icon, pressed):
     if e < 0.0:
         core = clamp(-e / 1.6)
         c = mix(neon, (255, 255, 255), 0.55 * core)
-    elif e < 3.0 and d < r - 5.5:
-        c = mix(c, neon, 0.35 * (1.0 - e / 3.0))
+    elif e < 3.0 and d < r - 5.5 and icon == 'tick':
+        c = mix(c, neon, 0.35 * (1.0 - e / 3.0))  # bars stay crisp without a halo
     if pressed:
         c = scale(c, 0.72)
     return c
@@ -1473,10 +1469,18 @@ def main():
         extra = '  (%.1f s)' % DURATIONS[rel] if rel in DURATIONS else ''
         print('%8d  %s%s' % (len(data), rel, extra))
     print('%8d  bytes in all' % sum(len(d) for d in files.values()))
+    if args.check:
+        # a stray file in a generated folder would ship too (skins are copied whole)
+        for folder in sorted({os.path.dirname(rel) for rel in files}):
+            for fname in sorted(os.listdir(os.path.join(ROOT, folder))):
+                rel = folder + '/' + fname
+                if rel not in files:
+                    print('unexpected: %s' % rel)
+                    bad += 1
     if args.preview:
         write_previews(args.preview, kept)
     if args.check:
-        print('%d file(s) differ' % bad if bad else 'all %d files match' % len(files))
+        print('%d difference(s)' % bad if bad else 'all %d files match' % len(files))
         return 1 if bad else 0
     return 0
 
