@@ -1209,6 +1209,11 @@ def voiced(pcs, low):
     return sorted(out)
 
 
+def tone_at_least(pcs, low):
+    """The lowest pitch at or above `low` whose pitch class is in the chord."""
+    return min(voiced(pcs, low))
+
+
 def tune_base():
     """A calm waltz in D major: harp melody, piano arpeggios, strings, bass."""
     bpm, bpb = 92, 3
@@ -1235,15 +1240,18 @@ def tune_base():
         bpc, pcs = chord(sym)
         root = voiced([bpc], 38)[0]           # D2..C#3
         bass.note(b0, 2.0, root, 74)
-        bass.note(b0 + 2, 1.0, root + 12 if n % 2 else root + 7, 60)
-        # broken chord in eighths: root, fifth, tenth, fifth, octave, fifth
+        bass.note(b0 + 2, 1.0, root + 12 if n % 2 else tone_at_least(pcs, root + 5), 60)
+        # an open broken chord in eighths over the bass note: low, "fifth",
+        # "tenth", "fifth", "octave", "fifth" -- always tones of the chord,
+        # which matters over slash chords such as D/F#
         low = voiced([bpc], 50)[0]
-        third = [p for p in voiced(pcs, low + 1) if (p - low) % 12 in (3, 4)][0] + 12
-        fifth = low + 7
-        for k, p in enumerate((low, fifth, third, fifth, low + 12, fifth)):
+        p5 = tone_at_least(pcs, low + 6)
+        p8 = tone_at_least(pcs, low + 11)
+        p10 = tone_at_least(pcs, low + 14)
+        for k, p in enumerate((low, p5, p10, p5, p8, p5)):
             piano.note(b0 + k * 0.5, 0.5, p, 50 if k else 58, gap=0.0)
         if n >= 8:
-            for p in voiced(pcs, 62)[:3]:
+            for p in voiced(pcs[:3], 62):
                 strings.note(b0, bpb, p, 44 if n < 16 else 52, gap=0.02)
     end = bars * bpb * PPQ
     return midi_file([head, harp, piano, strings, bass], end), bars * bpb * 60.0 / bpm
