@@ -438,7 +438,7 @@ def panel_rects(w, h):
 
 
 def mock_board(bg, buttons):
-    """Preview only: pegs, holes and buttons drawn where the game puts them."""
+    """Preview only: pegs, holes and buttons roughly where the game puts them."""
     img = bg.copy()
     cw, ch = client_of(img.w, img.h)
     ss = 3
@@ -866,51 +866,6 @@ def neon_style(x, y, icon, pressed):
     return c
 
 
-def tune_neon():
-    """Arcade synth loop in A minor: saw lead, square arpeggio, pad, bass, drums."""
-    bpm, bpb = 104, 4
-    prog = ['Am', 'F', 'C', 'G'] * 4
-    tune = [
-        'r:4', 'r:4', 'r:4', 'r:2 E5:.5 G5:.5 A5:.5 B5:.5',
-        'E5:1 A5:1 G5:.5 E5:.5 C5:1', 'F5:1.5 E5:.5 C5:1 A4:1',
-        'G5:1 E5:1 C5:.5 D5:.5 E5:1', 'D5:1.5 B4:.5 G4:2',
-        'E5:1 A5:1 C6:1.5 B5:.5', 'A5:1.5 G5:.5 F5:1 C5:1',
-        'G5:1.5 E5:.5 G5:1 C6:1', 'B5:1.5 A5:.5 G5:2',
-        'C6:1 B5:.5 A5:.5 E5:2', 'F5:1 A5:1 C6:1 A5:1',
-        'G5:1 E5:1 G5:1 C6:1', 'B5:1.5 A5:.5 G5:1 D5:1',
-    ]
-    bars = len(prog)
-    head = conductor(bpm, bpb, 'Kelvorn - Night Arcade')
-    lead = Track('Lead', 0, 81, volume=92, pan=64, reverb=50)
-    arp = Track('Arpeggio', 1, 80, volume=62, pan=40, reverb=40)
-    pad = Track('Pad', 2, 89, volume=72, pan=88, reverb=80)
-    bass = Track('Bass', 3, 38, volume=96, pan=64, reverb=10)
-    drums = Track('Drums', 9, None, volume=84, pan=64, reverb=20)
-    melody_line(lead, tune, bpb, 0, 86)
-    for n, sym in enumerate(prog):
-        b0 = n * bpb
-        bpc, pcs = chord(sym)
-        tones = voiced(pcs, 57)               # A3 and up
-        shape = [tones[0], tones[1], tones[2], tones[0] + 12]
-        for k, idx in enumerate((0, 1, 2, 3, 2, 1, 2, 1)):
-            arp.note(b0 + k * 0.5, 0.5, shape[idx], 52 if k % 2 else 60, gap=0.08)
-        for p in voiced(pcs, 52):
-            pad.note(b0, bpb, p, 50, gap=0.0)
-        root = voiced([bpc], 33)[0]           # A1..G#2
-        for k in range(8):
-            bass.note(b0 + k * 0.5, 0.5, root + (12 if k % 2 else 0), 84 if k % 2 == 0 else 70, gap=0.1)
-        for k in range(8):
-            drums.note(b0 + k * 0.5, 0.25, 42, 58 if k % 2 else 72, gap=0.0)   # closed hat
-        if n >= 2:
-            for k in (0, 2):
-                drums.note(b0 + k, 0.25, 36, 100, gap=0.0)                  # kick
-            drums.note(b0 + 2.5, 0.25, 36, 76, gap=0.0)
-            for k in (1, 3):
-                drums.note(b0 + k, 0.25, 39, 82, gap=0.0)                   # clap
-    end = bars * bpb * PPQ
-    return midi_file([head, lead, arp, pad, bass, drums], end), bars * bpb * 60.0 / bpm
-
-
 # ---------------------------------------------------------------------------
 # About window pictures
 # ---------------------------------------------------------------------------
@@ -1255,6 +1210,51 @@ def tune_base():
                 strings.note(b0, bpb, p, 44 if n < 16 else 52, gap=0.02)
     end = bars * bpb * PPQ
     return midi_file([head, harp, piano, strings, bass], end), bars * bpb * 60.0 / bpm
+
+
+def tune_neon():
+    """Arcade synth loop in A minor: saw lead, square arpeggio, pad, bass, drums."""
+    bpm, bpb = 104, 4
+    prog = ['Am', 'F', 'C', 'G'] * 4
+    tune = [
+        'r:4', 'r:4', 'r:4', 'r:2 E5:.5 G5:.5 A5:.5 B5:.5',
+        'E5:1 A5:1 G5:.5 E5:.5 C5:1', 'F5:1.5 E5:.5 C5:1 A4:1',
+        'G5:1 E5:1 C5:.5 D5:.5 E5:1', 'D5:1.5 B4:.5 G4:2',
+        'E5:1 A5:1 C6:1.5 B5:.5', 'A5:1.5 G5:.5 F5:1 C5:1',
+        'G5:1.5 E5:.5 G5:1 C6:1', 'B5:1.5 A5:.5 G5:2',
+        'C6:1 B5:.5 A5:.5 E5:2', 'F5:1 A5:1 C6:1 A5:1',
+        'G5:1 E5:1 G5:1 C6:1', 'B5:1.5 A5:.5 G5:1 D5:1',
+    ]
+    bars = len(prog)
+    head = conductor(bpm, bpb, 'Kelvorn - Night Arcade')
+    lead = Track('Lead', 0, 81, volume=92, pan=64, reverb=50)
+    arp = Track('Arpeggio', 1, 80, volume=62, pan=40, reverb=40)
+    pad = Track('Pad', 2, 89, volume=72, pan=88, reverb=80)
+    bass = Track('Bass', 3, 38, volume=96, pan=64, reverb=10)
+    drums = Track('Drums', 9, None, volume=84, pan=64, reverb=20)
+    melody_line(lead, tune, bpb, 0, 86)
+    for n, sym in enumerate(prog):
+        b0 = n * bpb
+        bpc, pcs = chord(sym)
+        tones = voiced(pcs, 57)               # A3 and up
+        shape = [tones[0], tones[1], tones[2], tones[0] + 12]
+        for k, idx in enumerate((0, 1, 2, 3, 2, 1, 2, 1)):
+            arp.note(b0 + k * 0.5, 0.5, shape[idx], 52 if k % 2 else 60, gap=0.08)
+        for p in voiced(pcs, 52):
+            pad.note(b0, bpb, p, 50, gap=0.0)
+        root = voiced([bpc], 33)[0]           # A1..G#2
+        for k in range(8):
+            bass.note(b0 + k * 0.5, 0.5, root + (12 if k % 2 else 0), 84 if k % 2 == 0 else 70, gap=0.1)
+        for k in range(8):
+            drums.note(b0 + k * 0.5, 0.25, 42, 58 if k % 2 else 72, gap=0.0)   # closed hat
+        if n >= 2:
+            for k in (0, 2):
+                drums.note(b0 + k, 0.25, 36, 100, gap=0.0)                  # kick
+            drums.note(b0 + 2.5, 0.25, 36, 76, gap=0.0)
+            for k in (1, 3):
+                drums.note(b0 + k, 0.25, 39, 82, gap=0.0)                   # clap
+    end = bars * bpb * PPQ
+    return midi_file([head, lead, arp, pad, bass, drums], end), bars * bpb * 60.0 / bpm
 
 
 # ---------------------------------------------------------------------------
