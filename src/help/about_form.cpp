@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/maker.h"
 #include "app/ui_services.h"
@@ -21,6 +22,10 @@ namespace {
 
 const QColor Fuchsia(255, 0, 255);
 const QColor Black(0, 0, 0);
+
+// A label is as wide as its text, which a stand-in face may make wider than
+// designed.
+void WidenToText(QLabel& label) { label.resize(std::max(label.width(), label.sizeHint().width()), label.height()); }
 
 void SetTextColor(QLabel& label, const QColor& color) {
   QPalette palette = label.palette();
@@ -43,7 +48,7 @@ TForm2::TForm2(QWidget* owner, UiServices& ui)
 
   Label1 = AddLabel("Label1", help_texts::AboutTitle(), scale.Rect(8, 8, 289, 24));
   Label1->setFont(PixelFont(SansSerifFamilies(), scale(19), /*bold=*/true));
-  Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+  WidenToText(*Label1);
   Label2 = AddLabel("Label2", QStringLiteral("E-MAIL: "), scale.Rect(8, 32, 41, 13));
   Label3 = AddLabel("Label3", QStringLiteral("WEB SITE:"), scale.Rect(8, 52, 55, 13));
 
@@ -82,8 +87,7 @@ QLabel* TForm2::AddLabel(const char* name, const QString& text, const QRect& geo
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setGeometry(geometry);
-  // A label is as wide as its text, which a stand-in face may make wider.
-  label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
+  WidenToText(*label);
   return label;
 }
 
