@@ -12,6 +12,13 @@ PACKAGES=(
   fonts-dejavu-core
 )
 
+# Tools for looking at the game as a person would under Xvfb (screenshots,
+# a window manager for real frames); only with --with-desktop-tools.
+DESKTOP_TOOLS=(x11-apps imagemagick openbox)
+if [ "${1:-}" = "--with-desktop-tools" ]; then
+  PACKAGES+=("${DESKTOP_TOOLS[@]}")
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
