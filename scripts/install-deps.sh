@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   xvfb xauth xdotool
   fonts-dejavu-core
+  python3
 )
 
 # Tools for looking at the game as a person would under Xvfb (screenshots,
