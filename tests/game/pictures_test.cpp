@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QWidget>
+#include <algorithm>
 
 #include "board_fixture.h"
 #include "game/image_control.h"
@@ -118,6 +120,46 @@ TEST(BuiltInPictures, OnlyTheBlackPixelsAreDrawn) {
           ASSERT_EQ(qAlpha(drawn.pixel(x, y)), 0) << n << " at " << x << "," << y;
       }
   }
+}
+
+// An image control over a plain magenta backdrop, grabbed as drawn.
+QImage DrawnAt(const QImage& picture, QSize size) {
+  QWidget backdrop;
+  backdrop.setAutoFillBackground(true);
+  QPalette pal = backdrop.palette();
+  pal.setColor(QPalette::Window, QColor(255, 0, 255));
+  backdrop.setPalette(pal);
+  backdrop.resize(size);
+  auto* control = new ImageControl(&backdrop);
+  control->setGeometry(QRect(QPoint(0, 0), size));
+  control->SetPicture(picture);
+  return backdrop.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(ImageControlDrawing, ShrunkToAButtonTheLettersKeepEveryStroke) {
+  // 32 to 21 pixels across drops a third of the columns when pixels are
+  // merely picked; averaging keeps the O's left stroke.
+  const QImage drawn = DrawnAt(Load(1), {21, 22});
+  EXPECT_EQ(drawn.pixel(10, 4), qRgb(255, 0, 255)) << "the white face is not drawn";
+  // The O's left stroke is source column 7, rows 13 to 16: here about
+  // column 4.6, rows 9 to 10.
+  for (int y = 9; y <= 10; ++y) {
+    int leftmostInk = 99;
+    for (int x = 2; x <= 18; ++x)
+      if (qRed(drawn.pixel(x, y)) < 230) leftmostInk = std::min(leftmostInk, x);
+    EXPECT_LE(leftmostInk, 5) << "row " << y << ": the O's left stroke is drawn";
+  }
+}
+
+TEST(ImageControlDrawing, EnlargedThePixelsStaySharp) {
+  const QImage drawn = DrawnAt(Load(4), {64, 64});
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const QRgb c = drawn.pixel(x, y);
+      ASSERT_TRUE(c == qRgb(0, 0, 0) || c == qRgb(255, 0, 255)) << x << "," << y;
+    }
+  EXPECT_EQ(drawn.pixel(1, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(drawn.pixel(6, 6), qRgb(255, 0, 255));
 }
 
 class StartupPictures : public test::BoardFixture {};
