@@ -152,6 +152,10 @@ class TForm1 : public QWidget {
 
   // ---- Skins and background (src/look/form1_look.cpp)
   QImage BackBitmap;
+  // The name the background dialog starts with: the last one chosen.
+  QString BackgroundFileName;
+  // The skin folder's name that an item of the Skins sub-menu stands for.
+  static QString SkinOfItem(const QAction* item);
   void BuildSkinMenu();
   void LoadButtonPicturesFromFiles();
   // Loads the background at start-up; the window-size defaults follow it.
