@@ -87,7 +87,8 @@ void TForm1::SkinItemClick(QAction* sender) {
   const QString name = SkinOfItem(sender);
   const fs::path skin = SkinsFolder(AppDir) / Utf8ToPath(name.toStdString());
 
-  sender->setChecked(true);
+  // A radio item: checking it clears the other skins' check marks.
+  for (QAction* item : Skins->actions()) item->setChecked(item == sender);
 
   // Each file is tested right before its use, and its key written only once
   // it has loaded; a file that fails to load ends the command there.
