@@ -39,8 +39,10 @@ QString TForm1::SkinOfItem(const QAction* item) { return item->data().toString()
 void TForm1::BuildSkinMenu() {
   const auto folder = FindPath(SkinsFolder(AppDir));
   if (!folder) return;
-  // As the directory list does when it shows the folder.
-  std::filesystem::current_path(*folder);
+  // As the directory list does when it shows the folder; a folder that
+  // cannot be entered still lists its skins.
+  std::error_code ignored;
+  fs::current_path(*folder, ignored);
 
   auto* group = new QActionGroup(this);
   group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
