@@ -159,8 +159,6 @@ class TForm1 : public QWidget {
   QImage BackBitmap;
   // The name the background dialog starts with: the last one chosen.
   QString BackgroundFileName;
-  // The skin folder's name that an item of the Skins sub-menu stands for.
-  static QString SkinOfItem(const QAction* item);
   void BuildSkinMenu();
   void LoadButtonPicturesFromFiles();
   // Loads the background at start-up; the window-size defaults follow it.

@@ -30,9 +30,11 @@ QString CaptionFor(const QString& name) {
 
 fs::path SkinsFolder(const fs::path& appDir) { return appDir / "Skins"; }
 
-}  // namespace
+// The skin folder's name that an item of the Skins sub-menu stands for (its
+// caption, before "&" was doubled for showing).
+QString SkinOfItem(const QAction* item) { return item->data().toString(); }
 
-QString TForm1::SkinOfItem(const QAction* item) { return item->data().toString(); }
+}  // namespace
 
 // ---- Start-up
 
