@@ -13,6 +13,7 @@
 #include "app/file_lookup.h"
 #include "app/form1.h"
 #include "game/image_control.h"
+#include "game/layout.h"
 #include "look/bitmap_file.h"
 #include "look/bmp_writer.h"
 #include "look/skin_folders.h"
@@ -189,6 +190,11 @@ TEST_F(LookTest, ASkinWithOnlyABackgroundResizesTheWindowAndStoresBackAndName) {
   EXPECT_EQ(form->MenuBitmap, menu);
   EXPECT_EQ(form->Look.MusicPath, music);
   EXPECT_EQ(form->BackBitmap.size(), QSize(400, 300));
+  // The board is laid out again for the new client area.
+  const layout::BoardLayout laidOut = layout::ComputeLayout(
+      {form->width(), form->height(), form->Game.PegCount, form->Game.ColorCount, form->Game.CurrentRow});
+  ASSERT_NE(form->MenuButton, nullptr);
+  EXPECT_EQ(form->MenuButton->pos(), QPoint(laidOut.MenuButton.Left, laidOut.MenuButton.Top));
   // Drawn once from the client area's top-left corner.
   const QImage painted = Paint(*form);
   EXPECT_EQ(painted.pixel(0, 0), Rgb(Field));
@@ -209,7 +215,7 @@ TEST_F(LookTest, ASkinWithOnlyTheOkPictureChangesThatButtonAndStoresNoName) {
   EXPECT_EQ(form->Look.ExecPath, dir.Path() / "Skins" / "Brick" / "exec.bmp");
   EXPECT_EQ(form->ExecBitmap.size(), QSize(32, 32));
   EXPECT_EQ(form->ExecBitmap.pixel(5, 5), qRgb(0xFF, 0x80, 0x00));
-  if (form->ExecButton) EXPECT_EQ(form->ExecButton->Picture(), form->ExecBitmap);
+  EXPECT_EQ(form->ExecButton->Picture(), form->ExecBitmap);
   EXPECT_EQ(form->MenuBitmap, menu);
   EXPECT_EQ(Key("NAME"), "base") << "no background, so the stored skin stays";
   EXPECT_EQ(Key("BACK"), "<none>");
@@ -247,7 +253,7 @@ TEST_F(LookTest, EveryPictureOfASkinIsLoadedAndStoredWithoutRegardToCase) {
   EXPECT_EQ(Key("KEXECX"), PathText("Skins/wood/KexecX.bmp"));
   EXPECT_EQ(Key("BACK"), PathText("Skins/wood/back.bmp"));
   EXPECT_EQ(Key("NAME"), "wood");
-  if (form->MenuButton) EXPECT_EQ(form->MenuButton->Picture(), form->MenuBitmap);
+  EXPECT_EQ(form->MenuButton->Picture(), form->MenuBitmap);
 
   // The next start loads the same look.
   const auto next = Start();
@@ -289,7 +295,7 @@ TEST_F(LookTest, AnUnreadableBackgroundOfASkinLeavesTheWindowAndTheName) {
   form->SetOuterWidth(478);
   form->SetOuterHeight(512);
   const std::string name = form->Look.SkinName;
-  if (form->ExecButton) form->ExecButton->SetPicture(QImage());
+  form->ExecButton->SetPicture(QImage());
 
   // Through the menu: the error box shows the failure and the program goes on.
   QAction* item = Item(*form, "Broken");
@@ -302,7 +308,7 @@ TEST_F(LookTest, AnUnreadableBackgroundOfASkinLeavesTheWindowAndTheName) {
   EXPECT_EQ(form->OuterWidth(), 478);
   EXPECT_EQ(form->OuterHeight(), 512);
   EXPECT_EQ(Key("EXEC"), PathText("Skins/Broken/exec.bmp"));
-  if (form->ExecButton) EXPECT_TRUE(form->ExecButton->Picture().isNull()) << "the buttons are not reassigned";
+  EXPECT_TRUE(form->ExecButton->Picture().isNull()) << "the buttons are not reassigned";
 }
 
 TEST_F(LookTest, TheErrorOfAFailedSkinReachesTheErrorBox) {
