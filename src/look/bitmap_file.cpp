@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <fstream>
-#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -25,10 +24,13 @@ std::vector<std::uint8_t> ReadAll(const fs::path& path) {
   std::error_code ec;
   if (!found || !fs::is_regular_file(*found, ec))
     throw std::runtime_error("Cannot open file \"" + PathToUtf8(path) + "\".");
-  std::ifstream in(*found, std::ios::binary);
+  std::ifstream in(*found, std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("Cannot open file \"" + PathToUtf8(path) + "\".");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw std::runtime_error("Cannot read file \"" + PathToUtf8(path) + "\".");
+  const std::streamoff size = in.tellg();
+  in.seekg(0);
+  std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+  if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    throw std::runtime_error("Cannot read file \"" + PathToUtf8(path) + "\".");
   return bytes;
 }
 
