@@ -471,6 +471,14 @@ def reveal_line(w, h):
     return y, part_rect(w, h, SECRET_AND_GUESSES)[2]
 
 
+def keys_well(w, h, x, y):
+    """How deep a pixel lies in the lighter well under the key holes, 0 to 1:
+    the black key pegs and the holes' black outlines must read on it."""
+    x0, y0, x1, y1 = part_rect(w, h, KEYS)
+    d = sd_round_rect(x + 0.5, y + 0.5, x0 + 3.0, y0 + 3.0, x1 - 3.0, y1 - 3.0, 5.0)
+    return smoothstep(1.0, -1.5, d)
+
+
 def mock_board(bg, buttons):
     """Preview only: pegs, holes and buttons roughly where the game puts them."""
     img = bg.copy()
@@ -615,6 +623,8 @@ def background_base():
         if d < 0.0:
             a = smoothstep(0.5, -0.5, d)
             c = inner[i]
+            if name == 'board':
+                c = mix(c, (206, 168, 118), 0.62 * keys_well(w, h, x, y))  # a pale maple inlay
             yb, band_x1 = reveal_line(w, h)
             if name == 'board' and x < band_x1:
                 # the hidden code sits in a slightly darker strip
@@ -740,6 +750,8 @@ def background_ocean():
         if d < 0.0:
             a = smoothstep(0.8, -0.8, d)
             c = mix(scale(here, 0.86), (20, 62, 100), 0.30)
+            if name == 'board':
+                c = mix(c, (140, 196, 214), 0.55 * keys_well(w, h, x, y))  # frosted glass
             yb, band_x1 = reveal_line(w, h)
             if name == 'board' and x < band_x1:
                 c = scale(c, 1.0 - 0.15 * smoothstep(yb + 1.5, yb - 1.5, y))
@@ -863,6 +875,8 @@ def background_neon():
         if d < 0.0:
             # a smoky glass pane over the grid
             inside = mix(here, (44, 40, 74), 0.78)
+            if name == 'board':
+                inside = mix(inside, (112, 104, 156), 0.75 * keys_well(w, h, x, y))  # a lit pane
             yb, band_x1 = reveal_line(w, h)
             if name == 'board' and x < band_x1:
                 inside = scale(inside, 1.0 - 0.2 * smoothstep(yb + 1.5, yb - 1.5, y))
