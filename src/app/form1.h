@@ -169,6 +169,10 @@ class TForm1 : public QWidget {
 
   // ---- Music (src/look/form1_music.cpp)
   std::unique_ptr<MediaPlayer> MediaPlayer1;
+  // The music file dialog starts with the name chosen last.
+  QString OpenDialog1FileName = QStringLiteral("*.wav");
+  // MediaPlayer1, created on first use.
+  MediaPlayer& Player();
   void StartMusic();
   void SoundClick(QObject* sender);
   void Timer1Timer();
