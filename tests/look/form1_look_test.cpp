@@ -16,6 +16,7 @@
 #include "game/layout.h"
 #include "look/bitmap_file.h"
 #include "look/bmp_writer.h"
+#include "look/music_fixtures.h"
 #include "look/skin_folders.h"
 #include "support/fake_ui.h"
 #include "support/temp_app_dir.h"
@@ -263,12 +264,27 @@ TEST_F(LookTest, EveryPictureOfASkinIsLoadedAndStoredWithoutRegardToCase) {
   EXPECT_EQ(Checked(*next), QStringList{"wood"});
 }
 
+TEST_F(LookTest, ASkinWithWaveAndMidiTakesTheWaveAsItsLastStep) {
+  dir.Write("Skins/Both/exec.bmp", test::MakeBmp24(8, 8, 0x000000FF));
+  dir.Write("Skins/Both/Audio.wav", test::MakeWav(1500));
+  dir.Write("Skins/Both/Audio.mid", test::MakeSimpleMidi(4));
+  const auto form = Start();
+
+  Item(*form, "Both")->trigger();
+
+  EXPECT_EQ(form->Look.MusicPath, dir.Path() / "Skins" / "Both" / "Audio.wav");
+  EXPECT_EQ(Key("MIDI"), PathText("Skins/Both/Audio.wav"));
+  EXPECT_EQ(Key("EXEC"), PathText("Skins/Both/exec.bmp"));
+  EXPECT_TRUE(form->Sound->isEnabled());
+}
+
 TEST_F(LookTest, AnUnreadablePictureEndsTheSkinCommandWhereItFails) {
   dir.Write("Skins/base/back.bmp", test::MakeBmp24(30, 30));
   dir.Write("Skins/Broken/exec.bmp", test::MakeBmp24(8, 8, 0x000000FF));
   dir.Write("Skins/Broken/Kexec.bmp", Garbage);
   dir.Write("Skins/Broken/execX.bmp", test::MakeBmp24(8, 8, 0x00FF0000));
   dir.Write("Skins/Broken/back.bmp", test::MakeBmp24(400, 300));
+  dir.Write("Skins/Broken/Audio.wav", test::MakeWav(500));
   dir.Write("Kelvorn.ini", "[SKIN]\r\nNAME=base\r\n");
   const auto form = Start();
   const QImage menu = form->MenuBitmap;
@@ -286,6 +302,7 @@ TEST_F(LookTest, AnUnreadablePictureEndsTheSkinCommandWhereItFails) {
   EXPECT_EQ(Key("NAME"), "base");
   EXPECT_EQ(form->OuterWidth(), width);
   EXPECT_EQ(Checked(*form), QStringList{"Broken"});
+  EXPECT_EQ(Key("MIDI"), "<none>") << "nor the music step";
 }
 
 TEST_F(LookTest, AnUnreadableBackgroundOfASkinLeavesTheWindowAndTheName) {
