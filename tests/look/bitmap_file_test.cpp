@@ -10,7 +10,7 @@ namespace {
 
 using test::BmpInfo;
 using test::BmpKind;
-using test::BmpSpec;
+using test::BmpRecipe;
 
 QRgb Rgb(std::uint32_t c) { return qRgb((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
@@ -54,23 +54,23 @@ TEST(BitmapFile, LoadsEveryCommonKindPixelForPixel) {
   };
   test::TempAppDir dir;
   for (const Kind& k : kinds) {
-    BmpSpec spec;
-    spec.Width = 13;
-    spec.Height = 6;
-    spec.Bits = k.bits;
-    spec.Info = k.info;
-    spec.Kind = k.kind;
-    spec.TopDown = k.topDown;
-    std::copy(k.masks.begin(), k.masks.end(), spec.Masks);
+    BmpRecipe recipe;
+    recipe.Width = 13;
+    recipe.Height = 6;
+    recipe.Bits = k.bits;
+    recipe.Info = k.info;
+    recipe.Kind = k.kind;
+    recipe.TopDown = k.topDown;
+    std::copy(k.masks.begin(), k.masks.end(), recipe.Masks);
     const bool indexed = k.bits <= 8;
     if (indexed) {
       const int size = k.paletteSize >= 0 ? k.paletteSize : 1 << k.bits;
-      for (int i = 0; i < size; ++i) spec.Palette.push_back(test::PlainColors[i % 8]);
-      spec.Pixel = [&](int x, int y) { return Pattern(x, y) % (1u << k.bits); };
+      for (int i = 0; i < size; ++i) recipe.Palette.push_back(test::PlainColors[i % 8]);
+      recipe.Pixel = [&](int x, int y) { return Pattern(x, y) % (1u << k.bits); };
     } else {
-      spec.Pixel = [](int x, int y) { return test::PlainColors[Pattern(x, y)]; };
+      recipe.Pixel = [](int x, int y) { return test::PlainColors[Pattern(x, y)]; };
     }
-    const auto path = dir.Write("kind.bmp", test::WriteBmp(spec));
+    const auto path = dir.Write("kind.bmp", test::WriteBmp(recipe));
 
     QImage image;
     ASSERT_NO_THROW(image = LoadBitmapFile(path)) << k.name;
@@ -78,7 +78,7 @@ TEST(BitmapFile, LoadsEveryCommonKindPixelForPixel) {
     if (k.bits == 1) EXPECT_EQ(image.depth(), 1) << k.name << ": a 1-bit picture keeps its depth";
     for (int y = 0; y < 6; ++y)
       for (int x = 0; x < 13; ++x) {
-        const std::uint32_t want = indexed ? spec.Palette[spec.Pixel(x, y)] : spec.Pixel(x, y);
+        const std::uint32_t want = indexed ? recipe.Palette[recipe.Pixel(x, y)] : recipe.Pixel(x, y);
         // Five-bit components widen as the system does, by a shift: compare
         // the bits that were stored.
         const QRgb stored = k.bits == 16 ? 0xF8F8F8u : 0xFFFFFFu;
@@ -121,14 +121,14 @@ TEST(BitmapFile, AFileThatIsNotAReadableBitmapThrowsWithItsName) {
 
 TEST(BitmapFile, ATruncatedRunLengthPictureThrows) {
   test::TempAppDir dir;
-  BmpSpec spec;
-  spec.Width = 20;
-  spec.Height = 10;
-  spec.Bits = 8;
-  spec.Kind = BmpKind::Rle8;
-  spec.Palette = test::PlainColors;
-  spec.Pixel = [](int x, int y) { return Pattern(x, y); };
-  std::string file = test::WriteBmp(spec);
+  BmpRecipe recipe;
+  recipe.Width = 20;
+  recipe.Height = 10;
+  recipe.Bits = 8;
+  recipe.Kind = BmpKind::Rle8;
+  recipe.Palette = test::PlainColors;
+  recipe.Pixel = [](int x, int y) { return Pattern(x, y); };
+  std::string file = test::WriteBmp(recipe);
   file.resize(file.size() / 2);
   file.replace(34, 4, std::string("\0\0\0\0", 4));  // no stated size to give it away
   EXPECT_THROW(LoadBitmapFile(dir.Write("cut.bmp", file)), std::runtime_error);

@@ -11,30 +11,30 @@ namespace {
 
 using test::BmpInfo;
 using test::BmpKind;
-using test::BmpSpec;
+using test::BmpRecipe;
 using test::WriteBmp;
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-BmpSpec Rle8Spec() {
-  BmpSpec spec;
-  spec.Width = 7;
-  spec.Height = 4;
-  spec.Bits = 8;
-  spec.Kind = BmpKind::Rle8;
-  spec.Palette = test::PlainColors;
-  spec.Pixel = [](int x, int y) { return static_cast<std::uint32_t>(x < 3 ? 2 : (x + y) % 8); };
-  return spec;
+BmpRecipe Rle8Recipe() {
+  BmpRecipe recipe;
+  recipe.Width = 7;
+  recipe.Height = 4;
+  recipe.Bits = 8;
+  recipe.Kind = BmpKind::Rle8;
+  recipe.Palette = test::PlainColors;
+  recipe.Pixel = [](int x, int y) { return static_cast<std::uint32_t>(x < 3 ? 2 : (x + y) % 8); };
+  return recipe;
 }
 
 TEST(BmpHeader, ReadsTheFieldsOfAnInfoHeader) {
-  BmpSpec spec;
-  spec.Width = 5;
-  spec.Height = 3;
-  spec.TopDown = true;
-  const bmp::Header h = bmp::ParseHeader(Bytes(WriteBmp(spec)));
+  BmpRecipe recipe;
+  recipe.Width = 5;
+  recipe.Height = 3;
+  recipe.TopDown = true;
+  const bmp::Header h = bmp::ParseHeader(Bytes(WriteBmp(recipe)));
   EXPECT_EQ(h.Width, 5);
   EXPECT_EQ(h.Height, 3);
   EXPECT_TRUE(h.TopDown);
@@ -45,26 +45,26 @@ TEST(BmpHeader, ReadsTheFieldsOfAnInfoHeader) {
 }
 
 TEST(BmpHeader, ReadsAShortColourTableOfACoreHeader) {
-  BmpSpec spec;
-  spec.Info = BmpInfo::Core;
-  spec.Bits = 8;
-  spec.Palette.assign(256, 0);
-  spec.Palette[1] = 0x123456;
-  const bmp::Header h = bmp::ParseHeader(Bytes(WriteBmp(spec)));
+  BmpRecipe recipe;
+  recipe.Info = BmpInfo::Core;
+  recipe.Bits = 8;
+  recipe.Palette.assign(256, 0);
+  recipe.Palette[1] = 0x123456;
+  const bmp::Header h = bmp::ParseHeader(Bytes(WriteBmp(recipe)));
   ASSERT_EQ(h.Palette.size(), 256u);
   EXPECT_EQ(h.Palette[1], 0x123456u);
 }
 
 TEST(BmpHeader, AcceptsAMissingPaddingOfTheLastRowOnly) {
-  BmpSpec spec;
-  spec.Width = 5;  // 15 bytes of pixels, one byte of padding per row
-  const std::string whole = WriteBmp(spec);
+  BmpRecipe recipe;
+  recipe.Width = 5;  // 15 bytes of pixels, one byte of padding per row
+  const std::string whole = WriteBmp(recipe);
   EXPECT_NO_THROW(bmp::ParseHeader(Bytes(whole.substr(0, whole.size() - 1))));
   EXPECT_THROW(bmp::ParseHeader(Bytes(whole.substr(0, whole.size() - 2))), bmp::FormatError);
 }
 
 TEST(BmpHeader, RefusesFilesThatAreNotReadableBitmaps) {
-  BmpSpec plain;
+  BmpRecipe plain;
   const std::string good = WriteBmp(plain);
   auto patched = [&](std::size_t at, std::string bytes) {
     std::string s = good;
@@ -95,12 +95,12 @@ TEST(BmpHeader, RefusesFilesThatAreNotReadableBitmaps) {
   };
   for (const auto& c : cases) EXPECT_THROW(bmp::ParseHeader(Bytes(c.file)), bmp::FormatError) << c.what;
 
-  BmpSpec rle = Rle8Spec();
+  BmpRecipe rle = Rle8Recipe();
   std::string topDownRle = WriteBmp(rle);
   topDownRle.replace(22, 4, std::string("\xFC\xFF\xFF\xFF", 4));  // height -4
   EXPECT_THROW(bmp::ParseHeader(Bytes(topDownRle)), bmp::FormatError);
 
-  BmpSpec indexed;
+  BmpRecipe indexed;
   indexed.Bits = 8;
   indexed.Palette.assign(16, 0);
   std::string shortTable = WriteBmp(indexed);
@@ -108,10 +108,10 @@ TEST(BmpHeader, RefusesFilesThatAreNotReadableBitmaps) {
 }
 
 TEST(BmpHeader, NamesTheMissingBytesOfATruncatedFile) {
-  BmpSpec spec;
-  spec.Width = 4;
-  spec.Height = 4;
-  const std::string file = WriteBmp(spec).substr(0, 54 + 24);
+  BmpRecipe recipe;
+  recipe.Width = 4;
+  recipe.Height = 4;
+  const std::string file = WriteBmp(recipe).substr(0, 54 + 24);
   try {
     bmp::ParseHeader(Bytes(file));
     FAIL() << "a truncated file was accepted";
@@ -122,24 +122,24 @@ TEST(BmpHeader, NamesTheMissingBytesOfATruncatedFile) {
 
 TEST(BmpRle, DecodesRunsAndLiteralsOfBothDepths) {
   for (BmpKind kind : {BmpKind::Rle8, BmpKind::Rle4}) {
-    BmpSpec spec = Rle8Spec();
-    spec.Kind = kind;
-    spec.Bits = kind == BmpKind::Rle8 ? 8 : 4;
-    spec.Palette.resize(kind == BmpKind::Rle8 ? 8 : 16);
-    const std::string file = WriteBmp(spec);
+    BmpRecipe recipe = Rle8Recipe();
+    recipe.Kind = kind;
+    recipe.Bits = kind == BmpKind::Rle8 ? 8 : 4;
+    recipe.Palette.resize(kind == BmpKind::Rle8 ? 8 : 16);
+    const std::string file = WriteBmp(recipe);
     const bmp::Header h = bmp::ParseHeader(Bytes(file));
     const std::vector<std::uint8_t> px = bmp::DecodeRle(Bytes(file), h);
     ASSERT_EQ(px.size(), 28u);
     for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 7; ++x) EXPECT_EQ(px[y * 7 + x], spec.Pixel(x, y)) << x << "," << y;
+      for (int x = 0; x < 7; ++x) EXPECT_EQ(px[y * 7 + x], recipe.Pixel(x, y)) << x << "," << y;
   }
 }
 
 TEST(BmpRle, JumpsAndAnEarlyEndLeaveIndexZero) {
-  BmpSpec spec = Rle8Spec();
-  spec.Width = 4;
-  spec.Height = 3;
-  std::string file = WriteBmp(spec);
+  BmpRecipe recipe = Rle8Recipe();
+  recipe.Width = 4;
+  recipe.Height = 3;
+  std::string file = WriteBmp(recipe);
   // Bottom row: two pixels of 5, jump 1 right and 1 up, one pixel of 6, end.
   const std::string stream("\x02\x05\x00\x02\x01\x01\x01\x06\x00\x01", 10);
   file.replace(54 + 32, std::string::npos, stream);
@@ -153,7 +153,7 @@ TEST(BmpRle, JumpsAndAnEarlyEndLeaveIndexZero) {
 }
 
 TEST(BmpRle, AStreamCutBeforeItsLastRowIsUnreadable) {
-  const std::string file = WriteBmp(Rle8Spec());
+  const std::string file = WriteBmp(Rle8Recipe());
   const std::size_t streamStart = 54 + 32;
   for (std::size_t cut : {streamStart, streamStart + 3, file.size() - 6}) {
     std::string shortFile = file.substr(0, cut);

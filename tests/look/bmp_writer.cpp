@@ -24,14 +24,14 @@ std::uint32_t Pack(std::uint32_t rgb, std::uint32_t mask, int shiftFromTop) {
 }
 
 // One stored row of an uncompressed picture, padded to 4 bytes.
-std::string PlainRow(const BmpSpec& spec, int y) {
+std::string PlainRow(const BmpRecipe& recipe, int y) {
   std::string row;
-  if (spec.Bits <= 8) {
+  if (recipe.Bits <= 8) {
     unsigned acc = 0;
     int used = 0;
-    for (int x = 0; x < spec.Width; ++x) {
-      acc = (acc << spec.Bits) | (spec.Pixel(x, y) & ((1u << spec.Bits) - 1));
-      used += spec.Bits;
+    for (int x = 0; x < recipe.Width; ++x) {
+      acc = (acc << recipe.Bits) | (recipe.Pixel(x, y) & ((1u << recipe.Bits) - 1));
+      used += recipe.Bits;
       if (used == 8) {
         row += static_cast<char>(acc);
         acc = 0;
@@ -40,21 +40,21 @@ std::string PlainRow(const BmpSpec& spec, int y) {
     }
     if (used > 0) row += static_cast<char>(acc << (8 - used));
   } else {
-    for (int x = 0; x < spec.Width; ++x) {
-      const std::uint32_t c = spec.Pixel(x, y);
-      if (spec.Bits == 24) {
+    for (int x = 0; x < recipe.Width; ++x) {
+      const std::uint32_t c = recipe.Pixel(x, y);
+      if (recipe.Bits == 24) {
         row += static_cast<char>(c & 0xFF);
         row += static_cast<char>((c >> 8) & 0xFF);
         row += static_cast<char>((c >> 16) & 0xFF);
         continue;
       }
-      std::uint32_t masks[4] = {spec.Masks[0], spec.Masks[1], spec.Masks[2], spec.Masks[3]};
-      if (spec.Kind == BmpKind::Rgb)
-        spec.Bits == 16 ? (masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F)
-                        : (masks[0] = 0xFF0000, masks[1] = 0x00FF00, masks[2] = 0x0000FF);
+      std::uint32_t masks[4] = {recipe.Masks[0], recipe.Masks[1], recipe.Masks[2], recipe.Masks[3]};
+      if (recipe.Kind == BmpKind::Rgb)
+        recipe.Bits == 16 ? (masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F)
+                          : (masks[0] = 0xFF0000, masks[1] = 0x00FF00, masks[2] = 0x0000FF);
       std::uint32_t v = Pack(c, masks[0], 16) | Pack(c, masks[1], 8) | Pack(c, masks[2], 0);
       if (masks[3] != 0) v |= masks[3];  // opaque
-      spec.Bits == 16 ? Put16(row, v) : Put32(row, v);
+      recipe.Bits == 16 ? Put16(row, v) : Put32(row, v);
     }
   }
   row.resize((row.size() + 3) / 4 * 4, '\0');
@@ -63,13 +63,13 @@ std::string PlainRow(const BmpSpec& spec, int y) {
 
 // A run-length stream: runs of equal pixels as counted pairs, other stretches
 // of three or more as literal runs, each row closed by an end-of-line mark.
-std::string RleStream(const BmpSpec& spec) {
-  const bool four = spec.Kind == BmpKind::Rle4;
+std::string RleStream(const BmpRecipe& recipe) {
+  const bool four = recipe.Kind == BmpKind::Rle4;
   std::string s;
-  for (int stored = 0; stored < spec.Height; ++stored) {
-    const int y = spec.Height - 1 - stored;
+  for (int stored = 0; stored < recipe.Height; ++stored) {
+    const int y = recipe.Height - 1 - stored;
     std::vector<std::uint8_t> px;
-    for (int x = 0; x < spec.Width; ++x) px.push_back(static_cast<std::uint8_t>(spec.Pixel(x, y)));
+    for (int x = 0; x < recipe.Width; ++x) px.push_back(static_cast<std::uint8_t>(recipe.Pixel(x, y)));
     std::size_t i = 0;
     while (i < px.size()) {
       std::size_t run = 1;
@@ -113,28 +113,28 @@ std::string RleStream(const BmpSpec& spec) {
 
 }  // namespace
 
-std::string WriteBmp(const BmpSpec& spec) {
-  const std::uint32_t infoSize = spec.Info == BmpInfo::Core ? 12
-                                 : spec.Info == BmpInfo::V3 ? 40
-                                 : spec.Info == BmpInfo::V4 ? 108
-                                                            : 124;
-  const bool fields = spec.Kind == BmpKind::BitFields;
+std::string WriteBmp(const BmpRecipe& recipe) {
+  const std::uint32_t infoSize = recipe.Info == BmpInfo::Core ? 12
+                                 : recipe.Info == BmpInfo::V3 ? 40
+                                 : recipe.Info == BmpInfo::V4 ? 108
+                                                              : 124;
+  const bool fields = recipe.Kind == BmpKind::BitFields;
   std::string table;
-  for (std::uint32_t c : spec.Palette) {
+  for (std::uint32_t c : recipe.Palette) {
     Put16(table, c & 0xFFFF);  // blue, green
     table += static_cast<char>((c >> 16) & 0xFF);
-    if (spec.Info != BmpInfo::Core) table += '\0';
+    if (recipe.Info != BmpInfo::Core) table += '\0';
   }
   std::string masks;
-  if (fields && spec.Info == BmpInfo::V3)
-    for (int i = 0; i < 3; ++i) Put32(masks, spec.Masks[i]);
+  if (fields && recipe.Info == BmpInfo::V3)
+    for (int i = 0; i < 3; ++i) Put32(masks, recipe.Masks[i]);
 
   std::string pixels;
-  if (spec.Kind == BmpKind::Rle8 || spec.Kind == BmpKind::Rle4) {
-    pixels = RleStream(spec);
+  if (recipe.Kind == BmpKind::Rle8 || recipe.Kind == BmpKind::Rle4) {
+    pixels = RleStream(recipe);
   } else {
-    for (int stored = 0; stored < spec.Height; ++stored)
-      pixels += PlainRow(spec, spec.TopDown ? stored : spec.Height - 1 - stored);
+    for (int stored = 0; stored < recipe.Height; ++stored)
+      pixels += PlainRow(recipe, recipe.TopDown ? stored : recipe.Height - 1 - stored);
   }
 
   const std::uint32_t offset = 14 + infoSize + static_cast<std::uint32_t>(masks.size() + table.size());
@@ -143,28 +143,28 @@ std::string WriteBmp(const BmpSpec& spec) {
   Put32(s, 0);
   Put32(s, offset);
   Put32(s, infoSize);
-  if (spec.Info == BmpInfo::Core) {
-    Put16(s, static_cast<std::uint32_t>(spec.Width));
-    Put16(s, static_cast<std::uint32_t>(spec.Height));
+  if (recipe.Info == BmpInfo::Core) {
+    Put16(s, static_cast<std::uint32_t>(recipe.Width));
+    Put16(s, static_cast<std::uint32_t>(recipe.Height));
     Put16(s, 1);
-    Put16(s, static_cast<std::uint32_t>(spec.Bits));
+    Put16(s, static_cast<std::uint32_t>(recipe.Bits));
   } else {
-    Put32(s, static_cast<std::uint32_t>(spec.Width));
-    Put32(s, static_cast<std::uint32_t>(spec.TopDown ? -spec.Height : spec.Height));
+    Put32(s, static_cast<std::uint32_t>(recipe.Width));
+    Put32(s, static_cast<std::uint32_t>(recipe.TopDown ? -recipe.Height : recipe.Height));
     Put16(s, 1);
-    Put16(s, static_cast<std::uint32_t>(spec.Bits));
-    Put32(s, static_cast<std::uint32_t>(spec.Kind));
+    Put16(s, static_cast<std::uint32_t>(recipe.Bits));
+    Put32(s, static_cast<std::uint32_t>(recipe.Kind));
     Put32(s, static_cast<std::uint32_t>(pixels.size()));
     Put32(s, 2835);
     Put32(s, 2835);
-    const bool fullTable = spec.Bits <= 8 && spec.Palette.size() == (std::size_t{1} << spec.Bits);
-    Put32(s, fullTable ? 0 : static_cast<std::uint32_t>(spec.Palette.size()));
+    const bool fullTable = recipe.Bits <= 8 && recipe.Palette.size() == (std::size_t{1} << recipe.Bits);
+    Put32(s, fullTable ? 0 : static_cast<std::uint32_t>(recipe.Palette.size()));
     Put32(s, 0);
-    if (spec.Info != BmpInfo::V3) {
-      for (std::uint32_t m : spec.Masks) Put32(s, m);
-      Put32(s, 0x73524742);                              // "sRGB"
-      s.append(36 + 12, '\0');                           // end points and gamma
-      if (spec.Info == BmpInfo::V5) s.append(16, '\0');  // intent and profile
+    if (recipe.Info != BmpInfo::V3) {
+      for (std::uint32_t m : recipe.Masks) Put32(s, m);
+      Put32(s, 0x73524742);                                // "sRGB"
+      s.append(36 + 12, '\0');                             // end points and gamma
+      if (recipe.Info == BmpInfo::V5) s.append(16, '\0');  // intent and profile
     }
   }
   return s + masks + table + pixels;

@@ -13,7 +13,7 @@ namespace kelvorn::test {
 enum class BmpInfo { Core, V3, V4, V5 };
 enum class BmpKind { Rgb, Rle8, Rle4, BitFields };
 
-struct BmpSpec {
+struct BmpRecipe {
   int Width = 5;
   int Height = 3;
   int Bits = 24;
@@ -29,7 +29,7 @@ struct BmpSpec {
   std::function<std::uint32_t(int x, int y)> Pixel = [](int, int) { return 0u; };
 };
 
-std::string WriteBmp(const BmpSpec& spec);
+std::string WriteBmp(const BmpRecipe& recipe);
 
 // Colours whose every component is 0 or 255, exact at every depth.
 inline const std::vector<std::uint32_t> PlainColors = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF,

@@ -34,19 +34,19 @@ constexpr unsigned Field = 0x0000FF;   // the rest of it
 // A square picture whose top-left pixel alone is the marker colour, so that
 // every drawn copy shows where it starts.
 std::string MarkedBmp(int side) {
-  test::BmpSpec spec;
-  spec.Width = side;
-  spec.Height = side;
-  spec.Pixel = [](int x, int y) { return x == 0 && y == 0 ? Marker : Field; };
-  return test::WriteBmp(spec);
+  test::BmpRecipe recipe;
+  recipe.Width = side;
+  recipe.Height = side;
+  recipe.Pixel = [](int x, int y) { return x == 0 && y == 0 ? Marker : Field; };
+  return test::WriteBmp(recipe);
 }
 
 std::string SolidBmp(int width, int height) {
-  test::BmpSpec spec;
-  spec.Width = width;
-  spec.Height = height;
-  spec.Pixel = [](int, int) { return Field; };
-  return test::WriteBmp(spec);
+  test::BmpRecipe recipe;
+  recipe.Width = width;
+  recipe.Height = height;
+  recipe.Pixel = [](int, int) { return Field; };
+  return test::WriteBmp(recipe);
 }
 
 QRgb Rgb(unsigned c) { return qRgb((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
