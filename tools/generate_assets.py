@@ -412,29 +412,71 @@ def peg_shade(px, py, cx, cy, rad, col, outline=(0, 0, 0), ow=1.0):
 # ---------------------------------------------------------------------------
 #
 # The game lays the board out at fractions of the client area, and the
-# background is tiled from the client's top-left, so the panels are placed at
-# the same fractions of (outer width - 16, outer height - 38).
+# background is tiled from the client's top-left. The client is the outer size
+# less the window frame, which differs between desktops (none on a bare X
+# server, about 2 x 24 under Openbox, 16 x 38 on others), so each panel is made
+# large enough to hold its part of the board for any frame up to FRAME_MAX:
+# its left and top edges follow the smallest client, its right and bottom
+# edges the largest.
+
+FRAME_MAX = (16, 40)
+PANEL_PAD = 5.0
+BLEED = 14.0  # a panel that reaches the picture's edge runs off it
+
 
 def client_of(w, h):
-    return w - 16, h - 38
+    """The largest client area: a window without a frame."""
+    return w, h
 
 
-# Soft panels behind the parts of the board, as fractions (x0, y0, x1, y1).
+# Where the board's parts lie, as fractions of the client area, for the widest
+# board (8 pegs, 12 colours): (x0, y0, x1, y1), as the game's layout puts them.
+SECRET_AND_GUESSES = (0.000, 0.057, 0.571, 0.814)
+PALETTE = (0.000, 0.832, 0.672, 0.990)
+KEYS = (0.684, 0.141, 0.983, 0.791)
+PICKED = (0.935, 0.953, 0.975, 0.984)
+SECRET_BOTTOM, TOP_ROW_TOP = 0.115, 0.133
+
+# Each panel is the union of its parts. The guesses, the palette and the keys
+# share one panel: for some frames their parts would otherwise overlap.
 PANELS = {
-    'guess': (0.012, 0.010, 0.597, 0.782),
-    'keys': (0.664, 0.062, 0.990, 0.782),
-    'palette': (0.012, 0.792, 0.662, 0.992),
-    'picked': (0.860, 0.862, 0.990, 0.992),
+    'board': (SECRET_AND_GUESSES, PALETTE, KEYS),
+    'picked': (PICKED,),
 }
-REVEAL_BAND = (0.010, 0.078)  # darker strip at the top of the guess panel
+
+
+def part_rect(w, h, frac):
+    fx0, fy0, fx1, fy1 = frac
+    sw, sh = w - FRAME_MAX[0], h - FRAME_MAX[1]
+    x0 = -BLEED if fx0 == 0.0 else fx0 * sw - PANEL_PAD
+    y0 = fy0 * sh - PANEL_PAD
+    x1 = fx1 * w + PANEL_PAD
+    y1 = fy1 * h + PANEL_PAD
+    if x1 > w - 8:
+        x1 = w + BLEED
+    if y1 > h - 8:
+        y1 = h + BLEED
+    return (x0, y0, x1, y1)
 
 
 def panel_rects(w, h):
-    cw, ch = client_of(w, h)
-    out = {}
-    for name, (x0, y0, x1, y1) in PANELS.items():
-        out[name] = (x0 * cw, y0 * ch, x1 * cw, y1 * ch)
-    return out
+    """{name: [rect, ...]} in pixels; each panel is the union of its rects."""
+    return {name: [part_rect(w, h, f) for f in parts] for name, parts in PANELS.items()}
+
+
+def reveal_line(w, h):
+    """The line between the hidden code's strip and the top guess row, and the
+    right edge of the guess column that the strip spans."""
+    y = 0.5 * (SECRET_BOTTOM * h + TOP_ROW_TOP * (h - FRAME_MAX[1]))
+    return y, part_rect(w, h, SECRET_AND_GUESSES)[2]
+
+
+def keys_well(w, h, x, y):
+    """How deep a pixel lies in the lighter well under the key holes, 0 to 1:
+    the black key pegs and the holes' black outlines must read on it."""
+    x0, y0, x1, y1 = part_rect(w, h, KEYS)
+    d = sd_round_rect(x + 0.5, y + 0.5, x0 + 3.0, y0 + 3.0, x1 - 3.0, y1 - 3.0, 5.0)
+    return smoothstep(1.0, -1.5, d)
 
 
 def mock_board(bg, buttons):
@@ -512,15 +554,19 @@ def blit_keyed(dst, src, x0, y0, w, h):
 def apply_panels(img, shade_inside):
     """Call shade_inside(name, x, y, d, rect) for pixels in or near each panel.
 
-    d is the signed distance to the panel's rounded edge (negative inside)."""
-    rects = panel_rects(img.w, img.h)
-    for name, (x0, y0, x1, y1) in rects.items():
-        rad = 7.0
-        for y in range(max(0, int(y0) - 12), min(img.h, int(y1) + 13)):
-            for x in range(max(0, int(x0) - 12), min(img.w, int(x1) + 13)):
-                d = sd_round_rect(x + 0.5, y + 0.5, x0, y0, x1, y1, rad)
+    d is the signed distance to the panel's rounded edge (negative inside);
+    rect is the part of the panel the pixel lies deepest in, or nearest to."""
+    rad = 7.0
+    for name, parts in panel_rects(img.w, img.h).items():
+        bx0 = max(0, int(min(r[0] for r in parts)) - 12)
+        by0 = max(0, int(min(r[1] for r in parts)) - 12)
+        bx1 = min(img.w, int(max(r[2] for r in parts)) + 13)
+        by1 = min(img.h, int(max(r[3] for r in parts)) + 13)
+        for y in range(by0, by1):
+            for x in range(bx0, bx1):
+                d, rect = min((sd_round_rect(x + 0.5, y + 0.5, *r, rad), r) for r in parts)
                 if d < 12.0:
-                    shade_inside(name, x, y, d, (x0, y0, x1, y1))
+                    shade_inside(name, x, y, d, rect)
 
 
 def vignette(img, strength, cx=0.45, cy=0.45):
@@ -577,10 +623,11 @@ def background_base():
         if d < 0.0:
             a = smoothstep(0.5, -0.5, d)
             c = inner[i]
-            if name == 'guess':
+            if name == 'board':
+                c = mix(c, (206, 168, 118), 0.62 * keys_well(w, h, x, y))  # a pale maple inlay
+            yb, band_x1 = reveal_line(w, h)
+            if name == 'board' and x < band_x1:
                 # the hidden code sits in a slightly darker strip
-                cw, ch = client_of(w, h)
-                yb = REVEAL_BAND[1] * ch
                 c = scale(c, 1.0 - 0.18 * smoothstep(yb + 1.5, yb - 1.5, y))
                 if abs(y - yb) < 1.0:
                     c = mix(c, (150, 112, 70), 0.35)
@@ -703,9 +750,10 @@ def background_ocean():
         if d < 0.0:
             a = smoothstep(0.8, -0.8, d)
             c = mix(scale(here, 0.86), (20, 62, 100), 0.30)
-            if name == 'guess':
-                cw, ch = client_of(w, h)
-                yb = REVEAL_BAND[1] * ch
+            if name == 'board':
+                c = mix(c, (140, 196, 214), 0.55 * keys_well(w, h, x, y))  # frosted glass
+            yb, band_x1 = reveal_line(w, h)
+            if name == 'board' and x < band_x1:
                 c = scale(c, 1.0 - 0.15 * smoothstep(yb + 1.5, yb - 1.5, y))
                 if abs(y - yb) < 0.8:
                     c = mix(c, (120, 200, 225), 0.25)
@@ -739,7 +787,7 @@ def _bubbles(img, seed):
         cx = rng.uniform(4, cw - 4)
         cy = rng.uniform(4, ch - 4)
         r = rng.choice((1.6, 2.0, 2.4, 3.0, 3.6))
-        if any(sd_round_rect(cx, cy, *rc, 7.0) < r + 4 for rc in rects.values()):
+        if any(sd_round_rect(cx, cy, *rc, 7.0) < r + 4 for parts in rects.values() for rc in parts):
             continue
         # leave the corner where the menu button sits
         if cx > cw * 0.86 and cy < ch * 0.08:
@@ -815,15 +863,22 @@ def background_neon():
                 c = scale(c, 0.93)  # faint scanlines
             img.r[i], img.g[i], img.b[i] = c
 
+    palette_top = part_rect(w, h, PALETTE)[1]
+
     def lit(name, x, y, d, rect):
         i = y * w + x
         here = (img.r[i], img.g[i], img.b[i])
-        neon = NEON_PINK if name in ('palette', 'picked') else NEON_CYAN
+        # cyan tubes round the rows, pink round the palette and the picked colour
+        neon = mix(NEON_CYAN, NEON_PINK, smoothstep(palette_top - 30.0, palette_top + 10.0, y))
+        if name == 'picked':
+            neon = NEON_PINK
         if d < 0.0:
             # a smoky glass pane over the grid
             inside = mix(here, (44, 40, 74), 0.78)
-            if name == 'guess':
-                yb = REVEAL_BAND[1] * ch
+            if name == 'board':
+                inside = mix(inside, (112, 104, 156), 0.75 * keys_well(w, h, x, y))  # a lit pane
+            yb, band_x1 = reveal_line(w, h)
+            if name == 'board' and x < band_x1:
                 inside = scale(inside, 1.0 - 0.2 * smoothstep(yb + 1.5, yb - 1.5, y))
                 if abs(y - yb) < 0.8:
                     inside = mix(inside, neon, 0.35)
