@@ -133,6 +133,11 @@ class TForm1 : public QWidget {
   void SB2MouseDown(Qt::MouseButton button, Qt::MouseButtons held);
   void SB2MouseUp();
   void Esegui2Click();
+  // Where Esegui2Click opens the popup menu, on the screen.
+  QPoint MenuPopupPoint() const;
+  // Counts the boards built: a scoring whose box is open when a new game
+  // begins learns from it that its row is gone.
+  std::uint64_t BoardGeneration = 0;
 
   void ColoreStartDrag(ShapeControl& source);
   void IndovinaDragOver(ShapeControl& target);
@@ -183,10 +188,6 @@ class TForm1 : public QWidget {
   ServerSocket* ServerSocket1 = nullptr;
   ClientSocket* ClientSocket1 = nullptr;
   TMessForm* MessForm = nullptr;
-
-  // Combinations a guest has applied: the steps after its win box leave a
-  // game that began while the box was open alone.
-  int AppliedCombinations = 0;
 
   void CreateSockets();
   void SendToPeers(const QString& text);

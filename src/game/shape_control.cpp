@@ -72,7 +72,9 @@ void ShapeControl::ReportOver(QPoint globalPos) {
   if (over_ && over_ != target) {
     bool accept = true;
     ShapeControl* previous = over_;
-    previous->onDragOver_(*previous, *this, previous->mapFromGlobal(globalPos), DragState::Leave, accept);
+    // Its handler may have been taken away meanwhile (a scored row).
+    if (previous->onDragOver_)
+      previous->onDragOver_(*previous, *this, previous->mapFromGlobal(globalPos), DragState::Leave, accept);
   }
   const bool entering = target && over_ != target;
   over_ = target;
@@ -91,7 +93,8 @@ void ShapeControl::EndDrag(QPoint globalPos) {
     bool accept = true;
     ShapeControl* previous = over_;
     over_ = nullptr;
-    previous->onDragOver_(*previous, *this, previous->mapFromGlobal(globalPos), DragState::Leave, accept);
+    if (previous->onDragOver_)
+      previous->onDragOver_(*previous, *this, previous->mapFromGlobal(globalPos), DragState::Leave, accept);
   }
   dragging_ = false;
   unsetCursor();
@@ -105,15 +108,25 @@ void ShapeControl::mousePressEvent(QMouseEvent* event) {
   event->accept();
   dragging_ = true;
   over_ = nullptr;
-  if (onStartDrag_) onStartDrag_(*this);
-  // The handler may have rebuilt the board; this control may be gone.
-  QPointer<ShapeControl> self(this);
   const QPoint global = event->globalPosition().toPoint();
+  // The handler may rebuild the board, and this control be gone after it.
+  QPointer<ShapeControl> self(this);
+  if (onStartDrag_) onStartDrag_(*this);
+  // The first report concerns the pressed object itself: a press on an
+  // unscored hole paints it at once.
   if (self && dragging_) ReportOver(global);
 }
 
 void ShapeControl::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_) {
+    event->ignore();
+    return;
+  }
+  // The left release went elsewhere (a popup menu took the mouse): the drag
+  // is over, and a move with the button up paints nothing.
+  if (!event->buttons().testFlag(Qt::LeftButton)) {
+    over_ = nullptr;
+    EndDrag(event->globalPosition().toPoint());
     event->ignore();
     return;
   }

@@ -186,12 +186,12 @@ void TForm1::ClientSocket1Read(SocketConnection& socket) {
     case protocol::GuestKind::Win: {
       const QString sentence = Q(protocol::MsgTail(raw));
       RevealSecret();
-      const int gameBeforeBox = AppliedCombinations;
+      const std::uint64_t gameBeforeBox = BoardGeneration;
       if (Ui().ShowInformation(this, sentence)) SendToPeers(Q(protocol::Acknowledgement));
       AddMessageLine(sentence);
       // A combination that came while the box was open began a new game,
       // which this win must not close.
-      if (AppliedCombinations == gameBeforeBox) Game.CurrentRow = ClosedRow;
+      if (BoardGeneration == gameBeforeBox) Game.CurrentRow = ClosedRow;
       break;
     }
     case protocol::GuestKind::Loss:
@@ -204,7 +204,6 @@ void TForm1::ClientSocket1Read(SocketConnection& socket) {
         break;
       }
       protocol::ApplyCombination(*combination, Game);
-      ++AppliedCombinations;
       CheckPegsItem(Game.PegCount);
       CheckColorsItem(Game.ColorCount);
       NewGame1->setEnabled(true);

@@ -46,11 +46,16 @@ std::string ChatLine(std::string_view nick, std::string_view typed) {
   return std::string(nick) + std::string(ChatSeparator) + std::string(typed);
 }
 
-std::string BuildCombinationMessage(int pegCount, int colorCount, const IndexRow& secretIndexes) {
+std::string BuildCombinationMessage(int pegCount, int colorCount, std::span<const int> indexes) {
   std::string text = std::string(CombinationHead) + "|" + std::to_string(pegCount) + "," + std::to_string(colorCount);
-  for (int i = 1; i <= pegCount && i <= MaxPegs; ++i) text += "," + std::to_string(secretIndexes[i]);
+  for (int i = 0; i < pegCount && static_cast<std::size_t>(i) < indexes.size(); ++i)
+    text += "," + std::to_string(indexes[static_cast<std::size_t>(i)]);
   text += ",";
   return text;
+}
+
+std::string BuildCombinationMessage(int pegCount, int colorCount, const IndexRow& secretIndexes) {
+  return BuildCombinationMessage(pegCount, colorCount, std::span<const int>(secretIndexes).subspan(1));
 }
 
 std::optional<Combination> ParseCombinationMessage(std::string_view text) {

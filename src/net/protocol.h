@@ -18,6 +18,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,8 @@ std::string ChatLine(std::string_view nick, std::string_view typed);
 
 // "COMB|" + pegs + "," + colours + ("," + index) per position + ",".
 std::string BuildCombinationMessage(int pegCount, int colorCount, const IndexRow& secretIndexes);
+// indexes[0] is position 1; pegCount entries are used.
+std::string BuildCombinationMessage(int pegCount, int colorCount, std::span<const int> indexes);
 inline std::string BuildCombinationMessage(const GameState& game) {
   return BuildCombinationMessage(game.PegCount, game.ColorCount, game.SecretIndexes);
 }
@@ -92,3 +95,7 @@ std::string EncodeForWire(std::string_view utf8);
 std::string DecodeFromWire(std::string_view bytes);
 
 }  // namespace kelvorn::protocol
+
+namespace kelvorn {
+using protocol::BuildCombinationMessage;
+}  // namespace kelvorn
