@@ -79,7 +79,7 @@ void TMessForm::AddLine(const QString& line) {
   QTextCursor cursor(Memo1->document());
   cursor.movePosition(QTextCursor::End);
   cursor.insertBlock();
-  cursor.insertText(line);
+  cursor.insertText(line.size() > MaxLineLength ? line.left(MaxLineLength - 1) + QChar(0x2026) : line);
   Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
 

@@ -22,6 +22,9 @@ class TMessForm : public QWidget {
   // The log keeps this many lines, dropping the oldest: a peer that floods
   // cannot make it grow without bound.
   static constexpr int MaxLogLines = 1000;
+  // A longer line is shown cut, ending in an ellipsis: laying out a line of
+  // tens of thousands of characters would hold the window up.
+  static constexpr int MaxLineLength = 2048;
 
   // Owned by the main window; FormCreate runs here.
   explicit TMessForm(TForm1& owner);
@@ -31,7 +34,7 @@ class TMessForm : public QWidget {
   QLineEdit* Edit1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;
 
-  // Appends one line at the end of the log.
+  // Appends one line at the end of the log (cut to MaxLineLength).
   void AddLine(const QString& line);
   // The log's lines, the starting empty one first.
   QStringList Lines() const;

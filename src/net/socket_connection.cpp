@@ -20,9 +20,12 @@ SocketConnection::SocketConnection(QTcpSocket* socket, QObject* parent) : QObjec
   socket_->setParent(this);
   socket_->setReadBufferSize(MaxReadBytes);
   // Each message goes out at once, as it was sent.
-  auto lowDelay = [this] { socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1); };
-  if (IsConnected()) lowDelay();
-  connect(socket_, &QTcpSocket::connected, this, lowDelay);
+  auto connected = [this] {
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    NotePeer();
+  };
+  if (IsConnected()) connected();
+  connect(socket_, &QTcpSocket::connected, this, connected);
   connect(socket_, &QTcpSocket::readyRead, this, [this] { ScheduleRead(); });
   connect(socket_, &QTcpSocket::disconnected, this, [this] {
     QMetaObject::invokeMethod(this, [this] { DeliverDisconnect(); }, Qt::QueuedConnection);
@@ -45,11 +48,11 @@ QString SocketConnection::ReceiveText() {
   return QString::fromStdString(protocol::DecodeFromWire(std::string_view(bytes.constData(), bytes.size())));
 }
 
-QString SocketConnection::RemoteAddress() const {
+void SocketConnection::NotePeer() {
   const QHostAddress peer = socket_->peerAddress();
   bool isV4 = false;
   const quint32 v4 = peer.toIPv4Address(&isV4);
-  return isV4 ? QHostAddress(v4).toString() : peer.toString();
+  remoteAddress_ = isV4 ? QHostAddress(v4).toString() : peer.toString();
 }
 
 bool SocketConnection::IsConnected() const { return socket_->state() == QAbstractSocket::ConnectedState; }

@@ -36,8 +36,8 @@ class SocketConnection : public QObject {
   void SendText(const QString& text);
   // Drains what has arrived (at most MaxReadBytes) as one text.
   QString ReceiveText();
-  // The peer's dotted IPv4 address.
-  QString RemoteAddress() const;
+  // The peer's dotted IPv4 address (kept after the connection has closed).
+  QString RemoteAddress() const { return remoteAddress_; }
   // The peer's name by reverse look-up; empty when none was found.
   QString RemoteHost() const { return remoteHost_; }
   void SetRemoteHost(const QString& name) { remoteHost_ = name; }
@@ -61,6 +61,9 @@ class SocketConnection : public QObject {
   void DeliverDisconnect();
 
   QTcpSocket* socket_;
+  void NotePeer();
+
+  QString remoteAddress_;
   QString remoteHost_;
   bool readPending_ = false;
   bool held_ = false;
