@@ -27,6 +27,8 @@ class ImageControl;
 class MediaPlayer;
 class ServerSocket;
 class ServerClientConnection;
+class SocketConnection;
+struct ClientError;
 class ShapeControl;
 class TForm2;
 class TForm3;
@@ -201,6 +203,16 @@ class TForm1 : public QWidget {
   void UpdateNetworkMenus();
   void NetworkAtShutdown();
   void Timer2Timer();
+  void ServerSocket1Accept(SocketConnection& socket);
+  void ServerSocket1ClientConnect(SocketConnection& socket);
+  void ServerSocket1ClientDisconnect(SocketConnection& socket);
+  void ServerSocket1ClientRead(SocketConnection& socket);
+  void ClientSocket1Connect(SocketConnection& socket);
+  void ClientSocket1Disconnect(SocketConnection& socket);
+  void ClientSocket1Read(SocketConnection& socket);
+  void ClientSocket1Error(const ClientError& error);
+  // A win announced at the host: its box, the wait for acknowledgements.
+  void HostWinAnnounced(const QString& sentence);
 
   // ---- Help and About (src/help/form1_help.cpp)
   TForm2* Form2 = nullptr;
