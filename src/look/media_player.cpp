@@ -30,25 +30,40 @@ constexpr std::int64_t MaxLengthMs = std::numeric_limits<int>::max() / 2;
 
 // The General MIDI soundfont that the install script brings. Debian's mixer
 // otherwise takes the system's "default-GM" soundfont, which is the largest
-// one installed (FluidR3 takes over 140 MB of memory and most of a second to
-// load on every open); the small one is plenty for a background tune.
+// one installed (FluidR3 adds some 140 MB of memory and five times the load
+// time to every open); the small one is plenty for a background tune.
 constexpr const char* PreferredSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 std::string MixerError() { return Mix_GetError(); }
 
 // SDL_SOUNDFONTS, when set, wins: Debian's mixer would ignore it otherwise.
+// Without any soundfont the synthesiser plays silence and says nothing, so
+// that is an error here.
 void ChooseSoundFont() {
+  std::error_code ec;
   if (const char* chosen = SDL_getenv("SDL_SOUNDFONTS"); chosen && *chosen) {
     Mix_SetSoundFonts(chosen);
-    return;
+  } else if (fs::is_regular_file(PreferredSoundFont, ec)) {
+    Mix_SetSoundFonts(PreferredSoundFont);
+  } else {
+    Mix_SetSoundFonts(nullptr);  // the mixer's own default
   }
-  std::error_code ec;
-  if (fs::is_regular_file(PreferredSoundFont, ec)) Mix_SetSoundFonts(PreferredSoundFont);
+  const auto exists = [](const char* path, void*) -> int {
+    std::error_code e;
+    return fs::is_regular_file(path, e) ? 1 : 0;
+  };
+  if (!Mix_EachSoundFont(exists, nullptr)) throw MediaError("No General MIDI soundfont is installed to play MIDI files");
 }
 
-bool HasMidiExtension(const fs::path& path) {
+// Whether the mixer would take the file for MIDI: by its extension, or by
+// its first bytes.
+bool IsMidiFile(const fs::path& path) {
   const std::string ext = UpperAscii(PathToUtf8(path.extension()));
-  return ext == ".MID" || ext == ".MIDI" || ext == ".KAR";
+  if (ext == ".MID" || ext == ".MIDI" || ext == ".KAR") return true;
+  std::ifstream in(path, std::ios::binary);
+  std::uint8_t head[4] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  return in && midi::HasMidiSignature(head);
 }
 
 // The whole file, or nullopt when it cannot be read (the mixer then reports
@@ -110,9 +125,9 @@ struct MediaPlayer::Tune {
   bool started = false;
   MediaMode mode = MediaMode::Stopped;
 
-  // The synthesiser goes on for seconds after a MIDI tune's last event (it
-  // lets the notes ring out), so a MIDI tune's end is told by the time it
-  // has played: the time before the last pause, and since when it plays.
+  // The synthesiser reports a MIDI tune as playing for two seconds and more
+  // after its last event, so a MIDI tune's end is told by the time it has
+  // played: the time before the last pause, and since when it plays.
   std::chrono::milliseconds playedBefore{0};
   std::optional<std::chrono::steady_clock::time_point> playingSince;
 
@@ -141,29 +156,29 @@ void MediaPlayer::Open() {
   const fs::path path = FindPath(fileName_).value_or(fileName_);
 
   // A MIDI file is checked before the synthesiser sees it.
-  std::optional<midi::MidiFileInfo> midiInfo;
-  std::vector<std::uint8_t> midiBytes;
-  if (auto bytes = ReadWholeFile(path); bytes && (midi::HasMidiSignature(*bytes) || HasMidiExtension(path))) {
+  std::optional<std::vector<std::uint8_t>> midiBytes = IsMidiFile(path) ? ReadWholeFile(path) : std::nullopt;
+  std::int64_t midiLengthMs = 0;
+  if (midiBytes) {
     try {
-      midiInfo = midi::ReadMidiFile(*bytes);
+      midiLengthMs = midi::ReadMidiFile(*midiBytes).LengthMs;
     } catch (const midi::MidiFileError& e) {
       throw MediaError("Cannot play '" + PathToUtf8(path) + "' as MIDI: " + e.what());
     }
-    midiBytes = std::move(*bytes);
   }
 
   auto tune = std::make_unique<Tune>();
-  if (midiInfo) {
+  if (midiBytes) {
     ChooseSoundFont();
-    tune->music = LoadMidi(midiBytes);
+    tune->music = LoadMidi(*midiBytes);
     tune->midi = true;
-    tune->midiBytes = std::move(midiBytes);
-    tune->lengthMs = static_cast<int>(std::min(midiInfo->LengthMs, MaxLengthMs));
+    tune->midiBytes = std::move(*midiBytes);
+    tune->lengthMs = static_cast<int>(std::min(midiLengthMs, MaxLengthMs));
   } else {
     tune->music.reset(Mix_LoadMUS(PathToUtf8(path).c_str()));
     if (!tune->music) throw MediaError(MixerError());
+    // Formats that cannot tell their length count as none.
     const double seconds = Mix_MusicDuration(tune->music.get());
-    tune->lengthMs = seconds > 0 ? static_cast<int>(std::min<double>(std::llround(seconds * 1000.0), MaxLengthMs)) : 0;
+    tune->lengthMs = seconds > 0 ? static_cast<int>(std::min<double>(std::round(seconds * 1000.0), MaxLengthMs)) : 0;
   }
   tune_ = std::move(tune);
 }

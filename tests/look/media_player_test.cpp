@@ -178,6 +178,20 @@ TEST(MediaPlayer, MidiDataUnderAnotherNameIsCheckedToo) {
   EXPECT_EQ(player.Length(), 2000);
 }
 
+TEST(MediaPlayer, MidiWithoutASoundfontFailsInsteadOfPlayingSilence) {
+  ScopedEnv soundFonts("SDL_SOUNDFONTS", "/nonexistent/none.sf2");
+  TempAppDir dir;
+  MediaPlayer player;
+  player.SetFileName(dir.Write("tune.mid", MakeSimpleMidi(4)));
+  try {
+    player.Open();
+    ADD_FAILURE() << "opened";
+  } catch (const MediaError& e) {
+    EXPECT_NE(std::string(e.what()).find("soundfont"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(player.IsOpen());
+}
+
 TEST(MediaPlayer, LeavesTerminationSignalsToTheProgram) {
   struct sigaction before {};
   sigaction(SIGTERM, nullptr, &before);
