@@ -131,6 +131,11 @@ class TForm1 : public QWidget {
   void SB2MouseDown(Qt::MouseButton button, Qt::MouseButtons held);
   void SB2MouseUp();
   void Esegui2Click();
+  // Where Esegui2Click opens the popup menu, on the screen.
+  QPoint MenuPopupPoint() const;
+  // Counts the boards built: a scoring whose box is open when a new game
+  // begins learns from it that its row is gone.
+  std::uint64_t BoardGeneration = 0;
 
   void ColoreStartDrag(ShapeControl& source);
   void IndovinaDragOver(ShapeControl& target);

@@ -1,5 +1,6 @@
 #include "game/shape_control.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -72,7 +73,9 @@ void ShapeControl::ReportOver(QPoint globalPos) {
   if (over_ && over_ != target) {
     bool accept = true;
     ShapeControl* previous = over_;
-    previous->onDragOver_(*previous, *this, previous->mapFromGlobal(globalPos), DragState::Leave, accept);
+    // Its handler may have been taken away meanwhile (a scored row).
+    if (previous->onDragOver_)
+      previous->onDragOver_(*previous, *this, previous->mapFromGlobal(globalPos), DragState::Leave, accept);
   }
   const bool entering = target && over_ != target;
   over_ = target;
@@ -91,7 +94,8 @@ void ShapeControl::EndDrag(QPoint globalPos) {
     bool accept = true;
     ShapeControl* previous = over_;
     over_ = nullptr;
-    previous->onDragOver_(*previous, *this, previous->mapFromGlobal(globalPos), DragState::Leave, accept);
+    if (previous->onDragOver_)
+      previous->onDragOver_(*previous, *this, previous->mapFromGlobal(globalPos), DragState::Leave, accept);
   }
   dragging_ = false;
   unsetCursor();
@@ -105,10 +109,12 @@ void ShapeControl::mousePressEvent(QMouseEvent* event) {
   event->accept();
   dragging_ = true;
   over_ = nullptr;
-  if (onStartDrag_) onStartDrag_(*this);
-  // The handler may have rebuilt the board; this control may be gone.
-  QPointer<ShapeControl> self(this);
   const QPoint global = event->globalPosition().toPoint();
+  // The handler may rebuild the board, and this control be gone after it.
+  QPointer<ShapeControl> self(this);
+  if (onStartDrag_) onStartDrag_(*this);
+  // The first report concerns the pressed object itself: a press on an
+  // unscored hole paints it at once.
   if (self && dragging_) ReportOver(global);
 }
 
@@ -118,6 +124,16 @@ void ShapeControl::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   ReportOver(event->globalPosition().toPoint());
+}
+
+void ShapeControl::enterEvent(QEnterEvent* event) {
+  // A popup opened mid-drag took the left release with it: the drag ended
+  // there. It ends here quietly, and no drag cursor stays on this control.
+  if (dragging_ && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+    over_ = nullptr;
+    EndDrag(event->globalPosition().toPoint());
+  }
+  QWidget::enterEvent(event);
 }
 
 void ShapeControl::mouseReleaseEvent(QMouseEvent* event) {
