@@ -86,6 +86,7 @@ TEST_F(MusicTest, StartUpPlaysTheMusicFileWhenOneExists) {
   EXPECT_EQ(MusicState(f), "on");
   EXPECT_EQ(FindPath(f.Player().FileName()), tune) << "the base skin's tune, found without regard to case";
   EXPECT_EQ(f.Timer1->interval(), 2500 + 1000) << "the tune's length and a second of silence";
+  EXPECT_EQ(f.Timer1->timerType(), Qt::PreciseTimer) << "a coarse timer may come up to a second early";
   EXPECT_TRUE(errorBox.messages.isEmpty());
 }
 
