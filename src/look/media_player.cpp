@@ -4,7 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -74,7 +74,10 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The audio device, started for one open file.
+// The audio device, started for one open file. It counts the frames mixed
+// while its clock runs: the time a tune has really played, which a device
+// that falls behind (or SDL's disk driver) does not keep in step with the
+// wall clock.
 class AudioDevice {
  public:
   AudioDevice() {
@@ -88,13 +91,36 @@ class AudioDevice {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       throw MediaError(error);
     }
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate_, &format, &channels);
+    frameBytes_ = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8);
+    Mix_SetPostMix(&AudioDevice::CountFrames, this);
   }
   ~AudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
+
+  void ClockRuns() { running_ = true; }
+  void ClockHalts() { running_ = false; }
+  void ClockToZero() { frames_ = 0; }
+  std::int64_t PlayedMs() const { return static_cast<std::int64_t>(frames_.load() * 1000 / static_cast<std::uint64_t>(rate_)); }
+
+ private:
+  // Runs on SDL's audio thread after each buffer is mixed.
+  static void SDLCALL CountFrames(void* self, Uint8*, int bytes) {
+    auto* device = static_cast<AudioDevice*>(self);
+    if (device->running_) device->frames_ += static_cast<std::uint64_t>(bytes / device->frameBytes_);
+  }
+
+  int rate_ = OutputRate;
+  int frameBytes_ = 4;
+  std::atomic<bool> running_{false};
+  std::atomic<std::uint64_t> frames_{0};
 };
 
 struct MusicDeleter {
@@ -124,27 +150,6 @@ struct MediaPlayer::Tune {
   // Whether the mixer has been told to play since the last rewind.
   bool started = false;
   MediaMode mode = MediaMode::Stopped;
-
-  // The synthesiser reports a MIDI tune as playing for two seconds and more
-  // after its last event, so a MIDI tune's end is told by the time it has
-  // played: the time before the last pause, and since when it plays.
-  std::chrono::milliseconds playedBefore{0};
-  std::optional<std::chrono::steady_clock::time_point> playingSince;
-
-  void ClockRuns() {
-    if (!playingSince) playingSince = std::chrono::steady_clock::now();
-  }
-  void ClockHalts() {
-    if (!playingSince) return;
-    playedBefore += std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *playingSince);
-    playingSince.reset();
-  }
-  std::int64_t PlayedMs() const {
-    auto played = playedBefore;
-    if (playingSince)
-      played += std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *playingSince);
-    return played.count();
-  }
 };
 
 MediaPlayer::MediaPlayer() = default;
@@ -192,14 +197,14 @@ void MediaPlayer::Play() {
   } else {
     Mix_ResumeMusic();
   }
-  tune_->ClockRuns();
+  tune_->device.ClockRuns();
   tune_->mode = MediaMode::Playing;
 }
 
 void MediaPlayer::Stop() {
   RequireOpen();
   if (tune_->started) Mix_PauseMusic();
-  tune_->ClockHalts();
+  tune_->device.ClockHalts();
   tune_->mode = MediaMode::Stopped;
 }
 
@@ -208,12 +213,12 @@ void MediaPlayer::Pause() {
   switch (Mode()) {
     case MediaMode::Playing:
       Mix_PauseMusic();
-      tune_->ClockHalts();
+      tune_->device.ClockHalts();
       tune_->mode = MediaMode::Paused;
       break;
     case MediaMode::Paused:
       Mix_ResumeMusic();
-      tune_->ClockRuns();
+      tune_->device.ClockRuns();
       tune_->mode = MediaMode::Playing;
       break;
     default:
@@ -224,8 +229,8 @@ void MediaPlayer::Pause() {
 void MediaPlayer::Rewind() {
   RequireOpen();
   tune_->mode = MediaMode::Stopped;
-  tune_->playedBefore = std::chrono::milliseconds{0};
-  tune_->playingSince.reset();
+  tune_->device.ClockHalts();
+  tune_->device.ClockToZero();
   if (!tune_->started) return;
   Mix_HaltMusic();
   tune_->started = false;
@@ -266,16 +271,19 @@ int MediaPlayer::Position() const {
     const double seconds = Mix_GetMusicPosition(tune_->music.get());
     if (seconds >= 0) return static_cast<int>(std::llround(seconds * 1000.0));
   }
-  return static_cast<int>(std::min<std::int64_t>(tune_->PlayedMs(), tune_->lengthMs));
+  return static_cast<int>(std::min<std::int64_t>(tune_->device.PlayedMs(), tune_->lengthMs));
 }
 
 void MediaPlayer::RequireOpen() const {
   if (!tune_) throw MediaError(NoDeviceOpenText);
 }
 
+// The synthesiser reports a MIDI tune as playing for two seconds and more
+// after its last event, so a MIDI tune's end is told by the time it has
+// played on the device.
 bool MediaPlayer::AtEnd() const {
   if (!tune_->started) return false;
-  return !Mix_PlayingMusic() || (tune_->midi && tune_->PlayedMs() >= tune_->lengthMs);
+  return !Mix_PlayingMusic() || (tune_->midi && tune_->device.PlayedMs() >= tune_->lengthMs);
 }
 
 }  // namespace kelvorn
