@@ -55,6 +55,9 @@ void TForm1::StartMusic() {
     player.Open();
     player.Play();
     Timer1->setInterval(player.Length() + RestartPauseMs);
+    // Qt's default coarse timer may fire up to a second early on long
+    // intervals, which would eat the pause between two plays.
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->start();
   } catch (...) {
     player.Close();

@@ -4,7 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -30,25 +30,40 @@ constexpr std::int64_t MaxLengthMs = std::numeric_limits<int>::max() / 2;
 
 // The General MIDI soundfont that the install script brings. Debian's mixer
 // otherwise takes the system's "default-GM" soundfont, which is the largest
-// one installed (FluidR3 takes over 140 MB of memory and most of a second to
-// load on every open); the small one is plenty for a background tune.
+// one installed (FluidR3 adds some 140 MB of memory and five times the load
+// time to every open); the small one is plenty for a background tune.
 constexpr const char* PreferredSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 std::string MixerError() { return Mix_GetError(); }
 
 // SDL_SOUNDFONTS, when set, wins: Debian's mixer would ignore it otherwise.
+// Without any soundfont the synthesiser plays silence and says nothing, so
+// that is an error here.
 void ChooseSoundFont() {
+  std::error_code ec;
   if (const char* chosen = SDL_getenv("SDL_SOUNDFONTS"); chosen && *chosen) {
     Mix_SetSoundFonts(chosen);
-    return;
+  } else if (fs::is_regular_file(PreferredSoundFont, ec)) {
+    Mix_SetSoundFonts(PreferredSoundFont);
+  } else {
+    Mix_SetSoundFonts(nullptr);  // the mixer's own default
   }
-  std::error_code ec;
-  if (fs::is_regular_file(PreferredSoundFont, ec)) Mix_SetSoundFonts(PreferredSoundFont);
+  const auto exists = [](const char* path, void*) -> int {
+    std::error_code e;
+    return fs::is_regular_file(path, e) ? 1 : 0;
+  };
+  if (!Mix_EachSoundFont(exists, nullptr)) throw MediaError("No General MIDI soundfont is installed to play MIDI files");
 }
 
-bool HasMidiExtension(const fs::path& path) {
+// Whether the mixer would take the file for MIDI: by its extension, or by
+// its first bytes.
+bool IsMidiFile(const fs::path& path) {
   const std::string ext = UpperAscii(PathToUtf8(path.extension()));
-  return ext == ".MID" || ext == ".MIDI" || ext == ".KAR";
+  if (ext == ".MID" || ext == ".MIDI" || ext == ".KAR") return true;
+  std::ifstream in(path, std::ios::binary);
+  std::uint8_t head[4] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  return in && midi::HasMidiSignature(head);
 }
 
 // The whole file, or nullopt when it cannot be read (the mixer then reports
@@ -59,7 +74,10 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The audio device, started for one open file.
+// The audio device, started for one open file. It counts the frames mixed
+// while its clock runs: the time a tune has really played, which a device
+// that falls behind (or SDL's disk driver) does not keep in step with the
+// wall clock.
 class AudioDevice {
  public:
   AudioDevice() {
@@ -73,13 +91,36 @@ class AudioDevice {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       throw MediaError(error);
     }
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate_, &format, &channels);
+    frameBytes_ = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8);
+    Mix_SetPostMix(&AudioDevice::CountFrames, this);
   }
   ~AudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
+
+  void ClockRuns() { running_ = true; }
+  void ClockHalts() { running_ = false; }
+  void ClockToZero() { frames_ = 0; }
+  std::int64_t PlayedMs() const { return static_cast<std::int64_t>(frames_.load() * 1000 / static_cast<std::uint64_t>(rate_)); }
+
+ private:
+  // Runs on SDL's audio thread after each buffer is mixed.
+  static void SDLCALL CountFrames(void* self, Uint8*, int bytes) {
+    auto* device = static_cast<AudioDevice*>(self);
+    if (device->running_) device->frames_ += static_cast<std::uint64_t>(bytes / device->frameBytes_);
+  }
+
+  int rate_ = OutputRate;
+  int frameBytes_ = 4;
+  std::atomic<bool> running_{false};
+  std::atomic<std::uint64_t> frames_{0};
 };
 
 struct MusicDeleter {
@@ -109,27 +150,6 @@ struct MediaPlayer::Tune {
   // Whether the mixer has been told to play since the last rewind.
   bool started = false;
   MediaMode mode = MediaMode::Stopped;
-
-  // The synthesiser goes on for seconds after a MIDI tune's last event (it
-  // lets the notes ring out), so a MIDI tune's end is told by the time it
-  // has played: the time before the last pause, and since when it plays.
-  std::chrono::milliseconds playedBefore{0};
-  std::optional<std::chrono::steady_clock::time_point> playingSince;
-
-  void ClockRuns() {
-    if (!playingSince) playingSince = std::chrono::steady_clock::now();
-  }
-  void ClockHalts() {
-    if (!playingSince) return;
-    playedBefore += std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *playingSince);
-    playingSince.reset();
-  }
-  std::int64_t PlayedMs() const {
-    auto played = playedBefore;
-    if (playingSince)
-      played += std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *playingSince);
-    return played.count();
-  }
 };
 
 MediaPlayer::MediaPlayer() = default;
@@ -141,29 +161,29 @@ void MediaPlayer::Open() {
   const fs::path path = FindPath(fileName_).value_or(fileName_);
 
   // A MIDI file is checked before the synthesiser sees it.
-  std::optional<midi::MidiFileInfo> midiInfo;
-  std::vector<std::uint8_t> midiBytes;
-  if (auto bytes = ReadWholeFile(path); bytes && (midi::HasMidiSignature(*bytes) || HasMidiExtension(path))) {
+  std::optional<std::vector<std::uint8_t>> midiBytes = IsMidiFile(path) ? ReadWholeFile(path) : std::nullopt;
+  std::int64_t midiLengthMs = 0;
+  if (midiBytes) {
     try {
-      midiInfo = midi::ReadMidiFile(*bytes);
+      midiLengthMs = midi::ReadMidiFile(*midiBytes).LengthMs;
     } catch (const midi::MidiFileError& e) {
       throw MediaError("Cannot play '" + PathToUtf8(path) + "' as MIDI: " + e.what());
     }
-    midiBytes = std::move(*bytes);
   }
 
   auto tune = std::make_unique<Tune>();
-  if (midiInfo) {
+  if (midiBytes) {
     ChooseSoundFont();
-    tune->music = LoadMidi(midiBytes);
+    tune->music = LoadMidi(*midiBytes);
     tune->midi = true;
-    tune->midiBytes = std::move(midiBytes);
-    tune->lengthMs = static_cast<int>(std::min(midiInfo->LengthMs, MaxLengthMs));
+    tune->midiBytes = std::move(*midiBytes);
+    tune->lengthMs = static_cast<int>(std::min(midiLengthMs, MaxLengthMs));
   } else {
     tune->music.reset(Mix_LoadMUS(PathToUtf8(path).c_str()));
     if (!tune->music) throw MediaError(MixerError());
+    // Formats that cannot tell their length count as none.
     const double seconds = Mix_MusicDuration(tune->music.get());
-    tune->lengthMs = seconds > 0 ? static_cast<int>(std::min<double>(std::llround(seconds * 1000.0), MaxLengthMs)) : 0;
+    tune->lengthMs = seconds > 0 ? static_cast<int>(std::min<double>(std::round(seconds * 1000.0), MaxLengthMs)) : 0;
   }
   tune_ = std::move(tune);
 }
@@ -177,14 +197,14 @@ void MediaPlayer::Play() {
   } else {
     Mix_ResumeMusic();
   }
-  tune_->ClockRuns();
+  tune_->device.ClockRuns();
   tune_->mode = MediaMode::Playing;
 }
 
 void MediaPlayer::Stop() {
   RequireOpen();
   if (tune_->started) Mix_PauseMusic();
-  tune_->ClockHalts();
+  tune_->device.ClockHalts();
   tune_->mode = MediaMode::Stopped;
 }
 
@@ -193,12 +213,12 @@ void MediaPlayer::Pause() {
   switch (Mode()) {
     case MediaMode::Playing:
       Mix_PauseMusic();
-      tune_->ClockHalts();
+      tune_->device.ClockHalts();
       tune_->mode = MediaMode::Paused;
       break;
     case MediaMode::Paused:
       Mix_ResumeMusic();
-      tune_->ClockRuns();
+      tune_->device.ClockRuns();
       tune_->mode = MediaMode::Playing;
       break;
     default:
@@ -209,8 +229,8 @@ void MediaPlayer::Pause() {
 void MediaPlayer::Rewind() {
   RequireOpen();
   tune_->mode = MediaMode::Stopped;
-  tune_->playedBefore = std::chrono::milliseconds{0};
-  tune_->playingSince.reset();
+  tune_->device.ClockHalts();
+  tune_->device.ClockToZero();
   if (!tune_->started) return;
   Mix_HaltMusic();
   tune_->started = false;
@@ -251,16 +271,19 @@ int MediaPlayer::Position() const {
     const double seconds = Mix_GetMusicPosition(tune_->music.get());
     if (seconds >= 0) return static_cast<int>(std::llround(seconds * 1000.0));
   }
-  return static_cast<int>(std::min<std::int64_t>(tune_->PlayedMs(), tune_->lengthMs));
+  return static_cast<int>(std::min<std::int64_t>(tune_->device.PlayedMs(), tune_->lengthMs));
 }
 
 void MediaPlayer::RequireOpen() const {
   if (!tune_) throw MediaError(NoDeviceOpenText);
 }
 
+// The synthesiser reports a MIDI tune as playing for two seconds and more
+// after its last event, so a MIDI tune's end is told by the time it has
+// played on the device.
 bool MediaPlayer::AtEnd() const {
   if (!tune_->started) return false;
-  return !Mix_PlayingMusic() || (tune_->midi && tune_->PlayedMs() >= tune_->lengthMs);
+  return !Mix_PlayingMusic() || (tune_->midi && tune_->device.PlayedMs() >= tune_->lengthMs);
 }
 
 }  // namespace kelvorn

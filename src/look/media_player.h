@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace kelvorn {
 
@@ -27,6 +28,8 @@ class MediaError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Play, Stop, Pause, Rewind, Length and Position throw
+// MediaError(NoDeviceOpenText) when no file is open.
 class MediaPlayer {
  public:
   MediaPlayer();

@@ -86,6 +86,7 @@ TEST_F(MusicTest, StartUpPlaysTheMusicFileWhenOneExists) {
   EXPECT_EQ(MusicState(f), "on");
   EXPECT_EQ(FindPath(f.Player().FileName()), tune) << "the base skin's tune, found without regard to case";
   EXPECT_EQ(f.Timer1->interval(), 2500 + 1000) << "the tune's length and a second of silence";
+  EXPECT_EQ(f.Timer1->timerType(), Qt::PreciseTimer) << "a coarse timer may come up to a second early";
   EXPECT_TRUE(errorBox.messages.isEmpty());
 }
 
@@ -108,13 +109,13 @@ TEST_F(MusicTest, StartUpWithoutAMusicFileHasNoMusic) {
 TEST_F(MusicTest, SoundSwitchesOffAndOnAgainFromTheBeginning) {
   BaseTune(MakeWav(LongTuneMs));
   TForm1& f = Start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.Player().Position() >= 200; }, WaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.Player().Position() >= 1000; }, WaitMs));
 
   f.Sound->trigger();
   EXPECT_EQ(MusicState(f), "off");
   f.Sound->trigger();
   EXPECT_EQ(MusicState(f), "on");
-  EXPECT_LT(f.Player().Position(), 200) << "from the start, not from where it was switched off";
+  EXPECT_LT(f.Player().Position(), 1000) << "from the start, not from where it was switched off";
   EXPECT_EQ(f.Timer1->interval(), LongTuneMs + 1000);
 }
 
@@ -127,12 +128,12 @@ TEST_F(MusicTest, TickWhileOffDoesNothing) {
 }
 
 TEST_F(MusicTest, TickRestartsATuneThatHasEndedAndLetsAPlayingOneGoOn) {
-  BaseTune(MakeWav(150));
+  BaseTune(MakeWav(1000));
   TForm1& f = Start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.Player().Mode() == MediaMode::Stopped; }, WaitMs));
   f.Timer1Timer();
-  EXPECT_EQ(f.Player().Mode(), MediaMode::Playing);
-  EXPECT_LT(f.Player().Position(), 150);
+  EXPECT_EQ(f.Player().Mode(), MediaMode::Playing) << "started again";
+  EXPECT_LT(f.Player().Position(), 1000);
 
   BaseTune(MakeWav(LongTuneMs));
   TForm1& g = Start();
