@@ -10,7 +10,17 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   xvfb xauth xdotool
   fonts-dejavu-core
+  # Faces metric-compatible with the windows' Times New Roman and Arial.
+  fonts-liberation
+  python3
 )
+
+# Tools for looking at the game as a person would under Xvfb (screenshots,
+# a window manager for real frames); only with --with-desktop-tools.
+DESKTOP_TOOLS=(x11-apps imagemagick openbox)
+if [ "${1:-}" = "--with-desktop-tools" ]; then
+  PACKAGES+=("${DESKTOP_TOOLS[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

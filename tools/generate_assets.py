@@ -46,6 +46,10 @@ def scale(c, k):
     return (c[0] * k, c[1] * k, c[2] * k)
 
 
+def tint(c, k):
+    return (c[0] * k[0], c[1] * k[1], c[2] * k[2])
+
+
 def smoothstep(e0, e1, x):
     t = clamp((x - e0) / (e1 - e0))
     return t * t * (3.0 - 2.0 * t)
@@ -374,14 +378,1127 @@ def _verify_builtin(b1, b2, b3, b4):
 
 
 # ---------------------------------------------------------------------------
+# Shared drawing pieces for skins and About pictures
+# ---------------------------------------------------------------------------
+
+PEG_COLOURS = [
+    (0, 255, 255), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255), (255, 0, 255),
+    (0, 128, 0), (0, 0, 128), (0, 128, 128), (128, 0, 128), (128, 0, 0), (0, 0, 0),
+]
+
+
+def peg_shade(px, py, cx, cy, rad, col, outline=(0, 0, 0), ow=1.0):
+    """Glossy peg seen from above, lit from the top-left; None outside."""
+    dx = (px - cx) / rad
+    dy = (py - cy) / rad
+    d2 = dx * dx + dy * dy
+    if d2 > 1.0:
+        return None
+    d = math.sqrt(d2)
+    if d * rad > rad - ow:
+        return outline
+    nz = math.sqrt(max(0.0, 1.0 - d2 * 0.8))
+    lx, ly, lz = -0.45, -0.55, 0.70
+    diff = clamp(-dx * lx * 0.9 - dy * ly * 0.9 + nz * lz)
+    c = scale(col, 0.35 + 0.75 * diff)
+    hx, hy = dx + 0.38, dy + 0.42
+    gloss = math.exp(-(hx * hx + hy * hy) * 14.0)
+    c = mix(c, (255, 255, 255), 0.85 * gloss)
+    return (min(255.0, c[0]), min(255.0, c[1]), min(255.0, c[2]))
+
+
+# ---------------------------------------------------------------------------
+# Skins: layout shared by every background
+# ---------------------------------------------------------------------------
+#
+# The game lays the board out at fractions of the client area, and the
+# background is tiled from the client's top-left. The client is the outer size
+# less the window frame, which differs between desktops (none on a bare X
+# server, about 2 x 24 under Openbox, 16 x 38 on others), so each panel is made
+# large enough to hold its part of the board for any frame up to FRAME_MAX:
+# its left and top edges follow the smallest client, its right and bottom
+# edges the largest.
+
+FRAME_MAX = (16, 40)
+PANEL_PAD = 5.0
+BLEED = 14.0  # a panel that reaches the picture's edge runs off it
+
+
+def client_of(w, h):
+    """The largest client area: a window without a frame."""
+    return w, h
+
+
+# Where the board's parts lie, as fractions of the client area, for the widest
+# board (8 pegs, 12 colours): (x0, y0, x1, y1), as the game's layout puts them.
+SECRET_AND_GUESSES = (0.000, 0.057, 0.571, 0.814)
+PALETTE = (0.000, 0.832, 0.672, 0.990)
+KEYS = (0.684, 0.141, 0.983, 0.791)
+PICKED = (0.935, 0.953, 0.975, 0.984)
+SECRET_BOTTOM, TOP_ROW_TOP = 0.115, 0.133
+
+# Each panel is the union of its parts. The guesses, the palette and the keys
+# share one panel: for some frames their parts would otherwise overlap.
+PANELS = {
+    'board': (SECRET_AND_GUESSES, PALETTE, KEYS),
+    'picked': (PICKED,),
+}
+
+
+def part_rect(w, h, frac):
+    fx0, fy0, fx1, fy1 = frac
+    sw, sh = w - FRAME_MAX[0], h - FRAME_MAX[1]
+    x0 = -BLEED if fx0 == 0.0 else fx0 * sw - PANEL_PAD
+    y0 = fy0 * sh - PANEL_PAD
+    x1 = fx1 * w + PANEL_PAD
+    y1 = fy1 * h + PANEL_PAD
+    if x1 > w - 8:
+        x1 = w + BLEED
+    if y1 > h - 8:
+        y1 = h + BLEED
+    return (x0, y0, x1, y1)
+
+
+def panel_rects(w, h):
+    """{name: [rect, ...]} in pixels; each panel is the union of its rects."""
+    return {name: [part_rect(w, h, f) for f in parts] for name, parts in PANELS.items()}
+
+
+def reveal_line(w, h):
+    """The line between the hidden code's strip and the top guess row, and the
+    right edge of the guess column that the strip spans."""
+    y = 0.5 * (SECRET_BOTTOM * h + TOP_ROW_TOP * (h - FRAME_MAX[1]))
+    return y, part_rect(w, h, SECRET_AND_GUESSES)[2]
+
+
+def keys_well(w, h, x, y):
+    """How deep a pixel lies in the lighter well under the key holes, 0 to 1:
+    the black key pegs and the holes' black outlines must read on it."""
+    x0, y0, x1, y1 = part_rect(w, h, KEYS)
+    d = sd_round_rect(x + 0.5, y + 0.5, x0 + 3.0, y0 + 3.0, x1 - 3.0, y1 - 3.0, 5.0)
+    return smoothstep(1.0, -1.5, d)
+
+
+def mock_board(bg, buttons):
+    """Preview only: pegs, holes and buttons roughly where the game puts them."""
+    img = bg.copy()
+    cw, ch = client_of(img.w, img.h)
+    ss = 3
+    r_guess = min(cw, ch) * 0.024
+    r_key = r_guess * 0.36
+    rows_y = [ch * (0.09 + (0.75 - 0.09) * i / 11.0) for i in range(12)]
+    cols_x = [cw * (0.055 + 0.50 * i / 7.0) for i in range(8)]
+    key_x = [cw * (0.69 + 0.28 * i / 7.0) for i in range(8)]
+    filled = 7
+    discs = []
+    for i, cx in enumerate(cols_x):
+        discs.append((cx, ch * 0.045, r_guess, (90, 90, 90) if i % 2 else (60, 60, 60)))
+    for row, cy in enumerate(rows_y):
+        for i, cx in enumerate(cols_x):
+            col = PEG_COLOURS[(row * 5 + i * 7) % 12] if row < filled else (255, 255, 255)
+            discs.append((cx, cy, r_guess, col))
+        for i, kx in enumerate(key_x):
+            col = (255, 255, 255)
+            if row < filled:
+                col = [(0, 0, 0), (255, 0, 0), (255, 255, 255)][(row + i) % 3]
+            discs.append((kx, cy, r_key, col))
+    for k in range(12):
+        rr, cc = divmod(k, 6)
+        cx = cw * (0.06 + 0.55 * cc / 5.0)
+        cy = ch * (0.835 + 0.105 * rr)
+        discs.append((cx, cy, r_guess, PEG_COLOURS[k]))
+    for cx, cy, r, col in discs:
+        for y in range(int(cy - r) - 1, int(cy + r) + 2):
+            for x in range(int(cx - r) - 1, int(cx + r) + 2):
+                n = 0
+                acc = [0.0, 0.0, 0.0]
+                for sy in range(ss):
+                    for sx in range(ss):
+                        c = peg_shade(x + (sx + 0.5) / ss, y + (sy + 0.5) / ss, cx, cy, r, col)
+                        if c is not None:
+                            n += 1
+                            acc[0] += c[0]
+                            acc[1] += c[1]
+                            acc[2] += c[2]
+                if n:
+                    img.blend(x, y, (acc[0] / n, acc[1] / n, acc[2] / n), n / (ss * ss))
+    # picked colour rectangle
+    px0, py0 = int(cw * 0.93), int(ch * 0.95)
+    for y in range(py0 - 7, py0 + 7):
+        for x in range(px0 - 10, px0 + 10):
+            edge = y in (py0 - 7, py0 + 6) or x in (px0 - 10, px0 + 9)
+            img.blend(x, y, (0, 0, 0) if edge else PEG_COLOURS[3], 1.0)
+    # buttons, stretched into 21 x 22 and drawn without their key colour
+    ok = buttons['exec.bmp']
+    menu = buttons['Kexec.bmp']
+    blit_keyed(img, ok, int(cw * 0.61), int(rows_y[filled] - 11), 21, 22)
+    blit_keyed(img, menu, int(cw * 0.91), int(ch * 0.01), 21, 22)
+    # outside the client area the window frame hides the picture
+    for y in range(img.h):
+        for x in range(img.w):
+            if x >= cw or y >= ch:
+                img.blend(x, y, (30, 30, 30), 0.85)
+    return img
+
+
+def blit_keyed(dst, src, x0, y0, w, h):
+    key = src.rgb8(0, src.h - 1)
+    for y in range(h):
+        for x in range(w):
+            sx = x * src.w // w
+            sy = y * src.h // h
+            if src.rgb8(sx, sy) != key:
+                dst.blend(x0 + x, y0 + y, src.get(sx, sy), 1.0)
+
+
+def apply_panels(img, shade_inside):
+    """Call shade_inside(name, x, y, d, rect) for pixels in or near each panel.
+
+    d is the signed distance to the panel's rounded edge (negative inside);
+    rect is the part of the panel the pixel lies deepest in, or nearest to."""
+    rad = 7.0
+    for name, parts in panel_rects(img.w, img.h).items():
+        bx0 = max(0, int(min(r[0] for r in parts)) - 12)
+        by0 = max(0, int(min(r[1] for r in parts)) - 12)
+        bx1 = min(img.w, int(max(r[2] for r in parts)) + 13)
+        by1 = min(img.h, int(max(r[3] for r in parts)) + 13)
+        for y in range(by0, by1):
+            for x in range(bx0, bx1):
+                d, rect = min((sd_round_rect(x + 0.5, y + 0.5, *r, rad), r) for r in parts)
+                if d < 12.0:
+                    shade_inside(name, x, y, d, rect)
+
+
+def vignette(img, strength, cx=0.45, cy=0.45):
+    cw, ch = client_of(img.w, img.h)
+    for y in range(img.h):
+        for x in range(img.w):
+            dx = (x - cw * cx) / (cw * 0.75)
+            dy = (y - ch * cy) / (ch * 0.75)
+            k = 1.0 - strength * clamp(dx * dx + dy * dy, 0.0, 1.6)
+            i = y * img.w + x
+            img.r[i] *= k
+            img.g[i] *= k
+            img.b[i] *= k
+
+
+# ---------------------------------------------------------------------------
+# Skin "base": a walnut game board with darker inlaid panels
+# ---------------------------------------------------------------------------
+
+def wood(w, h, seed, along_x, light, dark, ring_px=26.0):
+    """Wood grain; along_x picks horizontal or vertical fibres."""
+    if along_x:
+        warp = noise_field(w, h, seed, 220.0, 70.0, 3)
+        fib = noise_field(w, h, seed + 1, 90.0, 1.7, 2, 0.6)
+    else:
+        warp = noise_field(w, h, seed, 70.0, 220.0, 3)
+        fib = noise_field(w, h, seed + 1, 1.7, 90.0, 2, 0.6)
+    blot = noise_field(w, h, seed + 2, 60.0, 60.0, 3)
+    out = []
+    two_pi = 2.0 * math.pi
+    for y in range(h):
+        for x in range(w):
+            i = y * w + x
+            across = y if along_x else x
+            t = across / ring_px + warp[i] * 3.2
+            ring = 0.5 + 0.5 * math.sin(two_pi * t)
+            ring = ring ** 3
+            v = 0.50 * ring + 0.38 * fib[i] + 0.30 * (blot[i] - 0.5)
+            out.append(mix(dark, light, clamp(v)))
+    return out
+
+
+def background_base():
+    w, h = 478, 512
+    img = Image(w, h)
+    outer = wood(w, h, 11, True, (132, 86, 52), (78, 46, 26))
+    inner = wood(w, h, 23, False, (98, 62, 38), (58, 34, 20), 19.0)
+    for i, c in enumerate(outer):
+        img.r[i], img.g[i], img.b[i] = c
+
+    def inlay(name, x, y, d, rect):
+        i = y * w + x
+        here = (img.r[i], img.g[i], img.b[i])
+        if d < 0.0:
+            a = smoothstep(0.5, -0.5, d)
+            c = inner[i]
+            if name == 'board':
+                c = mix(c, (206, 168, 118), 0.62 * keys_well(w, h, x, y))  # a pale maple inlay
+            yb, band_x1 = reveal_line(w, h)
+            if name == 'board' and x < band_x1:
+                # the hidden code sits in a slightly darker strip
+                c = scale(c, 1.0 - 0.18 * smoothstep(yb + 1.5, yb - 1.5, y))
+                if abs(y - yb) < 1.0:
+                    c = mix(c, (150, 112, 70), 0.35)
+            # inner shadow along the top and left edge
+            x0, y0, x1, y1 = rect
+            sh = max(smoothstep(7.0, 0.0, y - y0), smoothstep(7.0, 0.0, x - x0) * 0.8)
+            sh *= smoothstep(0.0, -1.0, d)
+            c = scale(c, 1.0 - 0.35 * sh)
+            # a fine light stringing line inside the edge
+            if -4.6 < d < -3.4:
+                c = mix(c, (168, 128, 82), 0.22)
+            here = mix(here, c, a)
+        else:
+            # lit lip on the bottom/right, soft shadow cast on the top/left
+            x0, y0, x1, y1 = rect
+            if d < 2.0:
+                lit = 0.0
+                if y > y1 - 1 or x > x1 - 1:
+                    lit = 0.25
+                elif y < y0 + 1 or x < x0 + 1:
+                    lit = -0.15
+                here = scale(here, 1.0 + lit * (1.0 - d / 2.0))
+        img.r[i], img.g[i], img.b[i] = here
+
+    apply_panels(img, inlay)
+    vignette(img, 0.28)
+    return img
+
+
+# ---------------------------------------------------------------------------
+# Skin buttons: 40 x 40, keyed on magenta, drawn stretched to about 21 x 22
+# ---------------------------------------------------------------------------
+#
+# Shapes stay bold (a 5 px tick, 4 px bars) because the game halves them.
+# The pressed state moves the whole face 2 source pixels (about 1 screen
+# pixel) down and right and darkens it.
+
+BTN = 40
+TICK = [(11.0, 20.5), (17.0, 26.5), (28.5, 13.0)]
+BARS = [13.0, 20.0, 27.0]
+
+
+def icon_distance(icon, x, y):
+    if icon == 'tick':
+        return sd_polyline(x, y, TICK) - 2.7
+    return min(sd_segment(x, y, 12.5, by, 27.5, by) for by in BARS) - 2.1
+
+
+def button(style, icon, pressed):
+    s = 2.0 if pressed else 0.0
+
+    def shade(x, y):
+        return style(x - s, y - s, icon, pressed)
+
+    img = render(BTN, BTN, shade, 4, KEY)
+    return img
+
+
+def brass_style(x, y, icon, pressed):
+    dim = (0.80, 0.72, 0.62) if pressed else (1.0, 1.0, 1.0)
+    cx = cy = 19.0
+    r = 17.0
+    d = math.hypot(x - cx, y - cy)
+    if d > r:
+        return None
+    if d > r - 2.2:
+        return tint((52, 30, 14), dim)
+    nx, ny = (x - cx) / r, (y - cy) / r
+    # domed brass, light from the top-left
+    lit = clamp(0.55 - 0.55 * (nx * 0.7 + ny * 0.8))
+    c = mix((150, 104, 38), (246, 214, 128), lit)
+    if pressed:
+        c = mix(c, (110, 76, 30), 0.35 * smoothstep(0.2, -0.9, nx + ny))
+    # a raised rim
+    if d > r - 4.5:
+        c = mix(c, (255, 236, 170) if ny + nx < 0 else (120, 80, 30), 0.35)
+    e = icon_distance(icon, x, y)
+    if e < 0.0:
+        c = (70, 40, 16)
+        if e > -1.1 and icon_distance(icon, x - 1.0, y - 1.0) >= 0.0:
+            c = (40, 22, 8)  # engraved edge on the shadow side
+    elif e < 1.2 and icon_distance(icon, x - 1.2, y - 1.2) < 0.0:
+        c = mix(c, (255, 240, 190), 0.6)  # lit edge of the engraving
+    return tint(c, dim)
+
+
+# ---------------------------------------------------------------------------
+# Skin "Ocean": deep water with slow swells, caustic light and glass panels
+# ---------------------------------------------------------------------------
+
+def background_ocean():
+    w, h = 500, 540
+    img = Image(w, h)
+    warp = noise_field(w, h, 31, 160.0, 110.0, 3)
+    c1 = noise_field(w, h, 32, 64.0, 48.0, 2, 0.45)
+    c2 = noise_field(w, h, 33, 41.0, 57.0, 2, 0.45)
+    grain = noise_field(w, h, 34, 6.0, 6.0, 1)
+    top, bottom = (36, 104, 146), (12, 46, 88)
+    two_pi = 2.0 * math.pi
+    for y in range(h):
+        fy = y / (h - 1.0)
+        base = mix(top, bottom, fy ** 0.9)
+        for x in range(w):
+            i = y * w + x
+            wave = math.sin(two_pi * (y / 38.0 + 0.55 * math.sin(two_pi * x / 310.0 + y / 95.0)
+                                      + 1.6 * warp[i]))
+            k = 1.0 + 0.07 * wave + 0.05 * (grain[i] - 0.5)
+            r1 = 1.0 - abs(2.0 * c1[i] - 1.0)
+            r2 = 1.0 - abs(2.0 * c2[i] - 1.0)
+            caustic = (r1 * r2) ** 6 * (1.0 - 0.7 * fy)
+            ray = max(0.0, math.sin(x * 0.021 - y * 0.008 + 1.3 * warp[i])) ** 10 * (1.0 - fy) ** 2
+            c = scale(base, k)
+            c = mix(c, (150, 225, 240), clamp(0.30 * caustic + 0.08 * ray))
+            img.r[i], img.g[i], img.b[i] = c
+
+    def glass(name, x, y, d, rect):
+        i = y * w + x
+        here = (img.r[i], img.g[i], img.b[i])
+        x0, y0, x1, y1 = rect
+        if d < 0.0:
+            a = smoothstep(0.8, -0.8, d)
+            c = mix(scale(here, 0.86), (20, 62, 100), 0.30)
+            if name == 'board':
+                c = mix(c, (140, 196, 214), 0.55 * keys_well(w, h, x, y))  # frosted glass
+            yb, band_x1 = reveal_line(w, h)
+            if name == 'board' and x < band_x1:
+                c = scale(c, 1.0 - 0.15 * smoothstep(yb + 1.5, yb - 1.5, y))
+                if abs(y - yb) < 0.8:
+                    c = mix(c, (120, 200, 225), 0.25)
+            # a sheen along the top edge, a thin light rim all round
+            c = mix(c, (150, 220, 240), 0.10 * smoothstep(16.0, 0.0, y - y0))
+            if d > -1.6:
+                c = mix(c, (150, 220, 240), 0.30 if y < (y0 + y1) * 0.5 else 0.16)
+            here = mix(here, c, a)
+        else:
+            # soft drop shadow below and to the right
+            sd = sd_round_rect(x + 0.5 - 2.0, y + 0.5 - 3.0, x0, y0, x1, y1, 7.0)
+            if sd < 8.0:
+                here = scale(here, 1.0 - 0.22 * smoothstep(8.0, -1.0, sd))
+        img.r[i], img.g[i], img.b[i] = here
+
+    apply_panels(img, glass)
+    _bubbles(img, 35)
+    vignette(img, 0.30, 0.45, 0.35)
+    return img
+
+
+def _bubbles(img, seed):
+    """A few rising bubbles, only where no panel is."""
+    rng = random.Random(seed)
+    rects = panel_rects(img.w, img.h)
+    cw, ch = client_of(img.w, img.h)
+    placed = 0
+    tries = 0
+    while placed < 16 and tries < 2000:
+        tries += 1
+        cx = rng.uniform(4, cw - 4)
+        cy = rng.uniform(4, ch - 4)
+        r = rng.choice((1.6, 2.0, 2.4, 3.0, 3.6))
+        if any(sd_round_rect(cx, cy, *rc, 7.0) < r + 4 for parts in rects.values() for rc in parts):
+            continue
+        # leave the corner where the menu button sits
+        if cx > cw * 0.86 and cy < ch * 0.08:
+            continue
+        placed += 1
+        for y in range(int(cy - r - 2), int(cy + r + 3)):
+            for x in range(int(cx - r - 2), int(cx + r + 3)):
+                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+                ring = clamp(1.0 - abs(d - r) / 0.9)
+                hl = clamp(1.0 - math.hypot(x + 0.5 - cx + r * 0.4, y + 0.5 - cy + r * 0.4) / (r * 0.45))
+                img.blend(x, y, (190, 240, 250), 0.35 * ring + 0.5 * hl)
+
+
+def glass_style(x, y, icon, pressed):
+    dim = (0.70, 0.74, 0.80) if pressed else (1.0, 1.0, 1.0)
+    cx = cy = 19.0
+    r = 17.0
+    d = math.hypot(x - cx, y - cy)
+    if d > r:
+        return None
+    if d > r - 2.2:
+        return tint((4, 30, 60), dim)
+    ny = (y - cy) / r
+    # a bubble of sea glass: light at the rim below, dark in the middle
+    c = mix((10, 96, 150), (60, 200, 220), clamp(0.5 + 0.5 * ny))
+    c = mix(c, (120, 235, 245), 0.35 * smoothstep(0.55, 0.95, d / r) * clamp(0.3 + ny))
+    e = icon_distance(icon, x, y)
+    if e < 1.3 and e >= 0.0:
+        c = mix(c, (4, 30, 60), 0.8)  # dark outline around the symbol
+    elif e < 0.0:
+        c = mix((255, 255, 255), (190, 235, 245), clamp((y - 10.0) / 20.0))
+    if not pressed:
+        # the glossy highlight at the top-left
+        hx, hy = (x - 13.0) / 8.5, (y - 9.5) / 5.0
+        g = hx * hx + hy * hy
+        if g < 1.0:
+            c = mix(c, (255, 255, 255), 0.55 * (1.0 - g))
+    return tint(c, dim)
+
+
+# ---------------------------------------------------------------------------
+# Skin "Neon": a dark arcade cabinet with a glowing grid and lit panel edges
+# ---------------------------------------------------------------------------
+
+NEON_CYAN = (40, 225, 255)
+NEON_PINK = (255, 70, 200)
+
+
+def background_neon():
+    w, h = 460, 500
+    img = Image(w, h)
+    cw, ch = client_of(w, h)
+    haze = noise_field(w, h, 51, 120.0, 120.0, 3)
+    pitch = 23.0
+    for y in range(h):
+        fy = y / (h - 1.0)
+        for x in range(w):
+            i = y * w + x
+            # violet dusk: cooler at the top, a magenta glow rising from below
+            c = mix((16, 14, 38), (30, 10, 44), fy)
+            glow = math.exp(-((x - cw * 0.5) / (cw * 0.7)) ** 2) * fy ** 2
+            c = mix(c, (90, 20, 90), 0.45 * glow)
+            c = scale(c, 0.85 + 0.3 * haze[i])
+            gx = abs(((x + 0.5) % pitch) - pitch * 0.5)
+            gy = abs(((y + 0.5) % pitch) - pitch * 0.5)
+            dx = pitch * 0.5 - gx
+            dy = pitch * 0.5 - gy
+            line = math.exp(-dx * dx / 0.9) + math.exp(-dy * dy / 0.9)
+            halo = math.exp(-dx * dx / 14.0) + math.exp(-dy * dy / 14.0)
+            col = mix((70, 70, 230), (200, 60, 210), fy)
+            c = mix(c, col, clamp(0.30 * line + 0.07 * halo))
+            if y % 2:
+                c = scale(c, 0.93)  # faint scanlines
+            img.r[i], img.g[i], img.b[i] = c
+
+    palette_top = part_rect(w, h, PALETTE)[1]
+
+    def lit(name, x, y, d, rect):
+        i = y * w + x
+        here = (img.r[i], img.g[i], img.b[i])
+        # cyan tubes round the rows, pink round the palette and the picked colour
+        neon = mix(NEON_CYAN, NEON_PINK, smoothstep(palette_top - 30.0, palette_top + 10.0, y))
+        if name == 'picked':
+            neon = NEON_PINK
+        if d < 0.0:
+            # a smoky glass pane over the grid
+            inside = mix(here, (44, 40, 74), 0.78)
+            if name == 'board':
+                inside = mix(inside, (112, 104, 156), 0.75 * keys_well(w, h, x, y))  # a lit pane
+            yb, band_x1 = reveal_line(w, h)
+            if name == 'board' and x < band_x1:
+                inside = scale(inside, 1.0 - 0.2 * smoothstep(yb + 1.5, yb - 1.5, y))
+                if abs(y - yb) < 0.8:
+                    inside = mix(inside, neon, 0.35)
+            here = mix(here, inside, smoothstep(0.8, -0.8, d))
+        # the tube itself and its glow on both sides
+        core = math.exp(-(d * d) / 0.8)
+        glow = math.exp(-abs(d) / 3.2)
+        here = mix(here, neon, clamp(0.85 * core + 0.28 * glow))
+        here = mix(here, (255, 255, 255), 0.35 * core)
+        img.r[i], img.g[i], img.b[i] = here
+
+    apply_panels(img, lit)
+    vignette(img, 0.30)
+    return img
+
+
+def neon_style(x, y, icon, pressed):
+    cx = cy = 19.0
+    r = 17.0
+    d = math.hypot(x - cx, y - cy)
+    if d > r:
+        return None
+    neon = (70, 255, 150) if icon == 'tick' else NEON_PINK
+    ring = abs(d - (r - 4.0))
+    c = (22, 16, 40) if not pressed else (14, 10, 26)
+    if d > r - 1.6:
+        c = (8, 6, 16)
+    else:
+        glow = math.exp(-ring * ring / 3.0)
+        c = mix(c, neon, clamp(1.0 - ring / 1.6) * 0.95 + glow * 0.3)
+        c = mix(c, (255, 255, 255), clamp(1.0 - ring / 0.7) * 0.35)
+    e = icon_distance(icon, x, y)
+    if e < 0.0:
+        core = clamp(-e / 1.6)
+        c = mix(neon, (255, 255, 255), 0.55 * core)
+    elif e < 3.0 and d < r - 5.5 and icon == 'tick':
+        c = mix(c, neon, 0.35 * (1.0 - e / 3.0))  # bars stay crisp without a halo
+    if pressed:
+        c = scale(c, 0.72)
+    return c
+
+
+# ---------------------------------------------------------------------------
+# About window pictures
+# ---------------------------------------------------------------------------
+
+FONT5x7 = {
+    'A': [".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"],
+    'D': ["XXXX.", "X...X", "X...X", "X...X", "X...X", "X...X", "XXXX."],
+    'E': ["XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"],
+    'K': ["X...X", "X..X.", "X.X..", "XX...", "X.X..", "X..X.", "X...X"],
+    'L': ["X....", "X....", "X....", "X....", "X....", "X....", "XXXXX"],
+    'N': ["X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X", "X...X"],
+    'O': [".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."],
+    'R': ["XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"],
+    'V': ["X...X", "X...X", "X...X", "X...X", "X...X", ".X.X.", "..X.."],
+}
+
+
+def text_mask(text, sx, sy, gap):
+    """Set of (x, y) pixels of text in the 5x7 font, each dot sx by sy."""
+    pts = set()
+    ox = 0
+    for ch in text:
+        glyph = FONT5x7[ch]
+        for gy, row in enumerate(glyph):
+            for gx, v in enumerate(row):
+                if v == 'X':
+                    for yy in range(sy):
+                        for xx in range(sx):
+                            pts.add((ox + gx * sx + xx, gy * sy + yy))
+        ox += 5 * sx + gap
+    return pts, ox - gap, 7 * sy
+
+
+def about_logo():
+    """The emblem: four code pegs and a red key peg in a brass medallion."""
+    c = 48.5
+    pegs = [(c - 15.5, c - 15.5, (255, 0, 0)), (c + 15.5, c - 15.5, (255, 255, 0)),
+            (c - 15.5, c + 15.5, (0, 0, 255)), (c + 15.5, c + 15.5, (0, 255, 0))]
+
+    def shade(x, y):
+        d = math.hypot(x - c, y - c)
+        for px, py, col in pegs:
+            p = peg_shade(x, y, px, py, 12.0, col)
+            if p is not None:
+                return p
+        p = peg_shade(x, y, c, c, 5.0, (255, 0, 0))
+        if p is not None:
+            return p
+        if d < 37.0:
+            # dark felt, a soft hollow under each peg
+            f = mix((40, 60, 52), (18, 30, 26), d / 37.0)
+            for px, py, _ in pegs:
+                e = math.hypot(x - px - 1.5, y - py - 2.0)
+                if e < 14.5:
+                    f = scale(f, 0.6 + 0.4 * smoothstep(11.0, 14.5, e))
+            return f
+        if d < 46.5:
+            # brass ring, lit from the top-left, with a bevel on both edges
+            nx, ny = (x - c) / d, (y - c) / d
+            t = clamp(0.5 - 0.5 * (nx * 0.6 + ny * 0.8))
+            ring = mix((120, 80, 28), (250, 220, 140), t)
+            if d < 38.5:
+                ring = mix(ring, (70, 44, 16), 0.6)
+            elif d > 45.0:
+                ring = mix(ring, (60, 38, 12), 0.7)
+            # twelve small rivets, one for each colour of the game
+            a = math.atan2(y - c, x - c)
+            k = round(a / (math.pi / 6.0))
+            rx = c + 42.0 * math.cos(k * math.pi / 6.0)
+            ry = c + 42.0 * math.sin(k * math.pi / 6.0)
+            q = peg_shade(x, y, rx, ry, 2.6, PEG_COLOURS[k % 12], (60, 38, 12), 0.8)
+            return q if q is not None else ring
+        # the square corners: deep navy
+        return mix((22, 30, 58), (8, 10, 24), clamp((d - 46.0) / 22.0))
+
+    return render(97, 97, shade, 4)
+
+
+def about_pegs():
+    """The twelve colours in a ring around a cluster of key pegs."""
+    c = 48.5
+    ring = []
+    for k in range(12):
+        a = -math.pi / 2 + k * math.pi / 6.0
+        ring.append((c + 35.0 * math.cos(a), c + 35.0 * math.sin(a), PEG_COLOURS[k]))
+    keys = [(c - 7.5, c - 7.5, (0, 0, 0)), (c + 7.5, c - 7.5, (255, 0, 0)),
+            (c - 7.5, c + 7.5, (255, 0, 0)), (c + 7.5, c + 7.5, (0, 0, 0))]
+    grain = noise_field(97, 97, 61, 40.0, 3.0, 3)
+
+    def shade(x, y):
+        for px, py, col in ring:
+            p = peg_shade(x, y, px, py, 8.4, col)
+            if p is not None:
+                return p
+        for px, py, col in keys:
+            p = peg_shade(x, y, px, py, 5.6, col, (40, 26, 16) if col == (0, 0, 0) else (0, 0, 0))
+            if p is not None:
+                return p
+        d = math.hypot(x - c, y - c)
+        g = grain[min(96, int(y)) * 97 + min(96, int(x))]
+        wood = mix((70, 42, 24), (122, 78, 46), clamp(0.25 + 0.7 * g))
+        # a groove between the ring and the keys
+        if 20.5 < d < 23.0:
+            wood = scale(wood, 0.62)
+        elif 23.0 <= d < 24.2:
+            wood = scale(wood, 1.2)
+        edge = min(x, y, 97 - x, 97 - y)
+        if edge < 3.0:
+            wood = scale(wood, 0.55 + 0.15 * edge)
+        for px, py, _ in ring + keys:
+            e = math.hypot(x - px - 1.5, y - py - 2.0)
+            if e < 10.0:
+                wood = scale(wood, 0.65 + 0.35 * smoothstep(7.0, 10.0, e))
+        return wood
+
+    return render(97, 97, shade, 4)
+
+
+def about_title():
+    """'KELVORN' in big block letters over a row of pegs and the maker's name."""
+    w, h = 95, 65
+    img = Image(w, h, KEY)
+    big, bw, bh = text_mask('KELVORN', 2, 3, 2)
+    small, sw, shh = text_mask('DRAVOLEN', 1, 1, 2)
+    bx, by = (w - bw) // 2, 4
+    sx, sy = (w - sw) // 2, 52
+    big = {(x + bx, y + by) for x, y in big}
+    small = {(x + sx, y + sy) for x, y in small}
+    outline_col = (34, 18, 8)
+
+    def grow(pts, r):
+        out = set()
+        for x, y in pts:
+            for dy in range(-r, r + 1):
+                for dx in range(-r, r + 1):
+                    out.add((x + dx, y + dy))
+        return out
+
+    shadow = {(x + 2, y + 2) for x in range(w) for y in range(h) if (x, y) in big}
+    for x, y in grow(big, 1) | grow(shadow, 1) | grow(small, 1):
+        if 0 <= x < w and 0 <= y < h:
+            img.put(x, y, outline_col)
+    for x, y in big:
+        t = (y - by) / (bh - 1.0)
+        col = mix((255, 238, 150), (214, 128, 30), t)
+        if (x, y - 1) not in big:
+            col = mix(col, (255, 255, 230), 0.6)   # lit top edge of each stroke
+        img.put(x, y, col)
+    for x, y in small:
+        img.put(x, y, (236, 236, 240))
+    # a row of seven code pegs between the two words
+    cols = [PEG_COLOURS[i] for i in (1, 3, 2, 0, 4, 5, 6)]
+    y0 = 39.5
+    ss = 4
+    for k, col in enumerate(cols):
+        cx = 11.5 + k * 12.0
+        for y in range(int(y0 - 6), int(y0 + 7)):
+            for x in range(int(cx - 6), int(cx + 7)):
+                n = 0
+                acc = [0.0, 0.0, 0.0]
+                for j in range(ss):
+                    for i in range(ss):
+                        p = peg_shade(x + (i + 0.5) / ss, y + (j + 0.5) / ss, cx, y0, 5.4, col)
+                        if p is not None:
+                            n += 1
+                            acc = [acc[0] + p[0], acc[1] + p[1], acc[2] + p[2]]
+                if n * 2 >= ss * ss:
+                    img.put(x, y, (acc[0] / n, acc[1] / n, acc[2] / n))
+    _guard_key(img, KEY)
+    return img
+
+
+# ---------------------------------------------------------------------------
+# Tunes: a tiny Standard MIDI File writer and the compositions
+# ---------------------------------------------------------------------------
+
+PPQ = 480
+NOTE_NAMES = {'C': 0, 'D': 2, 'E': 4, 'F': 5, 'G': 7, 'A': 9, 'B': 11}
+
+
+def note(name):
+    """'C#4' -> 61 (middle C is C4 = 60)."""
+    pc = NOTE_NAMES[name[0]]
+    rest = name[1:]
+    while rest and rest[0] in '#b':
+        pc += 1 if rest[0] == '#' else -1
+        rest = rest[1:]
+    return 12 * (int(rest) + 1) + pc
+
+
+def vlq(n):
+    out = [n & 0x7f]
+    n >>= 7
+    while n:
+        out.append(0x80 | (n & 0x7f))
+        n >>= 7
+    return bytes(reversed(out))
+
+
+class Track:
+    def __init__(self, name, channel=0, program=None, volume=100, pan=64, reverb=40):
+        self.events = []  # (tick, order, bytes); note-offs sort before note-ons
+        self.channel = channel
+        self.meta(0, 0x03, name.encode('ascii'))
+        if program is not None:
+            self.add(0, 1, bytes((0xC0 | channel, program)))
+        if channel is not None:
+            for cc, val in ((7, volume), (10, pan), (91, reverb)):
+                self.add(0, 1, bytes((0xB0 | channel, cc, val)))
+
+    def add(self, tick, order, data):
+        self.events.append((tick, order, len(self.events), data))
+
+    def meta(self, tick, kind, data):
+        self.add(tick, 0, bytes((0xFF, kind)) + vlq(len(data)) + data)
+
+    def note(self, beat, beats, pitch, vel, gap=0.04):
+        on = int(round(beat * PPQ))
+        off = int(round((beat + beats - gap) * PPQ))
+        ch = self.channel
+        self.add(on, 3, bytes((0x90 | ch, pitch, vel)))
+        self.add(off, 2, bytes((0x80 | ch, pitch, 0)))
+
+    def encode(self, end_tick):
+        evs = sorted(self.events)
+        out = bytearray()
+        now = 0
+        for tick, _, _, data in evs:
+            out += vlq(tick - now) + data
+            now = tick
+        out += vlq(end_tick - now) + b'\xff\x2f\x00'
+        return b'MTrk' + struct.pack('>I', len(out)) + bytes(out)
+
+
+def midi_file(tracks, end_tick):
+    head = b'MThd' + struct.pack('>IHHH', 6, 1, len(tracks), PPQ)
+    return head + b''.join(t.encode(end_tick) for t in tracks)
+
+
+def conductor(bpm, beats_per_bar, title):
+    t = Track(title, channel=None)
+    t.meta(0, 0x51, struct.pack('>I', int(round(60000000 / bpm)))[1:])
+    t.meta(0, 0x58, bytes((beats_per_bar, 2, 24, 8)))
+    return t
+
+
+def melody_line(track, bars, beats_per_bar, start_bar, vel, accent=8):
+    """bars: strings like 'F#5:1.5 E5:.5 D5:1'; 'r' is a rest."""
+    beat = start_bar * beats_per_bar
+    for n, bar in enumerate(bars):
+        used = 0.0
+        for tok in bar.split():
+            name, dur = tok.split(':')
+            dur = float(dur)
+            if name != 'r':
+                v = vel + (accent if used == 0.0 else 0)  # lean on the downbeat
+                track.note(beat + used, dur, note(name), min(127, v))
+            used += dur
+        if abs(used - beats_per_bar) > 1e-9:
+            raise SystemExit('bar %d of a melody lasts %s beats' % (start_bar + n + 1, used))
+        beat += beats_per_bar
+
+
+CHORDS = {
+    # root pitch class name, intervals above the root
+    '': (0, 4, 7), 'm': (0, 3, 7), '7': (0, 4, 7, 10), 'maj7': (0, 4, 7, 11),
+    'm7': (0, 3, 7, 10), 'sus4': (0, 5, 7),
+}
+
+
+def chord(symbol):
+    """'F#m' -> (pitch class of the bass, [pitch classes]); 'D/F#' keeps F# in the bass."""
+    bass = None
+    if '/' in symbol:
+        symbol, bass = symbol.split('/')
+    root = symbol[0]
+    rest = symbol[1:]
+    pc = NOTE_NAMES[root]
+    if rest[:1] in ('#', 'b'):
+        pc += 1 if rest[0] == '#' else -1
+        rest = rest[1:]
+    pcs = [(pc + i) % 12 for i in CHORDS[rest]]
+    if bass is None:
+        bpc = pc % 12
+    else:
+        bpc = note(bass + '0') % 12
+    return bpc, pcs
+
+
+def voiced(pcs, low):
+    """Chord tones as pitches, each the first at or above `low`, ascending."""
+    out = []
+    for pc in pcs:
+        p = low + ((pc - low) % 12)
+        out.append(p)
+    return sorted(out)
+
+
+def tone_at_least(pcs, low):
+    """The lowest pitch at or above `low` whose pitch class is in the chord."""
+    return min(voiced(pcs, low))
+
+
+def tune_base():
+    """A calm waltz in D major: harp melody, piano arpeggios, strings, bass."""
+    bpm, bpb = 92, 3
+    prog = ['D', 'A/C#', 'Bm', 'F#m', 'G', 'D/F#', 'Em', 'A',
+            'D', 'A/C#', 'Bm', 'F#m', 'G', 'D/F#', 'A7', 'D',
+            'G', 'A', 'F#m', 'Bm', 'Em', 'F#m', 'G', 'A7']
+    tune = [
+        'F#5:1.5 E5:.5 D5:1', 'C#5:1 E5:1 A5:1', 'F#5:1.5 E5:.5 D5:1', 'C#5:2 A4:1',
+        'B4:1 D5:1 G5:1', 'A5:1.5 F#5:.5 D5:1', 'G5:1.5 F#5:.5 E5:1', 'A4:1 C#5:1 E5:1',
+        'F#5:1.5 E5:.5 D5:1', 'E5:1.5 D5:.5 C#5:1', 'D5:1 F#5:1 B5:1', 'A5:1.5 F#5:.5 C#5:1',
+        'D5:1 G5:1 B5:1', 'A5:1.5 F#5:.5 D5:1', 'E5:1 G5:1 C#5:1', 'D5:3',
+        'B5:2 A5:.5 G5:.5', 'A5:1.5 E5:.5 C#5:1', 'F#5:1 A5:1 C#6:1', 'B5:2 F#5:1',
+        'G5:1.5 F#5:.5 E5:1', 'F#5:1.5 E5:.5 C#5:1', 'D5:1 G5:1 B5:1', 'A5:2 G5:1',
+    ]
+    bars = len(prog)
+    head = conductor(bpm, bpb, 'Kelvorn - Walnut Waltz')
+    harp = Track('Harp', 0, 46, volume=104, pan=70, reverb=60)
+    piano = Track('Piano', 1, 0, volume=78, pan=48, reverb=50)
+    strings = Track('Strings', 2, 48, volume=70, pan=80, reverb=70)
+    bass = Track('Bass', 3, 32, volume=92, pan=60, reverb=30)
+    melody_line(harp, tune, bpb, 0, 82)
+    for n, sym in enumerate(prog):
+        b0 = n * bpb
+        bpc, pcs = chord(sym)
+        root = voiced([bpc], 38)[0]           # D2..C#3
+        bass.note(b0, 2.0, root, 74)
+        bass.note(b0 + 2, 1.0, root + 12 if n % 2 else tone_at_least(pcs, root + 5), 60)
+        # an open broken chord in eighths over the bass note: low, "fifth",
+        # "tenth", "fifth", "octave", "fifth" -- always tones of the chord,
+        # which matters over slash chords such as D/F#
+        low = voiced([bpc], 50)[0]
+        p5 = tone_at_least(pcs, low + 6)
+        p8 = tone_at_least(pcs, low + 11)
+        p10 = tone_at_least(pcs, low + 14)
+        for k, p in enumerate((low, p5, p10, p5, p8, p5)):
+            piano.note(b0 + k * 0.5, 0.5, p, 50 if k else 58, gap=0.0)
+        if n >= 8:
+            for p in voiced(pcs[:3], 62):
+                strings.note(b0, bpb, p, 44 if n < 16 else 52, gap=0.02)
+    end = bars * bpb * PPQ
+    return midi_file([head, harp, piano, strings, bass], end), bars * bpb * 60.0 / bpm
+
+
+def tune_neon():
+    """Arcade synth loop in A minor: saw lead, square arpeggio, pad, bass, drums."""
+    bpm, bpb = 104, 4
+    prog = ['Am', 'F', 'C', 'G'] * 4
+    tune = [
+        'r:4', 'r:4', 'r:4', 'r:2 E5:.5 G5:.5 A5:.5 B5:.5',
+        'E5:1 A5:1 G5:.5 E5:.5 C5:1', 'F5:1.5 E5:.5 C5:1 A4:1',
+        'G5:1 E5:1 C5:.5 D5:.5 E5:1', 'D5:1.5 B4:.5 G4:2',
+        'E5:1 A5:1 C6:1.5 B5:.5', 'A5:1.5 G5:.5 F5:1 C5:1',
+        'G5:1.5 E5:.5 G5:1 C6:1', 'B5:1.5 A5:.5 G5:2',
+        'C6:1 B5:.5 A5:.5 E5:2', 'F5:1 A5:1 C6:1 A5:1',
+        'G5:1 E5:1 G5:1 C6:1', 'B5:1.5 A5:.5 G5:1 D5:1',
+    ]
+    bars = len(prog)
+    head = conductor(bpm, bpb, 'Kelvorn - Night Arcade')
+    lead = Track('Lead', 0, 81, volume=92, pan=64, reverb=50)
+    arp = Track('Arpeggio', 1, 80, volume=62, pan=40, reverb=40)
+    pad = Track('Pad', 2, 89, volume=72, pan=88, reverb=80)
+    bass = Track('Bass', 3, 38, volume=96, pan=64, reverb=10)
+    drums = Track('Drums', 9, None, volume=84, pan=64, reverb=20)
+    melody_line(lead, tune, bpb, 0, 86)
+    for n, sym in enumerate(prog):
+        b0 = n * bpb
+        bpc, pcs = chord(sym)
+        tones = voiced(pcs, 57)               # A3 and up
+        shape = [tones[0], tones[1], tones[2], tones[0] + 12]
+        for k, idx in enumerate((0, 1, 2, 3, 2, 1, 2, 1)):
+            arp.note(b0 + k * 0.5, 0.5, shape[idx], 52 if k % 2 else 60, gap=0.08)
+        for p in voiced(pcs, 52):
+            pad.note(b0, bpb, p, 50, gap=0.0)
+        root = voiced([bpc], 33)[0]           # A1..G#2
+        for k in range(8):
+            bass.note(b0 + k * 0.5, 0.5, root + (12 if k % 2 else 0), 84 if k % 2 == 0 else 70, gap=0.1)
+        for k in range(8):
+            drums.note(b0 + k * 0.5, 0.25, 42, 58 if k % 2 else 72, gap=0.0)   # closed hat
+        if n >= 2:
+            for k in (0, 2):
+                drums.note(b0 + k, 0.25, 36, 100, gap=0.0)                  # kick
+            drums.note(b0 + 2.5, 0.25, 36, 76, gap=0.0)
+            for k in (1, 3):
+                drums.note(b0 + k, 0.25, 39, 82, gap=0.0)                   # clap
+    end = bars * bpb * PPQ
+    return midi_file([head, lead, arp, pad, bass, drums], end), bars * bpb * 60.0 / bpm
+
+
+# ---------------------------------------------------------------------------
+# Synthesised tunes (WAV)
+# ---------------------------------------------------------------------------
+
+SR = 22050
+
+
+def hz(pitch):
+    return 440.0 * 2.0 ** ((pitch - 69) / 12.0)
+
+
+def wav_mono16(samples, sr=SR):
+    data = struct.pack('<%dh' % len(samples),
+                       *[max(-32767, min(32767, int(round(v * 32767.0)))) for v in samples])
+    fmt = struct.pack('<HHIIHH', 1, 1, sr, sr * 2, 2, 16)
+    body = b'WAVE' + b'fmt ' + struct.pack('<I', len(fmt)) + fmt + b'data' + struct.pack('<I', len(data)) + data
+    return b'RIFF' + struct.pack('<I', len(body)) + body
+
+
+def add_pad(buf, f, t0, dur, amp, attack=1.4, release=1.8):
+    """Two slightly detuned soft tones with a touch of octave: a warm pad."""
+    sin = math.sin
+    n0 = int(t0 * SR)
+    count = min(len(buf) - n0, int((dur + release) * SR))
+    w1 = 2.0 * math.pi * f * 1.0012 / SR
+    w2 = 2.0 * math.pi * f * 0.9988 / SR
+    for i in range(count):
+        t = i / SR
+        if t < attack:
+            env = 0.5 - 0.5 * math.cos(math.pi * t / attack)
+        elif t < dur:
+            env = 1.0
+        else:
+            env = 0.5 + 0.5 * math.cos(math.pi * (t - dur) / release)
+        p1 = w1 * i
+        buf[n0 + i] += amp * env * (sin(p1) + sin(w2 * i) + 0.22 * sin(2.0 * p1))
+
+
+def add_pluck(buf, f, t0, amp, length=2.4, bright=2.4, decay=2.0):
+    """Two-operator FM pluck: bright at the strike, mellowing as it rings."""
+    sin = math.sin
+    exp = math.exp
+    n0 = int(t0 * SR)
+    count = min(len(buf) - n0, int(length * SR))
+    w = 2.0 * math.pi * f / SR
+    for i in range(count):
+        t = i / SR
+        index = bright * exp(-t * 5.0) + 0.35
+        env = (1.0 - exp(-t * 350.0)) * exp(-t * decay)
+        if t > length - 0.3:
+            env *= (length - t) / 0.3
+        ph = w * i
+        buf[n0 + i] += amp * env * sin(ph + index * sin(ph))
+
+
+def normalised(buf, peak):
+    m = max(abs(v) for v in buf) or 1.0
+    k = peak / m
+    return [v * k for v in buf]
+
+
+def tune_ocean():
+    """Slow major-seventh chords under a plucked melody, with a soft surf."""
+    bpm, bpb, bars = 80.0, 4, 8
+    spb = 60.0 / bpm
+    tail = 2.5
+    total = bars * bpb * spb + tail
+    n = int(total * SR)
+    prog = ['Fmaj7', 'Fmaj7', 'Em7', 'Em7', 'Dm7', 'Dm7', 'Cmaj7', 'Cmaj7']
+    tune = [
+        'C5:.5 E5:.5 A5:1 G5:.5 E5:.5 C5:1', 'A4:.5 C5:.5 E5:1 F5:.5 E5:.5 C5:1',
+        'B4:.5 D5:.5 G5:1 A5:.5 G5:.5 D5:1', 'E5:1.5 D5:.5 B4:2',
+        'A4:.5 C5:.5 F5:1 E5:.5 D5:.5 A4:1', 'C5:.5 D5:.5 F5:1 A5:1 G5:1',
+        'E5:.5 G5:.5 B5:1 A5:.5 G5:.5 E5:1', 'D5:1 E5:1 G5:2',
+    ]
+    pad = [0.0] * n
+    lead = [0.0] * n
+    low = [0.0] * n
+    for k in range(0, bars, 2):
+        _, pcs = chord(prog[k])
+        t0 = k * bpb * spb
+        for p in voiced(pcs, 53):
+            add_pad(pad, hz(p), max(0.0, t0 - 0.5), 2 * bpb * spb + (0.5 if k else 0.0), 1.0)
+    for k, bar in enumerate(tune):
+        beat = 0.0
+        for tok in bar.split():
+            name, dur = tok.split(':')
+            dur = float(dur)
+            vel = 1.0 if beat == 0.0 else 0.8
+            add_pluck(lead, hz(note(name)), (k * bpb + beat) * spb, vel)
+            beat += dur
+        if beat != bpb:
+            raise SystemExit('Ocean bar %d lasts %s beats' % (k + 1, beat))
+    for k, sym in enumerate(prog):
+        bpc, pcs = chord(sym)
+        root = voiced([bpc], 41)[0]
+        tones = voiced(pcs, root)
+        for b, p in enumerate((root, tones[2], tones[3] if len(tones) > 3 else root + 12, tones[1] + 12)):
+            add_pluck(low, hz(p), (k * bpb + b) * spb, 1.0 if b == 0 else 0.6, 2.2, 1.2, 1.6)
+    # a dotted-eighth echo on the melody
+    d = int(0.75 * spb * SR)
+    for i in range(d, n):
+        lead[i] += 0.3 * lead[i - d]
+    # surf: low-passed noise that swells and ebbs
+    rng = random.Random(71)
+    surf = [0.0] * n
+    a1 = a2 = 0.0
+    for i in range(n):
+        t = i / SR
+        sw = 0.5 - 0.5 * math.cos(2.0 * math.pi * t / 7.5)
+        c = 0.015 + 0.07 * sw
+        a1 += c * (rng.uniform(-1.0, 1.0) - a1)
+        a2 += c * (a1 - a2)
+        surf[i] = a2 * (0.1 + 0.9 * sw * sw)
+    pad = normalised(pad, 0.30)
+    lead = normalised(lead, 0.55)
+    low = normalised(low, 0.30)
+    surf = normalised(surf, 0.12)
+    out = [pad[i] + lead[i] + low[i] + surf[i] for i in range(n)]
+    out = normalised(out, 0.85)
+    fade_in = int(0.04 * SR)
+    fade_out = int(4.0 * SR)
+    for i in range(fade_in):
+        out[i] *= i / fade_in
+    for i in range(fade_out):
+        out[n - 1 - i] *= 0.5 - 0.5 * math.cos(math.pi * i / fade_out)
+    return wav_mono16(out), n / SR
+
+
+# ---------------------------------------------------------------------------
 # Entry point
 # ---------------------------------------------------------------------------
 
-def build_all():
-    """Every shipped file as {path relative to the repository: bytes}."""
+# name: (background, button style, tune, tune file name)
+SKINS = {
+    'base': (background_base, brass_style, tune_base, 'Audio.mid'),
+    'Ocean': (background_ocean, glass_style, tune_ocean, 'Audio.wav'),
+    'Neon': (background_neon, neon_style, tune_neon, 'Audio.mid'),
+}
+
+DURATIONS = {}
+
+
+def skin_buttons(style):
+    return {
+        'exec.bmp': button(style, 'tick', False),
+        'execX.bmp': button(style, 'tick', True),
+        'Kexec.bmp': button(style, 'bars', False),
+        'KexecX.bmp': button(style, 'bars', True),
+    }
+
+
+def build_skin(name):
+    back_fn, style, tune_fn, tune_name = SKINS[name]
+    back = back_fn()
+    if not (440 <= back.w <= 560 and 440 <= back.h <= 560):
+        raise SystemExit('%s: background size %dx%d out of range' % (name, back.w, back.h))
+    buttons = skin_buttons(style)
+    for fname, img in buttons.items():
+        check_keyed(img, KEY, '%s/%s' % (name, fname))
+    tune, seconds = tune_fn()
+    return back, buttons, (tune_name, tune, seconds)
+
+
+def build_all(keep=None):
+    """Every shipped file as {path relative to the repository: bytes}.
+
+    keep, if given, collects the images too (for the previews)."""
     files = {}
     for name, rows in builtin_bitmaps().items():
         files['resources/bitmaps/%s.bmp' % name] = bmp1(rows)
+    for name in SKINS:
+        back, buttons, (tune_name, tune, seconds) = build_skin(name)
+        folder = 'resources/skins/%s/' % name
+        files[folder + 'back.bmp'] = bmp24(back)
+        for fname, img in buttons.items():
+            files[folder + fname] = bmp24(img)
+        files[folder + tune_name] = tune
+        DURATIONS[folder + tune_name] = seconds
+        if keep is not None:
+            keep['skin:' + name] = (back, buttons)
+    about = {'logo.bmp': about_logo(), 'pegs.bmp': about_pegs(), 'title.bmp': about_title()}
+    check_keyed(about['title.bmp'], KEY, 'about/title.bmp')
+    for fname, img in about.items():
+        files['resources/about/' + fname] = bmp24(img)
+    if keep is not None:
+        keep['about'] = about
     return files
 
 
@@ -393,7 +1510,8 @@ def main():
                     help='also write PNG previews (with a mock board) into DIR')
     args = ap.parse_args()
 
-    files = build_all()
+    kept = {} if args.preview else None
+    files = build_all(kept)
     bad = 0
     for rel in sorted(files):
         data = files[rel]
@@ -411,17 +1529,47 @@ def main():
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, 'wb') as f:
                 f.write(data)
-        print('%8d  %s' % (len(data), rel))
-    if args.preview:
-        write_previews(args.preview)
+        extra = '  (%.1f s)' % DURATIONS[rel] if rel in DURATIONS else ''
+        print('%8d  %s%s' % (len(data), rel, extra))
+    print('%8d  bytes in all' % sum(len(d) for d in files.values()))
     if args.check:
-        print('%d file(s) differ' % bad if bad else 'all %d files match' % len(files))
+        # a stray file in a generated folder would ship too (skins are copied whole)
+        for folder in sorted({os.path.dirname(rel) for rel in files}):
+            for fname in sorted(os.listdir(os.path.join(ROOT, folder))):
+                rel = folder + '/' + fname
+                if rel not in files:
+                    print('unexpected: %s' % rel)
+                    bad += 1
+    if args.preview:
+        write_previews(args.preview, kept)
+    if args.check:
+        print('%d difference(s)' % bad if bad else 'all %d files match' % len(files))
         return 1 if bad else 0
     return 0
 
 
-def write_previews(folder):
+def write_previews(folder, kept):
     os.makedirs(folder, exist_ok=True)
+    about = kept['about']
+    with open(os.path.join(folder, 'about.png'), 'wb') as f:
+        f.write(png(contact_sheet([about[k] for k in ('logo.bmp', 'pegs.bmp', 'title.bmp')], 3)))
+    # the title as the About window would show it, over light and dark grey
+    for shade in ((236, 236, 236), (60, 60, 60)):
+        canvas = Image(95, 65, shade)
+        blit_keyed(canvas, about['title.bmp'], 0, 0, 95, 65)
+        with open(os.path.join(folder, 'title_on_%d.png' % shade[0]), 'wb') as f:
+            f.write(png(contact_sheet([canvas], 3)))
+    for key, value in kept.items():
+        if key.startswith('skin:'):
+            name = key[5:]
+            back, buttons = value
+            with open(os.path.join(folder, 'back_%s.png' % name), 'wb') as f:
+                f.write(png(back))
+            with open(os.path.join(folder, 'board_%s.png' % name), 'wb') as f:
+                f.write(png(mock_board(back, buttons)))
+            order = ['exec.bmp', 'execX.bmp', 'Kexec.bmp', 'KexecX.bmp']
+            with open(os.path.join(folder, 'buttons_%s.png' % name), 'wb') as f:
+                f.write(png(contact_sheet([buttons[k] for k in order], 4)))
     bits = builtin_bitmaps()
     tiles = []
     for name in ('Bitmap1', 'Bitmap2', 'Bitmap3', 'Bitmap4'):
@@ -441,11 +1589,12 @@ def contact_sheet(imgs, zoom, back=(70, 70, 70)):
     out = Image(w, h, back)
     ox = 8
     for im in imgs:
+        keyed = im.rgb8(0, im.h - 1) == KEY
         for y in range(im.h * zoom):
             for x in range(im.w * zoom):
                 sx, sy = x // zoom, y // zoom
                 c = im.get(sx, sy)
-                if im.rgb8(sx, sy) == KEY:
+                if keyed and im.rgb8(sx, sy) == KEY:
                     c = (200, 200, 200) if (x // 6 + y // 6) % 2 else (150, 150, 150)
                 out.put(ox + x, 8 + y, c)
         ox += im.w * zoom + 8

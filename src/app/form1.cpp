@@ -28,10 +28,8 @@ namespace {
 template <typename Handler>
 void OnClick(QAction* item, Handler handler) {
   QObject::connect(item, &QAction::triggered, item, [item, handler](bool checked) {
-    if (item->isCheckable()) {
-      const QSignalBlocker block(item);
-      item->setChecked(!checked);
-    }
+    // Not with signals blocked: the item's radio group must see it too.
+    if (item->isCheckable()) item->setChecked(!checked);
     handler(item);
   });
 }

@@ -159,6 +159,8 @@ class TForm1 : public QWidget {
 
   // ---- Skins and background (src/look/form1_look.cpp)
   QImage BackBitmap;
+  // The name the background dialog starts with: the last one chosen.
+  QString BackgroundFileName;
   void BuildSkinMenu();
   void LoadButtonPicturesFromFiles();
   // Loads the background at start-up; the window-size defaults follow it.
@@ -169,6 +171,10 @@ class TForm1 : public QWidget {
 
   // ---- Music (src/look/form1_music.cpp)
   std::unique_ptr<MediaPlayer> MediaPlayer1;
+  // The music file dialog starts with the name chosen last.
+  QString OpenDialog1FileName = QStringLiteral("*.wav");
+  // MediaPlayer1, created on first use.
+  MediaPlayer& Player();
   void StartMusic();
   void SoundClick(QObject* sender);
   void Timer1Timer();

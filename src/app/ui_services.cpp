@@ -10,13 +10,18 @@
 
 namespace kelvorn {
 
+namespace {
+// A box over a window that is not shown yet (start-up) centres on the screen.
+QWidget* Owner(QWidget* parent) { return parent && parent->isVisible() ? parent : nullptr; }
+}  // namespace
+
 bool UiServices::ShowInformation(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Information, KelvornApplication::Title(), text, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Information, KelvornApplication::Title(), text, QMessageBox::Ok, Owner(parent));
   return box.exec() == QMessageBox::Ok;
 }
 
 void UiServices::ShowError(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, KelvornApplication::Title(), text, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, KelvornApplication::Title(), text, QMessageBox::Ok, Owner(parent));
   box.exec();
 }
 

@@ -19,6 +19,22 @@ QImage BuiltInPicture(const char* name) {
   return QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(QLatin1String(name)));
 }
 
+// Holds the window's repaints back for a scope; the window is repainted
+// whole when it ends (unless updates were already held by someone else).
+class UpdatesPaused {
+ public:
+  explicit UpdatesPaused(QWidget* w) : w_(w), resume_(w->updatesEnabled()) { w_->setUpdatesEnabled(false); }
+  ~UpdatesPaused() {
+    if (resume_) w_->setUpdatesEnabled(true);
+  }
+  UpdatesPaused(const UpdatesPaused&) = delete;
+  UpdatesPaused& operator=(const UpdatesPaused&) = delete;
+
+ private:
+  QWidget* w_;
+  bool resume_;
+};
+
 void Place(QWidget* w, const layout::Rect& r) {
   if (w) w->setGeometry(r.Left, r.Top, r.Width, r.Height);
 }
@@ -103,6 +119,8 @@ void TForm1::ReleaseButtonPictures() {
 // ---- The board
 
 void TForm1::BuildBoard() {
+  // The window is repainted once, after the last new shape.
+  const UpdatesPaused paused(this);
   // Last to first, only shapes of the shape class itself, never Shape3:
   // the image buttons and any other child stay.
   const QObjectList kids = children();
@@ -177,6 +195,10 @@ void TForm1::FormResize(QObject*) {
   if (!BoardComplete(*this)) return;
   const layout::BoardLayout l = layout::ComputeLayout(
       {width(), height(), Game.PegCount, Game.ColorCount, Game.CurrentRow});
+  // One repaint of the window after the pass, instead of one per object
+  // moved (ten times the cost of the pass itself); a resize repaints the
+  // whole window anyway.
+  const UpdatesPaused paused(this);
   Place(Shape3, l.Shape3);
   Place(MenuButton, l.MenuButton);
   if (l.Row.ClosesGame) {

@@ -32,10 +32,18 @@ void ImageControl::SetPicture(const QImage& picture) {
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
-  if (drawn_.isNull()) return;
+  if (drawn_.isNull() || width() <= 0 || height() <= 0) return;
+  if (scaled_.size() != size() || scaledFrom_ != drawn_.cacheKey()) {
+    // Shrinking averages the pixels, so that one-pixel strokes (the
+    // letters of the built-in pictures) stay visible at a button's usual
+    // 21 by 22; enlarging keeps the pixels sharp.
+    const bool shrinks = width() < drawn_.width() || height() < drawn_.height();
+    scaled_ = drawn_.scaled(size(), Qt::IgnoreAspectRatio,
+                            shrinks ? Qt::SmoothTransformation : Qt::FastTransformation);
+    scaledFrom_ = drawn_.cacheKey();
+  }
   QPainter p(this);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(rect(), drawn_);
+  p.drawImage(0, 0, scaled_);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

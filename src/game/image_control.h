@@ -39,6 +39,9 @@ class ImageControl : public QWidget {
  private:
   QImage picture_;
   QImage drawn_;
+  // drawn_ at the control's size, made again when either changes.
+  QImage scaled_;
+  qint64 scaledFrom_ = 0;
   ClickHandler onClick_;
   MouseHandler onMouseDown_;
   MouseHandler onMouseUp_;

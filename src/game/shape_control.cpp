@@ -1,5 +1,6 @@
 #include "game/shape_control.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -122,15 +123,17 @@ void ShapeControl::mouseMoveEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  // The left release went elsewhere (a popup menu took the mouse): the drag
-  // is over, and a move with the button up paints nothing.
-  if (!event->buttons().testFlag(Qt::LeftButton)) {
+  ReportOver(event->globalPosition().toPoint());
+}
+
+void ShapeControl::enterEvent(QEnterEvent* event) {
+  // A popup opened mid-drag took the left release with it: the drag ended
+  // there. It ends here quietly, and no drag cursor stays on this control.
+  if (dragging_ && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
     over_ = nullptr;
     EndDrag(event->globalPosition().toPoint());
-    event->ignore();
-    return;
   }
-  ReportOver(event->globalPosition().toPoint());
+  QWidget::enterEvent(event);
 }
 
 void ShapeControl::mouseReleaseEvent(QMouseEvent* event) {

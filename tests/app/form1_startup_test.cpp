@@ -146,3 +146,35 @@ TEST(Form1Menu, ChoosingAnItemDoesNotCheckItByItself) {
 
 }  // namespace
 }  // namespace kelvorn
+
+namespace kelvorn {
+namespace {
+
+TEST(Form1Menu, TriggeringARadioItemLeavesExactlyTheHandlersCheck) {
+  test::TempAppDir dir;
+  dir.MakeDir("Skins");
+  test::FakeUi ui;
+  AppEnvironment env;
+  env.AppDir = dir.Path();
+  env.Ui = &ui;
+  TForm1 form(env);
+  form.N5Pegs1->trigger();
+  QStringList checked;
+  for (QAction* a : form.PegsMenu->actions())
+    if (a->isChecked()) checked << a->text();
+  EXPECT_EQ(checked, QStringList{"&5 Pegs"});
+  EXPECT_EQ(form.Game.PegCount, 5);
+  // The same item again: still one check, a new game each time.
+  form.N5Pegs1->trigger();
+  checked.clear();
+  for (QAction* a : form.PegsMenu->actions())
+    if (a->isChecked()) checked << a->text();
+  EXPECT_EQ(checked, QStringList{"&5 Pegs"});
+  // Duplicates inverts exactly once per click.
+  const bool before = form.Duplicates->isChecked();
+  form.Duplicates->trigger();
+  EXPECT_NE(form.Duplicates->isChecked(), before);
+}
+
+}  // namespace
+}  // namespace kelvorn

@@ -1,0 +1,31 @@
+#pragma once
+// The Help window: the rules of the game and what each menu item does, in
+// Italian. Modeless; closing it only hides it, and it lives as long as its
+// owner, the main window.
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace kelvorn {
+
+class TForm3 : public QWidget {
+  Q_OBJECT
+ public:
+  // The density the window was laid out at.
+  static constexpr int DesignDpi = 120;
+  static constexpr int DesignClientWidth = 521;
+  static constexpr int DesignClientHeight = 542;
+  // No smaller text than this, whatever has to fit.
+  static constexpr int MinTextPixels = 9;
+
+  explicit TForm3(QWidget* owner);
+
+  QLabel* Label1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPlainTextEdit* Memo2 = nullptr;
+  QPlainTextEdit* Memo3 = nullptr;
+};
+
+}  // namespace kelvorn

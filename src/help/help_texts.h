@@ -1,0 +1,22 @@
+#pragma once
+// The texts of the Help and About windows, one entry per line of a memo.
+// The Help texts are Italian, as the game has always shipped them; the
+// About window's are English.
+
+#include <QString>
+#include <QStringList>
+
+namespace kelvorn::help_texts {
+
+// Help window: the rules (Memo1), the menu items (Memo2) and what each item
+// does (Memo3), line n of Memo3 standing beside line n of Memo2.
+QStringList RulesLines();
+QStringList MenuItemLines();
+QStringList MenuActionLines();
+
+// About window: the title line and the two credit texts.
+QString AboutTitle();
+QStringList FirstCreditLines();
+QStringList SecondCreditLines();
+
+}  // namespace kelvorn::help_texts

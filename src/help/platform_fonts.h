@@ -1,0 +1,32 @@
+#pragma once
+// Fonts for windows designed with Windows faces. Where a face is missing the
+// first present family of a list of close ones is used, and at worst the
+// platform's general font: never a fallback that cannot be read.
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace kelvorn {
+
+// Stand-ins in order of preference; Liberation Sans and Serif share the
+// metrics of Arial and Times New Roman.
+QStringList SansSerifFamilies();
+QStringList SerifFamilies();
+
+// The first of the families that the font database holds, else the family
+// of the platform's general font.
+QString FirstPresentFamily(const QStringList& wanted);
+
+// A font of the first present family, its height in pixels.
+QFont PixelFont(const QStringList& families, int pixelSize, bool bold = false, bool italic = false);
+
+// Whether every line fits within width (trailing blanks aside) and all of
+// them one under another within height.
+bool LinesFit(const QFont& font, const QStringList& lines, int width, int height);
+
+// The largest pixel size, from the font's own down to minPixelSize, at which
+// the lines fit; minPixelSize when none does.
+int FittingPixelSize(const QFont& font, const QStringList& lines, int width, int height, int minPixelSize);
+
+}  // namespace kelvorn
