@@ -51,6 +51,11 @@ void TForm1::EseguiClick(QObject*) {
   const auto sameGame = [&] { return BoardGeneration == generation; };
   const auto rowStillCurrent = [&] { return sameGame() && Game.CurrentRow == row; };
 
+  // Only rows 1 to 12 of a board that is whole are ever addressed.
+  if (row < 1 || pegs < 1 || pegs > MaxPegs) return;
+  for (int c = 1; c <= pegs; ++c)
+    if (!board.GuessHoles[row][c] || !board.KeyHoles[row][c]) return;
+
   std::array<Color, MaxPegs> guess{};
   for (int c = 1; c <= pegs; ++c) guess[c - 1] = board.GuessHoles[row][c]->BrushColor();
   const Score score = ScoreGuess(std::span<const Color>(guess.data(), pegs), Game);

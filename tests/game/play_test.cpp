@@ -9,6 +9,8 @@
 #include "board_fixture.h"
 #include "game/image_control.h"
 #include "game/shape_control.h"
+#include "net/client_socket.h"
+#include "net/server_socket.h"
 
 namespace kelvorn {
 namespace {
@@ -229,7 +231,7 @@ TEST_F(PlayTest, APickedColourOutOfPlayKeepsPaintingAndNeverScores) {
   EXPECT_EQ(KeyColors(1), std::vector<Color>(4, NoColor));
 }
 
-TEST_F(PlayTest, SinglePlayerNewGameDrawsAFreshGameAndKeepsThePick) {
+TEST_F(PlayTest, SinglePlayerNewGameDrawsAFreshGameSendsNothingAndKeepsThePick) {
   Open(4, 6);
   SetSecret({1, 2, 3, 4});
   MissRows(1, 3);
@@ -248,6 +250,11 @@ TEST_F(PlayTest, SinglePlayerNewGameDrawsAFreshGameAndKeepsThePick) {
   EXPECT_TRUE(Form().NewGame1->isEnabled());
   EXPECT_EQ(Form().RestoreCount, 0);
   EXPECT_TRUE(ui.informations.isEmpty());
+  // Nothing goes to the network: no listener, no connection, no messages
+  // window for the new-game line.
+  EXPECT_FALSE(Form().ServerSocket1->Active());
+  EXPECT_FALSE(Form().ClientSocket1->Active());
+  EXPECT_EQ(Form().MessForm, nullptr);
 }
 
 TEST_F(PlayTest, AGuestsWinShowsNoBoxAtOnce) {
