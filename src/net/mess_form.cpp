@@ -13,6 +13,8 @@
 #include "app/form1.h"
 #include "net/protocol.h"
 
+#include "net/design_font.h"
+
 namespace kelvorn {
 
 namespace {
@@ -25,8 +27,7 @@ TMessForm::TMessForm(TForm1& owner)
     : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
   setObjectName(QStringLiteral("MessForm"));
   setWindowTitle(QStringLiteral("Messages"));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
+  const QFont font = DesignFont();
   setFont(font);
   setFixedSize(DesignedClientWidth, DesignedClientHeight);
 

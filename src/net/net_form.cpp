@@ -10,14 +10,17 @@
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QGuiApplication>
+
+#include "net/design_font.h"
 
 namespace kelvorn {
 
 TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
   setObjectName(QStringLiteral("NetForm"));
   setWindowTitle(QStringLiteral("Network Game"));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
+  const QFont font = DesignFont();
   setFont(font);
   setFixedSize(DesignedClientWidth, DesignedClientHeight);
 
@@ -76,6 +79,10 @@ TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
   setTabOrder(NickName, ServertoConnect);
   setTabOrder(ServertoConnect, Button1);
   setTabOrder(Button1, Button2);
+
+  // Centred on the screen.
+  const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen) move(screen->availableGeometry().center() - rect().center());
 
   FormCreate();
 }
