@@ -308,14 +308,12 @@ int TForm1::OuterHeight() const {
 void TForm1::SetOuterWidth(int width) {
   const QMargins m = FrameOf(this);
   appliedFrame_ = m;
-  wantedOuterWidth_ = width;
   resize(std::max(1, width - m.left() - m.right()), height());
 }
 
 void TForm1::SetOuterHeight(int height) {
   const QMargins m = FrameOf(this);
   appliedFrame_ = m;
-  wantedOuterHeight_ = height;
   resize(width(), std::max(1, height - m.top() - m.bottom()));
 }
 

@@ -243,9 +243,8 @@ class TForm1 : public QWidget {
   bool layoutReady_ = false;
   bool closed_ = false;
   bool centred_ = false;
-  // The outer size asked for; re-applied once the frame is known.
-  int wantedOuterWidth_ = DesignedWidth;
-  int wantedOuterHeight_ = DesignedHeight;
+  // The frame assumed when the outer size was last applied; once the real
+  // frame is known the outer size is applied again.
   QMargins appliedFrame_;
 };
 
