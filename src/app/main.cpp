@@ -1,9 +1,13 @@
+#include <QIcon>
+
 #include "app/application.h"
 #include "app/app_environment.h"
 #include "app/form1.h"
 
 int main(int argc, char** argv) {
   kelvorn::KelvornApplication app(argc, argv);
+  // The game's emblem from the About window stands for it on the task bar.
+  app.setWindowIcon(QIcon(QStringLiteral(":/about/logo.bmp")));
   kelvorn::AppEnvironment env;
   env.AppDir = kelvorn::ProgramDir();
   kelvorn::TForm1 form(env);
