@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display, from a program folder of its
+# own holding the shipped skins, and checks that the main window comes up at
+# the base skin's size with its caption, then stays up.
+# Usage: smoke.sh <program folder>
+set -euo pipefail
+app="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp -r "$app/kelvorn" "$app/Skins" "$work/"
+
+cat > "$work/run.sh" <<'INNER'
+#!/usr/bin/env bash
+set -euo pipefail
+cd "$1"
+SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb ./kelvorn &
+pid=$!
+win=$(timeout 20 xdotool search --sync --name "^Kelvorn - Network!! - ver\. 1\.5$" | head -n 1)
+geometry=$(xdotool getwindowgeometry --shell "$win")
+eval "$geometry"
+sleep 1
+kill -0 "$pid"
+kill "$pid"
+wait "$pid" || true
+echo "window ${WIDTH}x${HEIGHT}"
+# Without a window manager there is no frame: the client is the outer size
+# of the base skin's background.
+[ "$WIDTH" = 478 ] && [ "$HEIGHT" = 512 ]
+INNER
+chmod +x "$work/run.sh"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/run.sh" "$work"
