@@ -17,11 +17,14 @@ QWidget* Owner(QWidget* parent) { return parent && parent->isVisible() ? parent 
 
 bool UiServices::ShowInformation(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Information, KelvornApplication::Title(), text, QMessageBox::Ok, Owner(parent));
+  // Box texts may come from a peer (a winner's nick): never read as markup.
+  box.setTextFormat(Qt::PlainText);
   return box.exec() == QMessageBox::Ok;
 }
 
 void UiServices::ShowError(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Critical, KelvornApplication::Title(), text, QMessageBox::Ok, Owner(parent));
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -36,3 +36,34 @@ TEST(Application, RunGuardedShowsTheMessage) {
 
 }  // namespace
 }  // namespace kelvorn
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include "app/ui_services.h"
+
+namespace kelvorn {
+namespace {
+
+TEST(InformationBox, ShowsPeerTextAsPlainTextWithOneOkButton) {
+  UiServices ui;
+  QString shown;
+  Qt::TextFormat format = Qt::RichText;
+  int buttons = 0;
+  QTimer::singleShot(0, qApp, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    format = box->textFormat();
+    buttons = static_cast<int>(box->buttons().size());
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_TRUE(ui.ShowInformation(nullptr, "<b>Eve</b> is the Winner!!"));
+  EXPECT_EQ(shown, QString("<b>Eve</b> is the Winner!!"));
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
+}  // namespace kelvorn
