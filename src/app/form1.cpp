@@ -16,6 +16,7 @@
 #include "app/application.h"
 #include "app/file_lookup.h"
 #include "app/maker.h"
+#include "app/platform_fonts.h"
 #include "app/ui_services.h"
 #include "look/media_player.h"
 
@@ -60,7 +61,9 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent) : QWidget(parent), env_(std:
   }
 
   setWindowTitle(QString::fromUtf8(DesignedCaption));
-  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  QFont designFont(FirstPresentFamily(SansSerifFamilies()));
+  designFont.setPointSize(8);
+  setFont(designFont);
   // Right presses and releases reach the window itself: the popup menu opens
   // on the release, over the board's objects too.
   setContextMenuPolicy(Qt::PreventContextMenu);

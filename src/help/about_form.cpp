@@ -14,7 +14,7 @@
 #include "game/image_control.h"
 #include "help/design_layout.h"
 #include "help/help_texts.h"
-#include "help/platform_fonts.h"
+#include "app/platform_fonts.h"
 
 namespace kelvorn {
 

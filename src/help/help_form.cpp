@@ -6,7 +6,7 @@
 
 #include "help/design_layout.h"
 #include "help/help_texts.h"
-#include "help/platform_fonts.h"
+#include "app/platform_fonts.h"
 
 namespace kelvorn {
 

@@ -13,7 +13,7 @@
 #include "app/form1.h"
 #include "net/protocol.h"
 
-#include "net/design_font.h"
+#include "app/platform_fonts.h"
 
 namespace kelvorn {
 
@@ -27,7 +27,7 @@ TMessForm::TMessForm(TForm1& owner)
     : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
   setObjectName(QStringLiteral("MessForm"));
   setWindowTitle(QStringLiteral("Messages"));
-  const QFont font = DesignFont();
+  const QFont font = PixelFont(SansSerifFamilies(), 11);
   setFont(font);
   setFixedSize(DesignedClientWidth, DesignedClientHeight);
 

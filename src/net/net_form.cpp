@@ -13,14 +13,14 @@
 #include <QScreen>
 #include <QGuiApplication>
 
-#include "net/design_font.h"
+#include "app/platform_fonts.h"
 
 namespace kelvorn {
 
 TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
   setObjectName(QStringLiteral("NetForm"));
   setWindowTitle(QStringLiteral("Network Game"));
-  const QFont font = DesignFont();
+  const QFont font = PixelFont(SansSerifFamilies(), 11);
   setFont(font);
   setFixedSize(DesignedClientWidth, DesignedClientHeight);
 

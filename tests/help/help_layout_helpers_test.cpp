@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 
 #include "help/design_layout.h"
-#include "help/platform_fonts.h"
+#include "app/platform_fonts.h"
 
 namespace kelvorn {
 namespace {

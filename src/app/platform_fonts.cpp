@@ -1,4 +1,4 @@
-#include "help/platform_fonts.h"
+#include "app/platform_fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
