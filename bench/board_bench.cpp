@@ -134,13 +134,3 @@ BENCHMARK_CAPTURE(BM_BuildBoard, client_470x485, 0)->Unit(benchmark::kMicrosecon
 BENCHMARK_CAPTURE(BM_BuildBoard, client_3840x2160, 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-  kelvorn::KelvornApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -166,13 +166,3 @@ BENCHMARK(BareFanOut)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)
 
 }  // namespace
 }  // namespace kelvorn
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-  kelvorn::KelvornApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
