@@ -1,5 +1,6 @@
 #include "app/file_lookup.h"
 
+#include <fstream>
 #include <system_error>
 
 namespace kelvorn {
@@ -74,6 +75,19 @@ bool FileExists(const fs::path& path) {
   std::error_code ec;
   const auto found = FindPath(path);
   return found && fs::is_regular_file(*found, ec);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  in.seekg(0);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+  return bytes;
 }
 
 bool DirectoryExists(const fs::path& path) {

@@ -3,10 +3,12 @@
 // system the game's skins and settings came from: "skins\base\Kexec.bmp" must
 // find "Skins/base/kexec.bmp" on a case-sensitive file system too.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvorn {
 
@@ -15,6 +17,10 @@ namespace kelvorn {
 std::optional<std::filesystem::path> FindPath(const std::filesystem::path& path);
 
 bool FileExists(const std::filesystem::path& path);
+
+// The whole of a regular file, read at its exact path; nullopt when it is
+// missing, not a regular file or cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
 bool DirectoryExists(const std::filesystem::path& path);
 
 // A path of the game is text; in memory it is UTF-8.

@@ -1,7 +1,6 @@
 #include "look/bitmap_file.h"
 
 #include <QByteArray>
-#include <fstream>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -21,17 +20,9 @@ std::runtime_error Unreadable(const fs::path& path, const std::string& why) {
 
 std::vector<std::uint8_t> ReadAll(const fs::path& path) {
   const auto found = FindPath(path);
-  std::error_code ec;
-  if (!found || !fs::is_regular_file(*found, ec))
-    throw std::runtime_error("Cannot open file \"" + PathToUtf8(path) + "\".");
-  std::ifstream in(*found, std::ios::binary | std::ios::ate);
-  if (!in) throw std::runtime_error("Cannot open file \"" + PathToUtf8(path) + "\".");
-  const std::streamoff size = in.tellg();
-  in.seekg(0);
-  std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-  if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-    throw std::runtime_error("Cannot read file \"" + PathToUtf8(path) + "\".");
-  return bytes;
+  auto bytes = found ? ReadFileBytes(*found) : std::nullopt;
+  if (!bytes) throw std::runtime_error("Cannot open file \"" + PathToUtf8(path) + "\".");
+  return std::move(*bytes);
 }
 
 QList<QRgb> ColorTable(const bmp::Header& header, int depth) {

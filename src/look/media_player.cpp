@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -66,13 +65,6 @@ bool IsMidiFile(const fs::path& path) {
   return in && midi::HasMidiSignature(head);
 }
 
-// The whole file, or nullopt when it cannot be read (the mixer then reports
-// the failure in its own words).
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The audio device, started for one open file. It counts the frames mixed
 // while its clock runs: the time a tune has really played, which a device
@@ -161,7 +153,7 @@ void MediaPlayer::Open() {
   const fs::path path = FindPath(fileName_).value_or(fileName_);
 
   // A MIDI file is checked before the synthesiser sees it.
-  std::optional<std::vector<std::uint8_t>> midiBytes = IsMidiFile(path) ? ReadWholeFile(path) : std::nullopt;
+  std::optional<std::vector<std::uint8_t>> midiBytes = IsMidiFile(path) ? ReadFileBytes(path) : std::nullopt;
   std::int64_t midiLengthMs = 0;
   if (midiBytes) {
     try {
