@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "windows/form1.h"
 #include "core/rules.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "kit/window_under_test.h"
 
 class QWidget;
 
@@ -25,28 +23,12 @@ class ShapeControl;
 
 namespace kelvorn::test {
 
-// Gives the draws a test asks for, then zeros.
-class FixedRandom : public RandomSource {
- public:
-  void Reseed() override { ++reseeds; }
-  int Next(int bound) override {
-    ++draws;
-    if (values.empty()) return 0;
-    const int v = values.front();
-    values.pop_front();
-    return v < bound ? v : 0;
-  }
-  std::deque<int> values;
-  int reseeds = 0;
-  int draws = 0;
-};
-
 class BoardFixture : public ::testing::Test {
  protected:
   // Opens the window with this game size and client size.
   void Open(int pegCount, int colorCount, int clientWidth = 470, int clientHeight = 485);
-  TForm1& Form() { return *form_; }
-  const Board& B() { return form_->board; }
+  TForm1& Form() { return window.Form(); }
+  const Board& B() { return window.Form().board; }
 
   // The pointer, in client coordinates of the main window.
   void Press(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
@@ -68,12 +50,10 @@ class BoardFixture : public ::testing::Test {
   // Live shapes on the main window (Shape3 included).
   int LiveShapes();
 
-  TempAppDir dir;
-  FakeUi ui;
-  FixedRandom random;
-
- private:
-  std::unique_ptr<TForm1> form_;
+  WindowUnderTest window;
+  TestDir& dir = window.dir;
+  FakeUi& ui = window.ui;
+  FixedRandom& random = window.random;
 };
 
 }  // namespace kelvorn::test

@@ -19,30 +19,17 @@
 #include <QToolButton>
 #include "windows/mess_form.h"
 #include "windows/net_form.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "kit/loopback.h"
+#include "kit/window_under_test.h"
 
 namespace kelvorn::test {
 
-inline constexpr int WaitMs = 10000;
-inline const QString Loopback = QStringLiteral("127.0.0.1");
-
-// A port nobody listens on right now.
-inline quint16 FreePort() {
-  QTcpServer probe;
-  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-  return probe.serverPort();
-}
-
 struct Player {
   explicit Player(quint16 port, QHostAddress listen = QHostAddress::LocalHost) {
-    dir.MakeDir("Skins");
-    AppEnvironment env;
-    env.AppDir = dir.Path();
-    env.Ui = &ui;
-    env.NetworkPort = port;
-    env.ListenAddress = listen;
-    form = std::make_unique<TForm1>(env);
+    window.dir.MakeDir("Skins");
+    window.port = port;
+    window.listen = listen;
+    window.Start();
   }
 
   // Confirms the set-up dialog with a role, a nick and an address.
@@ -78,17 +65,12 @@ struct Player {
   }
 
   // Closes the window as a user does, then destroys it.
-  void Leave() {
-    form->close();
-    form.reset();
-  }
+  void Leave() { window.Leave(); }
 
-  TempAppDir dir;
-  FakeUi ui;
-  std::unique_ptr<TForm1> form;
+  WindowUnderTest window;
+  FakeUi& ui = window.ui;
+  std::unique_ptr<TForm1>& form = window.form;
   int dialogsShown = 0;
 };
-
-inline bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, WaitMs); }
 
 }  // namespace kelvorn::test

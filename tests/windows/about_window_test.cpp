@@ -15,14 +15,12 @@
 #include "core/maker.h"
 #include "windows/about_form.h"
 #include "platform/design_layout.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "kit/window_under_test.h"
 
 namespace kelvorn {
 namespace {
 
 using test::FakeUi;
-using test::TempAppDir;
 
 const QColor Fuchsia(255, 0, 255);
 const QColor Black(0, 0, 0);
@@ -36,11 +34,8 @@ class AboutWindow : public ::testing::Test {
     QPalette palette = saved;
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
     QApplication::setPalette(palette);
-    dir.MakeDir("Skins");
-    AppEnvironment env;
-    env.AppDir = dir.Path();
-    env.Ui = &ui;
-    form = std::make_unique<TForm1>(env);
+    window.dir.MakeDir("Skins");
+    window.Start();
   }
   void TearDown() override { QApplication::setPalette(saved); }
 
@@ -64,9 +59,9 @@ class AboutWindow : public ::testing::Test {
   }
 
   const QPalette saved = QApplication::palette();
-  TempAppDir dir;
-  FakeUi ui;
-  std::unique_ptr<TForm1> form;
+  test::WindowUnderTest window;
+  FakeUi& ui = window.ui;
+  std::unique_ptr<TForm1>& form = window.form;
 };
 
 TEST_F(AboutWindow, IsModalAndFreedAsSoonAsItCloses) {

@@ -18,15 +18,14 @@
 #include "kit/bmp_writer.h"
 #include "kit/music_fixtures.h"
 #include "core/skin_folders.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "kit/window_under_test.h"
 
 namespace kelvorn {
 namespace {
 
 namespace fs = std::filesystem;
 using test::FakeUi;
-using test::TempAppDir;
+using test::TestDir;
 
 constexpr unsigned Marker = 0xFF0000;  // the top-left pixel of a marked tile
 constexpr unsigned Field = 0x0000FF;   // the rest of it
@@ -55,12 +54,8 @@ const char* const Garbage = "this file is called a bitmap but holds only words";
 
 class LookTest : public ::testing::Test {
  protected:
-  std::unique_ptr<TForm1> Start() {
-    AppEnvironment env;
-    env.AppDir = dir.Path();
-    env.Ui = &ui;
-    return std::make_unique<TForm1>(env);
-  }
+  // A window started before is gone once the next one starts.
+  TForm1* Start() { return &window.Start(); }
 
   std::string Key(std::string_view key) const {
     return ProfileFile(dir.SettingsPath()).ReadString("SKIN", key, "<none>");
@@ -105,8 +100,9 @@ class LookTest : public ::testing::Test {
     return found;
   }
 
-  TempAppDir dir;
-  FakeUi ui;
+  test::WindowUnderTest window;
+  TestDir& dir = window.dir;
+  FakeUi& ui = window.ui;
   test::ErrorBoxRecorder errors;
 };
 
@@ -173,7 +169,7 @@ TEST_F(LookTest, ASkinWithOnlyABackgroundResizesTheWindowAndStoresBackAndName) {
   dir.Write("elsewhere.mid", "MThd");
   const auto form = Start();
   form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
   const QImage exec = form->ExecBitmap;
   const QImage menu = form->MenuBitmap;
   const fs::path music = form->Look.MusicPath;
@@ -332,7 +328,7 @@ TEST_F(LookTest, TheErrorOfAFailedSkinReachesTheErrorBox) {
   dir.Write("Skins/Broken/back.bmp", Garbage);
   const auto form = Start();
   form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
   QAction* item = Item(*form, "Broken");
   // Delivered as a click is: through the application's event dispatch.
   QMetaObject::invokeMethod(

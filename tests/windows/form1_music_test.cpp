@@ -15,8 +15,7 @@
 #include "platform/media_player.h"
 #include "kit/music_env.h"
 #include "kit/music_fixtures.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "kit/window_under_test.h"
 
 namespace kelvorn {
 namespace {
@@ -28,7 +27,8 @@ using test::FakeUi;
 using test::MakeSimpleMidi;
 using test::MakeWav;
 using test::ScopedEnv;
-using test::TempAppDir;
+using test::TestDir;
+using test::WindowUnderTest;
 
 constexpr int WaitMs = 10000;
 constexpr int LongTuneMs = 30000;
@@ -49,22 +49,15 @@ std::string MusicState(TForm1& form) {
          ", player " + (player.IsOpen() ? "open" : "closed") + ", Timer1 " + (ticking ? "on" : "off");
 }
 
-std::string StoredMusic(const TempAppDir& dir) {
+std::string StoredMusic(const TestDir& dir) {
   return ProfileFile(dir.SettingsPath()).ReadString("SKIN", "MIDI", "(none)");
 }
 
 // A program folder, and its main window once started.
 class MusicTest : public ::testing::Test {
  protected:
-  TForm1& Start() {
-    AppEnvironment env;
-    env.AppDir = dir.Path();
-    env.Ui = &ui;
-    // One music stream per process: the window before goes first.
-    form.reset();
-    form = std::make_unique<TForm1>(env);
-    return *form;
-  }
+  // One music stream per process: the window before goes first.
+  TForm1& Start() { return window.Start(); }
   fs::path BaseTune(const std::string& bytes, const char* name = "Audio.wav") {
     return dir.Write(fs::path("Skins") / "base" / name, bytes);
   }
@@ -72,10 +65,10 @@ class MusicTest : public ::testing::Test {
   // error box.
   void Command(const std::function<void()>& command) { RunGuarded(command); }
 
-  TempAppDir dir;
-  FakeUi ui;
+  WindowUnderTest window;
+  TestDir& dir = window.dir;
+  FakeUi& ui = window.ui;
   ErrorBoxRecorder errorBox;
-  std::unique_ptr<TForm1> form;
 };
 
 // ---- Start-up and the Sound command
@@ -201,15 +194,13 @@ TEST_F(MusicTest, SoundSelectionFromEachState) {
   };
   for (const SelectionCase& c : cases) {
     SCOPED_TRACE(std::string(c.before) + (c.choose ? ", file chosen" : ", cancelled"));
-    TempAppDir folder;
-    FakeUi fake;
+    WindowUnderTest w;
+    const TestDir& folder = w.dir;
+    FakeUi& fake = w.ui;
     if (std::string_view(c.before) != "no music")
       folder.Write("Skins/base/Audio.wav", MakeWav(LongTuneMs));
     const fs::path chosen = folder.Write("Music/new.mid", MakeSimpleMidi(2));
-    AppEnvironment env;
-    env.AppDir = folder.Path();
-    env.Ui = &fake;
-    TForm1 f(env);
+    TForm1& f = w.Start();
     if (std::string_view(c.before) == "off") f.Sound->trigger();
     ASSERT_EQ(MusicState(f), c.before);
     const fs::path oldFile = f.Look.MusicPath;
@@ -341,14 +332,10 @@ TEST_F(MusicTest, WaveAndMidiAreHeardAndSilentWhenSwitchedOff) {
   };
   for (const auto& [name, bytes] : tunes) {
     SCOPED_TRACE(name);
-    TempAppDir folder;
-    FakeUi fake;
-    folder.Write(fs::path("Skins") / "base" / name, bytes);
-    DiskAudio output(folder.Path() / "output.raw");
-    AppEnvironment env;
-    env.AppDir = folder.Path();
-    env.Ui = &fake;
-    TForm1 f(env);
+    WindowUnderTest w;
+    w.dir.Write(fs::path("Skins") / "base" / name, bytes);
+    DiskAudio output(w.dir.Path() / "output.raw");
+    TForm1& f = w.Start();
     ASSERT_EQ(MusicState(f), "on");
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= InFlightBytes + ListenBytes; }, WaitMs));

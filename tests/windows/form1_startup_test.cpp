@@ -5,26 +5,18 @@
 #include <QTest>
 
 #include "windows/form1.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "kit/window_under_test.h"
 
 namespace kelvorn {
 namespace {
 
-using test::FakeUi;
-using test::TempAppDir;
-
-AppEnvironment EnvFor(const TempAppDir& dir, FakeUi& ui) {
-  AppEnvironment env;
-  env.AppDir = dir.Path();
-  env.Ui = &ui;
-  return env;
-}
+using test::WindowUnderTest;
 
 TEST(Form1Startup, FirstRunWithNothingBesideTheProgram) {
-  TempAppDir dir;
-  FakeUi ui;
-  TForm1 form(EnvFor(dir, ui));
+  WindowUnderTest w;
+  const test::TestDir& dir = w.dir;
+  const test::FakeUi& ui = w.ui;
+  TForm1& form = w.Start();
 
   ASSERT_EQ(ui.informations.size(), 1);
   EXPECT_EQ(ui.informations[0], QString("Se vuoi gli Skins collegati al sito:\r www.dravolen.example"));
@@ -57,12 +49,13 @@ TEST(Form1Startup, FirstRunWithNothingBesideTheProgram) {
 }
 
 TEST(Form1Startup, StoredSizeIsReappliedAndWrittenBackUnchanged) {
-  TempAppDir dir;
+  WindowUnderTest w;
+  const test::TestDir& dir = w.dir;
+  const test::FakeUi& ui = w.ui;
   dir.MakeDir("Skins");
   dir.Write("Kelvorn.ini", "[MAIN]\r\nPEGS=5\r\nCOLORS=6\r\nWIDTH=470\r\nHEIGHT=520\r\n");
-  FakeUi ui;
   {
-    TForm1 form(EnvFor(dir, ui));
+    TForm1& form = w.Start();
     EXPECT_TRUE(ui.informations.isEmpty()) << "a Skins folder exists";
     EXPECT_TRUE(form.Skins->menuAction()->isEnabled());
     EXPECT_EQ(form.Game.PegCount, 5);
@@ -73,17 +66,17 @@ TEST(Form1Startup, StoredSizeIsReappliedAndWrittenBackUnchanged) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.OuterWidth(), 470);
     EXPECT_EQ(form.OuterHeight(), 520);
-    form.close();
+    w.Leave();
   }
   EXPECT_EQ(dir.Read("Kelvorn.ini"), "[MAIN]\r\nPEGS=5\r\nCOLORS=6\r\nWIDTH=470\r\nHEIGHT=520\r\n");
 }
 
 TEST(Form1Startup, BadValuesStillCompleteStartup) {
-  TempAppDir dir;
+  WindowUnderTest w;
+  const test::TestDir& dir = w.dir;
   dir.MakeDir("Skins");
   dir.Write("Kelvorn.ini", "[MAIN]\r\nPEGS=lots\r\nCOLORS=6\r\nWIDTH=abc\r\nHEIGHT=\r\n");
-  FakeUi ui;
-  TForm1 form(EnvFor(dir, ui));
+  TForm1& form = w.Start();
   EXPECT_EQ(form.Game.PegCount, 8);
   EXPECT_EQ(form.Game.ColorCount, 12);
   EXPECT_EQ(form.OuterWidth(), 300);
@@ -94,13 +87,12 @@ TEST(Form1Startup, BadValuesStillCompleteStartup) {
 }
 
 TEST(Form1Startup, FailedWriteAtCloseIsShownOnceAndTheWindowCloses) {
-  TempAppDir dir;
-  dir.MakeDir("Skins");
+  WindowUnderTest w;
+  w.dir.MakeDir("Skins");
   // A folder where the settings file should be: every write fails.
-  dir.MakeDir("Kelvorn.ini");
-  FakeUi ui;
+  w.dir.MakeDir("Kelvorn.ini");
   test::ErrorBoxRecorder errors;
-  TForm1 form(EnvFor(dir, ui));
+  TForm1& form = w.Start();
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   EXPECT_TRUE(form.close());
@@ -110,10 +102,9 @@ TEST(Form1Startup, FailedWriteAtCloseIsShownOnceAndTheWindowCloses) {
 }
 
 TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
-  TempAppDir dir;
-  dir.MakeDir("Skins");
-  FakeUi ui;
-  TForm1 form(EnvFor(dir, ui));
+  WindowUnderTest w;
+  w.dir.MakeDir("Skins");
+  TForm1& form = w.Start();
   QStringList captions;
   for (QAction* a : form.PopupMenu1->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&New Game", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates", "-",
@@ -132,10 +123,9 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
 }
 
 TEST(Form1Menu, ChoosingAnItemDoesNotCheckItByItself) {
-  TempAppDir dir;
-  dir.MakeDir("Skins");
-  FakeUi ui;
-  TForm1 form(EnvFor(dir, ui));
+  WindowUnderTest w;
+  w.dir.MakeDir("Skins");
+  TForm1& form = w.Start();
   form.CheckPegsItem(6);
   EXPECT_TRUE(form.N6Pegs1->isChecked());
   EXPECT_FALSE(form.N8Pegs1->isChecked());
@@ -151,13 +141,9 @@ namespace kelvorn {
 namespace {
 
 TEST(Form1Menu, TriggeringARadioItemLeavesExactlyTheHandlersCheck) {
-  test::TempAppDir dir;
-  dir.MakeDir("Skins");
-  test::FakeUi ui;
-  AppEnvironment env;
-  env.AppDir = dir.Path();
-  env.Ui = &ui;
-  TForm1 form(env);
+  test::WindowUnderTest w;
+  w.dir.MakeDir("Skins");
+  TForm1& form = w.Start();
   form.N5Pegs1->trigger();
   QStringList checked;
   for (QAction* a : form.PegsMenu->actions())

@@ -14,30 +14,25 @@
 #include "windows/form1.h"
 #include "platform/design_layout.h"
 #include "windows/help_form.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "kit/window_under_test.h"
 
 namespace kelvorn {
 namespace {
 
 using test::FakeUi;
-using test::TempAppDir;
 
 class HelpWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir.MakeDir("Skins");
-    AppEnvironment env;
-    env.AppDir = dir.Path();
-    env.Ui = &ui;
-    form = std::make_unique<TForm1>(env);
+    window.dir.MakeDir("Skins");
+    window.Start();
   }
 
   QList<TForm3*> HelpWindows() const { return form->findChildren<TForm3*>(Qt::FindDirectChildrenOnly); }
 
-  TempAppDir dir;
-  FakeUi ui;
-  std::unique_ptr<TForm1> form;
+  test::WindowUnderTest window;
+  FakeUi& ui = window.ui;
+  std::unique_ptr<TForm1>& form = window.form;
 };
 
 QStringList LinesOf(const QPlainTextEdit& memo) { return memo.toPlainText().split(QLatin1Char('\n')); }

@@ -18,17 +18,6 @@
 namespace kelvorn::test {
 namespace {
 
-class ScriptedRandom : public RandomSource {
- public:
-  void Reseed() override {}
-  int Next(int bound) override {
-    const int v = draws.empty() ? 0 : draws.front();
-    if (!draws.empty()) draws.pop_front();
-    return v % bound;
-  }
-  std::deque<int> draws;
-};
-
 TEST(NetForm, LayoutAsDesigned) {
   TNetForm f(nullptr);
   EXPECT_EQ(f.windowTitle(), "Network Game");
@@ -177,17 +166,13 @@ TEST(MessForm, EnterWithAnyModifiersSends) {
 }
 
 TEST(Timer2, DocksTheMessagesWindowAndAddsThePromotionNowAndThen) {
-  TempAppDir dir;
-  dir.MakeDir("Skins");
-  FakeUi ui;
-  ScriptedRandom random;
-  AppEnvironment env;
-  env.AppDir = dir.Path();
-  env.Ui = &ui;
-  env.Random = &random;
-  env.NetworkPort = FreePort();
-  env.ListenAddress = QHostAddress::LocalHost;
-  TForm1 form(env);
+  WindowUnderTest w;
+  w.dir.MakeDir("Skins");
+  w.fixedDraws = true;
+  w.port = FreePort();
+  FakeUi& ui = w.ui;
+  FixedRandom& random = w.random;
+  TForm1& form = w.Start();
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   ui.onModal = [](QDialog& d) {
@@ -200,18 +185,18 @@ TEST(Timer2, DocksTheMessagesWindowAndAddsThePromotionNowAndThen) {
   EXPECT_EQ(form.Timer2->interval(), 1000);
 
   form.move(form.x() + 37, form.y() + 11);
-  random.draws = {0};
+  random.values = {0};
   form.Timer2Timer();
   EXPECT_EQ(form.MessForm->pos(), QPoint(form.x() + form.OuterWidth(), form.y()));
 
   const QString promo = "DRAVOLEN: Visit us at www.dravolen.example";
   form.PromoTicks = 2990;
-  random.draws = {10};
+  random.values = {10};
   form.Timer2Timer();
   EXPECT_EQ(form.PromoTicks, 3000);
   EXPECT_FALSE(form.MessForm->Lines().contains(promo));
   form.PromoTicks = 2990;
-  random.draws = {11};
+  random.values = {11};
   form.Timer2Timer();
   EXPECT_EQ(form.PromoTicks, 0);
   EXPECT_EQ(form.MessForm->Lines().count(promo), 1);
