@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/maker.h"
 #include "core/text_codec.h"
 
 namespace kelvorn::protocol {
@@ -44,6 +45,37 @@ std::string WinMessage(std::string_view nick) { return std::string(WinHead) + "|
 std::string LossMessage(std::string_view nick) { return std::string(LossHead) + "|" + LossSentence(nick); }
 std::string ChatLine(std::string_view nick, std::string_view typed) {
   return std::string(nick) + std::string(ChatSeparator) + std::string(typed);
+}
+
+std::string SystemLine(std::string_view text) { return std::string(SystemPrefix) + std::string(text); }
+std::string NewClientLine(std::string_view guestAddress) {
+  return std::string(NewClientPrefix) + std::string(guestAddress);
+}
+std::string ClientGoneLine(std::string_view guestAddress) {
+  return std::string(ClientGonePrefix) + std::string(guestAddress);
+}
+std::string ConnectedLine(std::string_view hostName) { return std::string(ConnectedPrefix) + std::string(hostName); }
+std::string ErrorConnectingLine(std::string_view serverAddress) {
+  return std::string(ErrorConnectingPrefix) + std::string(serverAddress);
+}
+
+std::string IgnoredCombinationLine(std::string_view received) {
+  std::size_t end = 0;
+  for (std::size_t chars = 0; end < received.size() && chars < IgnoredQuoteLength; ++chars) {
+    ++end;
+    // Continuation bytes belong to the character before them.
+    while (end < received.size() && (static_cast<unsigned char>(received[end]) & 0xC0) == 0x80) ++end;
+  }
+  return std::string(IgnoredCombinationPrefix) + std::string(received.substr(0, end));
+}
+
+std::string PromoLine() { return std::string(maker::Name) + std::string(PromoPrefix) + maker::WebAddress; }
+
+std::string ListenFailure(int port, std::string_view reason) {
+  return "Cannot start the server on port " + std::to_string(port) + ": " + std::string(reason);
+}
+std::string ListenFailureAdvice(int port, std::string_view reason) {
+  return ListenFailure(port, reason) + "\nClose the program that uses this port, then choose Network Game again.";
 }
 
 std::string BuildCombinationMessage(int pegCount, int colorCount, std::span<const int> indexes) {

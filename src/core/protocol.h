@@ -37,6 +37,20 @@ inline constexpr std::string_view ChatSeparator = ": ";
 // The line both sides add to the messages window when a new game starts.
 inline constexpr std::string_view NewGameLine = "SYSTEM: -- NEW Game Started!! --";
 
+// The other lines of the messages window: notices of the two roles, and the
+// maker's promotion. The builders below put the variable part after them.
+inline constexpr std::string_view SystemPrefix = "SYSTEM: ";
+inline constexpr std::string_view NewClientPrefix = "New Client connection: ";
+inline constexpr std::string_view StartHintLine = "Select New Game to Start Network Game!!";
+inline constexpr std::string_view ClientGonePrefix = "Client Disconnected: ";
+inline constexpr std::string_view ConnectedPrefix = "Connected to: ";
+inline constexpr std::string_view WaitingLine = "Waiting for Start...";
+inline constexpr std::string_view ErrorConnectingPrefix = "SYSTEM: Error connecting to ";
+inline constexpr std::string_view IgnoredCombinationPrefix = "SYSTEM: Ignored a malformed combination: ";
+inline constexpr std::string_view PromoPrefix = ": Visit us at ";
+// How much of a malformed combination its notice quotes.
+inline constexpr std::size_t IgnoredQuoteLength = 80;
+
 // The text before the first "|"; empty when there is none.
 std::string MsgHead(std::string_view text);
 // The text after the first "|"; the whole text when there is none.
@@ -52,6 +66,22 @@ std::string LossSentence(std::string_view nick);
 std::string WinMessage(std::string_view nick);
 std::string LossMessage(std::string_view nick);
 std::string ChatLine(std::string_view nick, std::string_view typed);
+
+// Lines of the messages window.
+std::string SystemLine(std::string_view text);
+std::string NewClientLine(std::string_view guestAddress);
+std::string ClientGoneLine(std::string_view guestAddress);
+std::string ConnectedLine(std::string_view hostName);
+std::string ErrorConnectingLine(std::string_view serverAddress);
+// Quotes the first IgnoredQuoteLength characters (UTF-8 text, cut on a
+// character boundary) of the text received.
+std::string IgnoredCombinationLine(std::string_view received);
+// The maker's name, ": Visit us at " and its web address.
+std::string PromoLine();
+// Why a host cannot listen, as its line and its box say; the box adds what
+// to do about it.
+std::string ListenFailure(int port, std::string_view reason);
+std::string ListenFailureAdvice(int port, std::string_view reason);
 
 // "COMB|" + pegs + "," + colours + ("," + index) per position + ",".
 std::string BuildCombinationMessage(int pegCount, int colorCount, const IndexRow& secretIndexes);
