@@ -1,28 +1,100 @@
-// The main window's shell: its design, popup menu, start-up and shut-down.
+// The main window's shell: its design and popup menu, start-up and
+// shut-down, and the handlers that carry events to the controllers.
 
 #include "windows/form1.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
-#include "platform/application.h"
 #include "core/file_lookup.h"
 #include "core/maker.h"
+#include "core/settings.h"
+#include "platform/application.h"
+#include "platform/client_socket.h"
+#include "platform/image_control.h"
 #include "platform/platform_fonts.h"
+#include "platform/server_socket.h"
+#include "platform/shape_control.h"
 #include "platform/ui_services.h"
-#include "platform/media_player.h"
+#include "windows/about_form.h"
+#include "windows/help_form.h"
+#include "windows/look_controller.h"
+#include "windows/music_controller.h"
+#include "windows/net_form.h"
+#include "windows/net_session.h"
 
 namespace kelvorn {
 
 namespace {
+
+// A handler as Qt calls it: inside the guarded runner, so that nothing it
+// throws crosses a Qt frame; the error box shows it and the program goes on.
+template <typename Handler>
+auto Guarded(Handler handler) {
+  return [handler](auto&&... args) { RunGuarded([&] { handler(args...); }); };
+}
+
+// ---- The popup menu, in menu order: one row per item.
+
+enum class MenuKind { Item, Check, Radio, SubMenu, Separator };
+// The sub-menu an item stands in; radio items of one group exclude each other.
+enum class MenuGroup { Top, Pegs, Colors, Skins };
+
+struct MenuRow {
+  const char* Name;
+  const char* Caption;
+  MenuKind Kind;
+  // Where the row stands; for a sub-menu, the group it opens.
+  MenuGroup Group;
+  // What the item's command sets (the game size), handed to its handler as
+  // the item's data.
+  int Value;
+  void (TForm1::*Handler)(QObject* sender);
+};
+
+constexpr MenuRow MenuTable[] = {
+    {"NewGame1", "&New Game", MenuKind::Item, MenuGroup::Top, 0, &TForm1::NewGame1Click},
+    {"NetworkGame1", "Network &Game", MenuKind::Item, MenuGroup::Top, 0, &TForm1::NetworkGame1Click},
+    {"N1", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    {"PegsMenu", "&Pegs", MenuKind::SubMenu, MenuGroup::Pegs, 0, nullptr},
+    {"N4Pegs1", "&4 Pegs", MenuKind::Radio, MenuGroup::Pegs, 4, &TForm1::PegsItemClick},
+    {"N5Pegs1", "&5 Pegs", MenuKind::Radio, MenuGroup::Pegs, 5, &TForm1::PegsItemClick},
+    {"N6Pegs1", "&6 Pegs", MenuKind::Radio, MenuGroup::Pegs, 6, &TForm1::PegsItemClick},
+    {"N7Pegs1", "&7 Pegs", MenuKind::Radio, MenuGroup::Pegs, 7, &TForm1::PegsItemClick},
+    {"N8Pegs1", "&8 Pegs", MenuKind::Radio, MenuGroup::Pegs, 8, &TForm1::PegsItemClick},
+    {"ColorMenu", "&Colors", MenuKind::SubMenu, MenuGroup::Colors, 0, nullptr},
+    {"N6Color1", "&6 Colors", MenuKind::Radio, MenuGroup::Colors, 6, &TForm1::ColorsItemClick},
+    {"N8Color1", "&8 Colors", MenuKind::Radio, MenuGroup::Colors, 8, &TForm1::ColorsItemClick},
+    {"N10Color1", "&10 Colors", MenuKind::Radio, MenuGroup::Colors, 10, &TForm1::ColorsItemClick},
+    {"N12Color1", "1&2 Colors", MenuKind::Radio, MenuGroup::Colors, 12, &TForm1::ColorsItemClick},
+    {"Duplicates", "WITH &Duplicates", MenuKind::Check, MenuGroup::Top, 0, &TForm1::DuplicatesClick},
+    {"N3", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    // Its items, one per skin folder, are added at start-up.
+    {"Skins", "S&kins", MenuKind::SubMenu, MenuGroup::Skins, 0, nullptr},
+    {"Background", "&Background...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::BackgroundClick},
+    {"Sound", "Sound &OFF", MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundClick},
+    {"SoundSel", "&Sound Selection...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundSelClick},
+    {"N2", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    {"Help", "&Help", MenuKind::Item, MenuGroup::Top, 0, &TForm1::HelpClick},
+    {"About1", "&About...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::About1Click},
+};
+
+// An item's caption as the table designs it.
+QString DesignedCaptionOf(const QAction* item) {
+  for (const MenuRow& row : MenuTable)
+    if (item->objectName() == QLatin1String(row.Name)) return QString::fromUtf8(row.Caption);
+  return item->text();
+}
 
 // Menu items do not check themselves when chosen: their handlers do, as the
 // game's commands decide. This undoes Qt's own toggle before the handler.
@@ -31,22 +103,20 @@ void OnClick(QAction* item, Handler handler) {
   QObject::connect(item, &QAction::triggered, item, [item, handler](bool checked) {
     // Not with signals blocked: the item's radio group must see it too.
     if (item->isCheckable()) item->setChecked(!checked);
-    handler(item);
+    RunGuarded([&] { handler(item); });
   });
 }
 
-QAction* AddItem(QMenu* menu, const QString& caption) { return menu->addAction(caption); }
-
-QAction* AddRadio(QMenu* menu, QActionGroup* group, const QString& caption) {
-  QAction* item = menu->addAction(caption);
-  item->setCheckable(true);
-  group->addAction(item);
-  return item;
-}
+const QString MusicIsOn = QStringLiteral("Sound &OFF");
+const QString MusicIsOff = QStringLiteral("Sound &ON");
 
 }  // namespace
 
-TForm1::TForm1(AppEnvironment env, QWidget* parent) : QWidget(parent), env_(std::move(env)) {
+TForm1::TForm1(AppEnvironment env, QWidget* parent)
+    : QWidget(parent),
+      env_(std::move(env)),
+      appDir_(env_.AppDir.empty() ? ProgramDir() : env_.AppDir),
+      settingsFile_(settings::SettingsPath(appDir_)) {
   if (env_.Ui) {
     ui_ = env_.Ui;
   } else {
@@ -72,12 +142,26 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent) : QWidget(parent), env_(std:
   CreateMenu();
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer1Timer(); }); });
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(1000);
-  connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
-  CreateSockets();
+  connect(Timer2, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer2Timer(); }); });
+
+  net_ = std::make_unique<NetSession>(*this, *Timer2, *random_, env_.ListenAddress, env_.NetworkPort);
+  WireSockets();
+  look_ = std::make_unique<LookController>(settingsFile_);
+  music_ = std::make_unique<MusicController>(*Timer1, settingsFile_);
+  // The Sound item shows the music's state, whatever changed it.
+  music_->SetOnStateChange([this](MusicState state) {
+    Sound->setText(state == MusicState::Off ? MusicIsOff : MusicIsOn);
+    Sound->setEnabled(state != MusicState::NoMusic);
+  });
+  BoardHandlers board;
+  board.StartDrag = Guarded([this](ShapeControl& source) { ColoreStartDrag(source); });
+  board.DragOver = Guarded([this](ShapeControl& target) { IndovinaDragOver(target); });
+  PlayHost& host = *this;
+  play_ = std::make_unique<PlayController>(*this, host, *net_, *random_, std::move(board));
 
   FormCreate();
   CenterOnScreen();
@@ -88,145 +172,128 @@ TForm1::~TForm1() = default;
 void TForm1::CreateMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  QMenu* menus[] = {PopupMenu1, nullptr, nullptr, nullptr};
+  QActionGroup* groups[] = {nullptr, nullptr, nullptr, nullptr};
+  for (const MenuRow& row : MenuTable) {
+    const QString name = QString::fromLatin1(row.Name);
+    const QString caption = QString::fromUtf8(row.Caption);
+    const auto group = static_cast<std::size_t>(row.Group);
+    if (row.Kind == MenuKind::SubMenu) {
+      QMenu* sub = PopupMenu1->addMenu(caption);
+      sub->setObjectName(name);
+      sub->menuAction()->setObjectName(name);
+      menus[group] = sub;
+      continue;
+    }
+    QAction* item = row.Kind == MenuKind::Separator ? menus[group]->addSeparator() : menus[group]->addAction(caption);
+    item->setObjectName(name);
+    item->setData(row.Value);
+    if (row.Kind == MenuKind::Check || row.Kind == MenuKind::Radio) item->setCheckable(true);
+    if (row.Kind == MenuKind::Radio) {
+      if (!groups[group]) {
+        groups[group] = new QActionGroup(this);
+        groups[group]->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+      }
+      groups[group]->addAction(item);
+    }
+    if (row.Handler) OnClick(item, [this, handler = row.Handler](QAction* sender) { (this->*handler)(sender); });
+  }
 
-  NewGame1 = AddItem(PopupMenu1, QStringLiteral("&New Game"));
-  NetworkGame1 = AddItem(PopupMenu1, QStringLiteral("Network &Game"));
-  N1 = PopupMenu1->addSeparator();
+  NewGame1 = findChild<QAction*>(QStringLiteral("NewGame1"));
+  PegsMenu = menus[static_cast<std::size_t>(MenuGroup::Pegs)];
+  ColorMenu = menus[static_cast<std::size_t>(MenuGroup::Colors)];
+  Duplicates = findChild<QAction*>(QStringLiteral("Duplicates"));
+  N3 = findChild<QAction*>(QStringLiteral("N3"));
+  Skins = menus[static_cast<std::size_t>(MenuGroup::Skins)];
+  Sound = findChild<QAction*>(QStringLiteral("Sound"));
 
-  PegsMenu = PopupMenu1->addMenu(QStringLiteral("&Pegs"));
-  auto* pegs = new QActionGroup(this);
-  pegs->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  N4Pegs1 = AddRadio(PegsMenu, pegs, QStringLiteral("&4 Pegs"));
-  N5Pegs1 = AddRadio(PegsMenu, pegs, QStringLiteral("&5 Pegs"));
-  N6Pegs1 = AddRadio(PegsMenu, pegs, QStringLiteral("&6 Pegs"));
-  N7Pegs1 = AddRadio(PegsMenu, pegs, QStringLiteral("&7 Pegs"));
-  N8Pegs1 = AddRadio(PegsMenu, pegs, QStringLiteral("&8 Pegs"));
-  N4Pegs1->setChecked(true);
-
-  ColorMenu = PopupMenu1->addMenu(QStringLiteral("&Colors"));
-  auto* colors = new QActionGroup(this);
-  colors->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  N6Color1 = AddRadio(ColorMenu, colors, QStringLiteral("&6 Colors"));
-  N8Color1 = AddRadio(ColorMenu, colors, QStringLiteral("&8 Colors"));
-  N10Color1 = AddRadio(ColorMenu, colors, QStringLiteral("&10 Colors"));
-  N12Color1 = AddRadio(ColorMenu, colors, QStringLiteral("1&2 Colors"));
-  N6Color1->setChecked(true);
-
-  Duplicates = AddItem(PopupMenu1, QStringLiteral("WITH &Duplicates"));
-  Duplicates->setCheckable(true);
+  // The designed states: "&4 Pegs", "&6 Colors" and Duplicates checked, the
+  // skins disabled until start-up finds their folder.
+  CheckItemOf(PegsMenu, 4);
+  CheckItemOf(ColorMenu, 6);
   Duplicates->setChecked(true);
-  N3 = PopupMenu1->addSeparator();
-
-  Skins = PopupMenu1->addMenu(QStringLiteral("S&kins"));
   Skins->menuAction()->setEnabled(false);
-  Background = AddItem(PopupMenu1, QStringLiteral("&Background..."));
-  Sound = AddItem(PopupMenu1, QStringLiteral("Sound &OFF"));
-  SoundSel = AddItem(PopupMenu1, QStringLiteral("&Sound Selection..."));
-  N2 = PopupMenu1->addSeparator();
-  Help = AddItem(PopupMenu1, QStringLiteral("&Help"));
-  About1 = AddItem(PopupMenu1, QStringLiteral("&About..."));
-
-  const std::pair<QAction*, const char*> names[] = {
-      {NewGame1, "NewGame1"},   {NetworkGame1, "NetworkGame1"}, {N1, "N1"},
-      {N4Pegs1, "N4Pegs1"},     {N5Pegs1, "N5Pegs1"},           {N6Pegs1, "N6Pegs1"},
-      {N7Pegs1, "N7Pegs1"},     {N8Pegs1, "N8Pegs1"},           {N6Color1, "N6Color1"},
-      {N8Color1, "N8Color1"},   {N10Color1, "N10Color1"},       {N12Color1, "N12Color1"},
-      {Duplicates, "Duplicates"}, {N3, "N3"},                   {Background, "Background"},
-      {Sound, "Sound"},         {SoundSel, "SoundSel"},         {N2, "N2"},
-      {Help, "Help"},           {About1, "About1"},
-  };
-  for (const auto& [item, name] : names) item->setObjectName(QString::fromLatin1(name));
-  PegsMenu->setObjectName(QStringLiteral("PegsMenu"));
-  PegsMenu->menuAction()->setObjectName(QStringLiteral("PegsMenu"));
-  ColorMenu->setObjectName(QStringLiteral("ColorMenu"));
-  ColorMenu->menuAction()->setObjectName(QStringLiteral("ColorMenu"));
-  Skins->setObjectName(QStringLiteral("Skins"));
-  Skins->menuAction()->setObjectName(QStringLiteral("Skins"));
-
-  OnClick(NewGame1, [this](QAction* s) { NewGame1Click(s); });
-  OnClick(NetworkGame1, [this](QAction* s) { NetworkGame1Click(s); });
-  OnClick(N4Pegs1, [this](QAction* s) { N4Pegs1Click(s); });
-  OnClick(N5Pegs1, [this](QAction* s) { N5Pegs1Click(s); });
-  OnClick(N6Pegs1, [this](QAction* s) { N6Pegs1Click(s); });
-  OnClick(N7Pegs1, [this](QAction* s) { N7Pegs1Click(s); });
-  OnClick(N8Pegs1, [this](QAction* s) { N8Pegs1Click(s); });
-  OnClick(N6Color1, [this](QAction* s) { N6Color1Click(s); });
-  OnClick(N8Color1, [this](QAction* s) { N8Color1Click(s); });
-  OnClick(N10Color1, [this](QAction* s) { N10Color1Click(s); });
-  OnClick(N12Color1, [this](QAction* s) { N12Color1Click(s); });
-  OnClick(Duplicates, [this](QAction* s) { DuplicatesClick(s); });
-  OnClick(Background, [this](QAction* s) { BackgroundClick(s); });
-  OnClick(Sound, [this](QAction* s) { SoundClick(s); });
-  OnClick(SoundSel, [this](QAction* s) { SoundSelClick(s); });
-  OnClick(Help, [this](QAction* s) { HelpClick(s); });
-  OnClick(About1, [this](QAction* s) { About1Click(s); });
 }
 
-void TForm1::CheckPegsItem(int pegCount) {
-  QAction* items[] = {N4Pegs1, N5Pegs1, N6Pegs1, N7Pegs1, N8Pegs1};
-  for (int i = 0; i < 5; ++i) items[i]->setChecked(i + 4 == pegCount);
+void TForm1::CheckItemOf(QMenu* group, int value) {
+  for (QAction* item : group->actions()) item->setChecked(item->data().toInt() == value);
 }
 
-void TForm1::CheckColorsItem(int colorCount) {
-  QAction* items[] = {N6Color1, N8Color1, N10Color1, N12Color1};
-  for (int i = 0; i < 4; ++i) items[i]->setChecked(6 + 2 * i == colorCount);
+void TForm1::WireButtons() {
+  ImageControl* exec = play_->ExecButton();
+  exec->SetOnClick(Guarded([this](ImageControl& sender) { EseguiClick(&sender); }));
+  exec->SetOnMouseDown(Guarded(
+      [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SBMouseDown(button, held); }));
+  exec->SetOnMouseUp(Guarded([this](ImageControl&, Qt::MouseButton, Qt::MouseButtons, QPoint) { SBMouseUp(); }));
+  ImageControl* menu = play_->MenuButton();
+  menu->SetOnClick(Guarded([this](ImageControl&) { Esegui2Click(); }));
+  menu->SetOnMouseDown(Guarded(
+      [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SB2MouseDown(button, held); }));
+  menu->SetOnMouseUp(Guarded([this](ImageControl&, Qt::MouseButton, Qt::MouseButtons, QPoint) { SB2MouseUp(); }));
 }
 
-void TForm1::ShowPopupMenu(QPoint screenPos) { PopupMenu1->exec(screenPos); }
+void TForm1::WireSockets() {
+  ServerSocket& server = net_->Server();
+  server.OnAccept = Guarded([this](SocketConnection& s) { ServerSocket1Accept(s); });
+  server.OnClientConnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientConnect(s); });
+  server.OnClientDisconnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientDisconnect(s); });
+  server.OnClientRead = Guarded([this](SocketConnection& s) { ServerSocket1ClientRead(s); });
+  ClientSocket& client = net_->Client();
+  client.OnConnect = Guarded([this](SocketConnection& s) { ClientSocket1Connect(s); });
+  client.OnDisconnect = Guarded([this](SocketConnection& s) { ClientSocket1Disconnect(s); });
+  client.OnRead = Guarded([this](SocketConnection& s) { ClientSocket1Read(s); });
+  client.OnError = Guarded([this](const ClientError& e) { ClientSocket1Error(e); });
+}
 
 // ---- Start-up
 
 void TForm1::FormCreate() {
   QStringList failures;
-  int defaultWidth = settings::DefaultWidth;
-  int defaultHeight = settings::DefaultHeight;
+  QSize defaults(settings::DefaultWidth, settings::DefaultHeight);
 
   // First stage: a failing step skips the rest of the stage, and is shown
   // once the second stage has run.
   try {
-    AppDir = env_.AppDir.empty() ? ProgramDir() : env_.AppDir;
-    if (DirectoryExists(AppDir / "Skins")) {
+    if (DirectoryExists(appDir_ / "Skins")) {
       Skins->menuAction()->setEnabled(true);
     } else {
       ui_->ShowInformation(this, QStringLiteral("Se vuoi gli Skins collegati al sito:\r ") +
                                      QString::fromUtf8(maker::WebAddress));
     }
-    SettingsFile = std::make_unique<ProfileFile>(settings::SettingsPath(AppDir));
-    BackBitmap = QImage();
-    Look = settings::ReadLook(*SettingsFile, AppDir);
-    CreateButtonPictures();
-    if (Skins->menuAction()->isEnabled()) BuildSkinMenu();
-    LoadButtonPicturesFromFiles();
-    LoadBackgroundAtStartup(defaultWidth, defaultHeight);
+    const settings::Look stored = settings::ReadLook(settingsFile_, appDir_);
+    look_->SetStoredLook(stored);
+    play_->SetEndTexts(stored.WinText, stored.LoseText);
+    music_->SetStoredMusic(stored.MusicPath);
+    look_->CreateButtonPictures();
+    if (Skins->menuAction()->isEnabled())
+      look_->BuildSkinMenu(*Skins, appDir_, [this](QAction* item) { OnClick(item, [this](QAction* s) { SkinItemClick(s); }); });
+    look_->LoadButtonPicturesFromFiles();
+    if (const auto size = look_->LoadBackgroundAtStartup()) defaults = *size;
   } catch (const std::exception& e) {
     failures << ErrorMessage(e);
   }
 
   // Second stage: always runs in full.
-  if (!SettingsFile) SettingsFile = std::make_unique<ProfileFile>(settings::SettingsPath(AppDir));
-  if (ExecBitmap.isNull()) CreateButtonPictures();
+  if (!look_->HasButtonPictures()) look_->CreateButtonPictures();
   try {
-    const settings::GameSize size = settings::ReadGameSize(*SettingsFile);
-    Game.PegCount = size.PegCount;
-    Game.ColorCount = size.ColorCount;
+    const settings::GameSize size = settings::ReadGameSize(settingsFile_);
+    play_->SetGameSize(size.PegCount, size.ColorCount);
   } catch (const ProfileWriteError& e) {
     // The reset could not be stored; play with the reset values anyway.
-    Game.PegCount = settings::DefaultPegCount;
-    Game.ColorCount = settings::DefaultColorCount;
+    play_->SetGameSize(settings::DefaultPegCount, settings::DefaultColorCount);
     failures << ErrorMessage(e);
   }
-  CheckPegsItem(Game.PegCount);
-  CheckColorsItem(Game.ColorCount);
-  CreateShape3AndButtons();
-  BuildBoard();
-  layoutReady_ = true;
-  SetOuterWidth(settings::ReadDimension(*SettingsFile, settings::WidthKey, defaultWidth));
-  SetOuterHeight(settings::ReadDimension(*SettingsFile, settings::HeightKey, defaultHeight));
-  PlaceShape3AndButtons();
-  if (board.PaletteShapes[1]) ColoreStartDrag(*board.PaletteShapes[1]);
-  GenerateSecret();
+  ShowGameSize(play_->Game().PegCount, play_->Game().ColorCount);
+  play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
+  WireButtons();
+  play_->BuildBoard();
+  SetOuterWidth(settings::ReadDimension(settingsFile_, settings::WidthKey, defaults.width()));
+  SetOuterHeight(settings::ReadDimension(settingsFile_, settings::HeightKey, defaults.height()));
+  play_->PlaceShape3AndButtons();
+  if (ShapeControl* first = play_->Shapes().PaletteShapes[1]) ColoreStartDrag(*first);
+  play_->GenerateSecret(Duplicates->isChecked());
   try {
-    MusicAtStartup();
+    music_->AtStartup();
   } catch (const std::exception& e) {
     failures << ErrorMessage(e);
   }
@@ -238,16 +305,202 @@ void TForm1::FormCreate() {
 
 void TForm1::FormClose() {
   try {
-    if (SettingsFile) settings::WriteShutdown(*SettingsFile, Game.PegCount, Game.ColorCount, OuterWidth(), OuterHeight());
+    settings::WriteShutdown(settingsFile_, play_->Game().PegCount, play_->Game().ColorCount, OuterWidth(),
+                            OuterHeight());
   } catch (const std::exception& e) {
     // Shown once; the window still closes.
     KelvornApplication::ShowErrorBox(ErrorMessage(e));
   }
-  SettingsFile.reset();
-  RunGuarded([this] { MusicAtShutdown(); });
-  RunGuarded([this] { ReleaseButtonPictures(); });
-  RunGuarded([this] { NetworkAtShutdown(); });
+  RunGuarded([this] { music_->AtShutdown(); });
+  RunGuarded([this] { look_->ReleaseButtonPictures(); });
+  RunGuarded([this] { net_->AtShutdown(); });
 }
+
+// ---- The board
+
+void TForm1::FormResize(QObject*) { play_->LayOut(); }
+
+void TForm1::FormPaint(QObject*) {
+  QPainter painter(this);
+  look_->PaintBackground(painter, QSize(OuterWidth(), OuterHeight()));
+}
+
+void TForm1::ColoreStartDrag(ShapeControl& source) { play_->PickColor(source); }
+
+void TForm1::IndovinaDragOver(ShapeControl& target) { play_->PaintHole(target); }
+
+void TForm1::EseguiClick(QObject*) { play_->ScoreRow(); }
+
+void TForm1::Esegui2Click() { PopupMenu1->exec(MenuPopupPoint()); }
+
+QPoint TForm1::MenuPopupPoint() const {
+  // The window's outer position: frameGeometry() includes the frame.
+  return play_->MenuPopupPoint(frameGeometry().topLeft());
+}
+
+void TForm1::SBMouseDown(Qt::MouseButton, Qt::MouseButtons) {
+  play_->ExecButton()->SetPicture(look_->ExecPressedBitmap());
+}
+
+void TForm1::SBMouseUp() { play_->ExecButton()->SetPicture(look_->ExecBitmap()); }
+
+void TForm1::SB2MouseDown(Qt::MouseButton, Qt::MouseButtons held) {
+  if (held.testFlag(Qt::LeftButton)) play_->MenuButton()->SetPicture(look_->MenuPressedBitmap());
+}
+
+void TForm1::SB2MouseUp() { play_->MenuButton()->SetPicture(look_->MenuBitmap()); }
+
+// ---- Game commands
+
+void TForm1::UpdateDuplicatesItem() {
+  const DuplicatesItemState state =
+      DuplicatesRule(play_->Game().ColorCount, play_->Game().PegCount, Duplicates->isChecked());
+  Duplicates->setChecked(state.Checked);
+  Duplicates->setEnabled(state.Enabled);
+}
+
+void TForm1::NewGame1Click(QObject*) {
+  UpdateDuplicatesItem();
+  play_->NewGame(Duplicates->isChecked());
+}
+
+void TForm1::PegsItemClick(QObject* sender) {
+  const int pegs = qobject_cast<QAction*>(sender)->data().toInt();
+  play_->SetPegCount(pegs);
+  NewGame1Click(nullptr);
+  CheckItemOf(PegsMenu, pegs);
+}
+
+void TForm1::ColorsItemClick(QObject* sender) {
+  const int colors = qobject_cast<QAction*>(sender)->data().toInt();
+  play_->SetColorCount(colors);
+  NewGame1Click(nullptr);
+  CheckItemOf(ColorMenu, colors);
+}
+
+void TForm1::DuplicatesClick(QObject*) {
+  Duplicates->setChecked(!Duplicates->isChecked());
+  NewGame1Click(nullptr);
+}
+
+// ---- PlayHost: what the turn flow asks of the window
+
+bool TForm1::ShowBox(const QString& text) { return ui_->ShowInformation(this, text); }
+
+void TForm1::SetNewGameEnabled(bool enabled) { NewGame1->setEnabled(enabled); }
+
+void TForm1::RunNewGame() { NewGame1Click(nullptr); }
+
+void TForm1::ShowGameSize(int pegCount, int colorCount) {
+  CheckItemOf(PegsMenu, pegCount);
+  CheckItemOf(ColorMenu, colorCount);
+}
+
+void TForm1::ShowNetworkRole() { UpdateNetworkMenus(); }
+
+// ---- Look and music
+
+void TForm1::SkinItemClick(QAction* sender) {
+  // A radio item: checking it clears the other skins' check marks.
+  for (QAction* item : Skins->actions()) item->setChecked(item == sender);
+  const std::filesystem::path skin = look_->SkinFolder(appDir_, *sender);
+  look_->LoadSkinButtons(skin);
+  if (const auto size = look_->LoadSkinBackground(skin)) {
+    SetOuterWidth(size->width());
+    SetOuterHeight(size->height());
+    look_->StoreSkinBackground(LookController::SkinName(*sender));
+  }
+  play_->ExecButton()->SetPicture(look_->ExecBitmap());
+  play_->MenuButton()->SetPicture(look_->MenuBitmap());
+  repaint();
+  music_->SkinStep(skin);
+}
+
+void TForm1::BackgroundClick(QObject*) {
+  if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, look_->BackgroundDialog()))
+    look_->ChooseBackground(*chosen);
+  repaint();
+}
+
+void TForm1::SoundClick(QObject*) { music_->Switch(); }
+
+void TForm1::SoundSelClick(QObject*) {
+  if (music_->HasMusicFile()) SoundClick(nullptr);
+  if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, music_->SelectionDialog()))
+    music_->Select(*chosen);
+}
+
+void TForm1::Timer1Timer() { music_->Tick(); }
+
+// ---- Network
+
+void TForm1::NetworkGame1Click(QObject*) {
+  TNetForm dialog(this);
+  if (ui_->ExecModal(dialog) != QDialog::Accepted) return;
+  const std::optional<QString> failure =
+      net_->SetUp(dialog.ItemIndex() == TNetForm::ServerIndex, dialog.NickName->text(),
+                  dialog.ServertoConnect->text(), QPoint(x() + OuterWidth(), y()));
+  if (failure) ui_->ShowInformation(this, *failure);
+  setWindowTitle(net_->Caption());
+  UpdateNetworkMenus();
+}
+
+void TForm1::UpdateNetworkMenus() {
+  if (!net_->NetworkMode()) return;
+  const bool host = net_->IsHost();
+  for (QAction* item : {NewGame1, PegsMenu->menuAction(), ColorMenu->menuAction(), Duplicates}) {
+    item->setText(DesignedCaptionOf(item));
+    item->setEnabled(host);
+    item->setVisible(host);
+  }
+  N3->setVisible(host);
+}
+
+void TForm1::Timer2Timer() { net_->DockAndPromote(QPoint(x() + OuterWidth(), y())); }
+
+void TForm1::ServerSocket1Accept(SocketConnection& socket) { net_->GuestAccepted(socket.RemoteAddress()); }
+
+void TForm1::ServerSocket1ClientConnect(SocketConnection&) {}
+
+void TForm1::ServerSocket1ClientDisconnect(SocketConnection& socket) { net_->GuestLeft(socket.RemoteAddress()); }
+
+void TForm1::ServerSocket1ClientRead(SocketConnection& socket) {
+  const QString text = socket.ReceiveText();
+  // Relayed to every guest, the sender included, before the host acts on it.
+  net_->SendToPeers(text);
+  play_->HostReceived(text);
+}
+
+void TForm1::ClientSocket1Connect(SocketConnection& socket) { net_->ConnectedToHost(socket.RemoteHost()); }
+
+void TForm1::ClientSocket1Disconnect(SocketConnection&) { net_->DisconnectedFromHost(); }
+
+void TForm1::ClientSocket1Read(SocketConnection& socket) { play_->GuestReceived(socket.ReceiveText()); }
+
+void TForm1::ClientSocket1Error(const ClientError& error) {
+  net_->ConnectionFailed();
+  if (error.Reason == ClientError::Kind::NotDottedAddress) ui_->ShowInformation(this, error.Message);
+  net_->SetHost(true);
+  UpdateNetworkMenus();
+  NetworkGame1Click(nullptr);
+  net_->SetHost(false);
+}
+
+// ---- Help and About
+
+void TForm1::HelpClick(QObject*) {
+  // One more window each time; the earlier ones stay, hidden or not, until
+  // the main window goes.
+  (new TForm3(this))->show();
+}
+
+void TForm1::About1Click(QObject*) {
+  // Created for this display and destroyed once it ends.
+  const auto about = std::make_unique<TForm2>(this, *ui_);
+  ui_->ExecModal(*about);
+}
+
+// ---- Window events
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!closed_) {
@@ -257,18 +510,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// ---- Window events
-
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (layoutReady_) FormResize(this);
+  RunGuarded([this] { FormResize(this); });
 }
 
-void TForm1::paintEvent(QPaintEvent*) { FormPaint(this); }
+void TForm1::paintEvent(QPaintEvent*) {
+  RunGuarded([this] { FormPaint(this); });
+}
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
-    ShowPopupMenu(event->globalPosition().toPoint());
+    RunGuarded([&] { PopupMenu1->exec(event->globalPosition().toPoint()); });
     return;
   }
   QWidget::mouseReleaseEvent(event);

@@ -1,21 +1,17 @@
-// The background music: start, the Sound and Sound Selection commands, the
-// restart tick and the music steps of start-up, skins and shut-down.
-//
-// The Sound item's caption is the music's state: "Sound &OFF" while it is on
-// (the item offers to switch it off), "Sound &ON" while it is off. A file that
-// cannot be opened leaves no file open, and the music then goes to the state
-// of a program without music (item disabled, "Sound &OFF", Timer1 off) until a
-// skin or Sound Selection opens a file: so nothing ever calls the player with
-// no open file, neither the Sound command, the tick nor shut-down.
+// The background music: start, the Sound command, the restart tick and the
+// music steps of start-up, Sound Selection, skins and shut-down.
 
-#include <QAction>
+#include "windows/music_controller.h"
+
 #include <QTimer>
 #include <exception>
 
 #include "core/file_lookup.h"
-#include "windows/form1.h"
-#include "platform/ui_services.h"
+#include "core/profile_file.h"
+#include "core/settings.h"
 #include "platform/media_player.h"
+#include "platform/ui_services.h"
+#include "windows/qt_text.h"
 
 namespace kelvorn {
 
@@ -23,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString MusicIsOn = QStringLiteral("Sound &OFF");
-const QString MusicIsOff = QStringLiteral("Sound &ON");
 // The silence between the end of a tune and its restart.
 constexpr int RestartPauseMs = 1000;
 
@@ -42,104 +36,126 @@ std::exception_ptr WriteMusicPath(ProfileFile& file, const fs::path& musicPath) 
 
 }  // namespace
 
-MediaPlayer& TForm1::Player() {
-  if (!MediaPlayer1) MediaPlayer1 = std::make_unique<MediaPlayer>();
-  return *MediaPlayer1;
+MusicController::MusicController(QTimer& timer1, ProfileFile& settings) : timer1_(timer1), settings_(settings) {}
+
+MusicController::~MusicController() = default;
+
+void MusicController::SetOnStateChange(std::function<void(MusicState)> onChange) {
+  onChange_ = std::move(onChange);
+  if (onChange_) onChange_(state_);
 }
 
-void TForm1::StartMusic() {
+void MusicController::SetState(MusicState state) {
+  state_ = state;
+  if (onChange_) onChange_(state_);
+}
+
+MediaPlayer& MusicController::Player() {
+  if (!player_) player_ = std::make_unique<MediaPlayer>();
+  return *player_;
+}
+
+void MusicController::SetStoredMusic(fs::path musicPath) { musicPath_ = std::move(musicPath); }
+
+bool MusicController::HasMusicFile() const { return FileExists(musicPath_); }
+
+// Plays the file from its start; the state is left as it is (a skin's tune
+// starts even while the music is off, and the Sound command follows).
+void MusicController::StartMusic() {
   MediaPlayer& player = Player();
   try {
-    player.SetFileName(Look.MusicPath);
+    player.SetFileName(musicPath_);
     player.SetTimeFormat(MediaTimeFormat::Milliseconds);
     player.Open();
     player.Play();
-    Timer1->setInterval(player.Length() + RestartPauseMs);
+    timer1_.setInterval(player.Length() + RestartPauseMs);
     // Qt's default coarse timer may fire up to a second early on long
     // intervals, which would eat the pause between two plays.
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->start();
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.start();
   } catch (...) {
     player.Close();
-    Timer1->stop();
-    Sound->setText(MusicIsOn);
-    Sound->setEnabled(false);
+    timer1_.stop();
+    SetState(MusicState::NoMusic);
     throw;
   }
 }
 
-void TForm1::SoundClick(QObject*) {
-  MediaPlayer& player = Player();
+void MusicController::Enable() {
+  if (state_ == MusicState::NoMusic) SetState(MusicState::On);
+}
+
+void MusicController::AtStartup() {
+  if (HasMusicFile()) {
+    StartMusic();
+  } else {
+    SetState(MusicState::NoMusic);
+  }
+}
+
+void MusicController::Switch() {
   // Without an open file there is nothing to switch (the item is disabled
-  // then, but the skin and music commands perform this one directly).
-  if (!player.IsOpen()) return;
-  if (Sound->text() != MusicIsOn) {
-    Sound->setText(MusicIsOn);
+  // then, but the skin and music commands switch directly).
+  if (state_ == MusicState::NoMusic || !Player().IsOpen()) return;
+  MediaPlayer& player = Player();
+  if (state_ == MusicState::Off) {
+    SetState(MusicState::On);
     player.Play();
     return;
   }
-  Sound->setText(MusicIsOff);
+  SetState(MusicState::Off);
   // Silent, and back at the start: switching on plays from the beginning.
   player.Pause();
   player.Rewind();
   player.Stop();
 }
 
-void TForm1::Timer1Timer() {
-  if (Sound->text() != MusicIsOn || !Player().IsOpen()) return;
+void MusicController::Tick() {
+  if (state_ != MusicState::On || !Player().IsOpen()) return;
   // A tune that has ended stands at its end, and Play starts it again.
   Player().Stop();
   Player().Play();
 }
 
-void TForm1::SoundSelClick(QObject*) {
-  if (FileExists(Look.MusicPath)) SoundClick(nullptr);
-
+OpenDialogOptions MusicController::SelectionDialog() const {
   OpenDialogOptions options;
   options.Filters = {QStringLiteral("Wave Files (*.wav)"), QStringLiteral("Midi Files (*.mid)")};
-  options.FileName = OpenDialog1FileName;
+  options.FileName = dialogFileName_;
   options.DefaultSuffix = QStringLiteral("wav");
   // The name typed is handed to the player as it is.
   options.MustExist = false;
-  const std::optional<QString> chosen = Ui().GetOpenFileName(this, options);
-  if (!chosen) return;
-  OpenDialog1FileName = *chosen;
+  return options;
+}
 
-  Timer1->stop();
-  Look.MusicPath = Utf8ToPath(chosen->toStdString());
+void MusicController::Select(const QString& chosen) {
+  dialogFileName_ = chosen;
+  timer1_.stop();
+  musicPath_ = Utf8ToPath(S(chosen));
   StartMusic();
-  const std::exception_ptr writeFailure = WriteMusicPath(*SettingsFile, Look.MusicPath);
-  Sound->setEnabled(true);
-  SoundClick(nullptr);
+  const std::exception_ptr writeFailure = WriteMusicPath(settings_, musicPath_);
+  Enable();
+  Switch();
   if (writeFailure) std::rethrow_exception(writeFailure);
 }
 
-void TForm1::MusicAtStartup() {
-  if (FileExists(Look.MusicPath)) {
-    StartMusic();
-  } else {
-    Sound->setEnabled(false);
-  }
-}
-
-void TForm1::SkinMusicStep(const fs::path& skinDir) {
+void MusicController::SkinStep(const fs::path& skinDir) {
   fs::path taken = skinDir / "Audio.wav";
   if (!FileExists(taken)) taken = skinDir / "Audio.mid";
   if (!FileExists(taken)) return;
 
-  Look.MusicPath = taken;
+  musicPath_ = taken;
   // Open closes the previous tune; Timer1 takes the new one's rhythm.
   StartMusic();
-  Sound->setEnabled(true);
-  const std::exception_ptr writeFailure = WriteMusicPath(*SettingsFile, Look.MusicPath);
-  SoundClick(nullptr);
+  Enable();
+  const std::exception_ptr writeFailure = WriteMusicPath(settings_, musicPath_);
+  Switch();
   if (writeFailure) std::rethrow_exception(writeFailure);
 }
 
-void TForm1::MusicAtShutdown() {
-  if (!FileExists(Look.MusicPath)) return;
+void MusicController::AtShutdown() {
+  if (!HasMusicFile()) return;
   MediaPlayer& player = Player();
-  if (Sound->text() == MusicIsOn && player.IsOpen()) player.Stop();
+  if (state_ == MusicState::On && player.IsOpen()) player.Stop();
   player.Close();
 }
 

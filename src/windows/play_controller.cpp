@@ -1,82 +1,93 @@
 // The turn flow: picking and painting colours, scoring a row, new games and
-// the game-size commands.
+// the game-size changes, and what a network game's texts do to the game.
 
-#include <QAction>
+#include "windows/play_controller.h"
+
+#include <QWidget>
 #include <array>
 #include <span>
 
-#include "windows/form1.h"
-#include "platform/ui_services.h"
-#include "platform/image_control.h"
 #include "core/layout.h"
-#include "platform/shape_control.h"
 #include "core/protocol.h"
+#include "platform/image_control.h"
+#include "platform/shape_control.h"
+#include "windows/net_session.h"
+#include "windows/qt_text.h"
 
 namespace kelvorn {
 
-void TForm1::GenerateSecret() { kelvorn::GenerateSecret(Game, Duplicates->isChecked(), Random()); }
+PlayController::PlayController(QWidget& window, PlayHost& host, NetSession& net, RandomSource& random,
+                               BoardHandlers handlers)
+    : window_(window), host_(host), net_(net), random_(random), handlers_(std::move(handlers)) {}
 
-void TForm1::RevealSecret() {
-  for (int i = 1; i <= Game.PegCount; ++i)
-    if (board.SecretShapes[i]) board.SecretShapes[i]->SetBrushColor(Game.SecretColors[i]);
+void PlayController::SetGameSize(int pegCount, int colorCount) {
+  game_.PegCount = pegCount;
+  game_.ColorCount = colorCount;
 }
 
-void TForm1::UpdateDuplicatesItem() {
-  const DuplicatesItemState state = DuplicatesRule(Game.ColorCount, Game.PegCount, Duplicates->isChecked());
-  Duplicates->setChecked(state.Checked);
-  Duplicates->setEnabled(state.Enabled);
+void PlayController::SetEndTexts(std::string winText, std::string loseText) {
+  winText_ = std::move(winText);
+  loseText_ = std::move(loseText);
+}
+
+void PlayController::GenerateSecret(bool duplicates) { kelvorn::GenerateSecret(game_, duplicates, random_); }
+
+void PlayController::RevealSecret() {
+  for (int i = 1; i <= game_.PegCount; ++i)
+    if (board_.SecretShapes[i]) board_.SecretShapes[i]->SetBrushColor(game_.SecretColors[i]);
 }
 
 // ---- Picking and painting
 
-void TForm1::ColoreStartDrag(ShapeControl& source) {
-  Game.PickedColor = source.BrushColor();
-  if (Shape3) Shape3->SetBrushColor(Game.PickedColor);
+void PlayController::PickColor(const ShapeControl& source) {
+  game_.PickedColor = source.BrushColor();
+  if (shape3_) shape3_->SetBrushColor(game_.PickedColor);
 }
 
-void TForm1::IndovinaDragOver(ShapeControl& target) { target.SetBrushColor(Game.PickedColor); }
+void PlayController::PaintHole(ShapeControl& target) const { target.SetBrushColor(game_.PickedColor); }
 
 // ---- Scoring
 
-void TForm1::EseguiClick(QObject*) {
-  if (Game.CurrentRow > RowCount || Game.GameOver) return;
+void PlayController::ScoreRow() {
+  if (game_.CurrentRow > RowCount || game_.GameOver) return;
 
-  const int row = Game.CurrentRow;
-  const int pegs = Game.PegCount;
+  const int row = game_.CurrentRow;
+  const int pegs = game_.PegCount;
   // A box keeps the message loop running: a combination from the host may
   // start a new game under it, or a win announcement may close this one
   // (CurrentRow 13). The steps after a box then leave a new game alone and
   // never move a closed game on.
-  const std::uint64_t generation = BoardGeneration;
-  const auto sameGame = [&] { return BoardGeneration == generation; };
-  const auto rowStillCurrent = [&] { return sameGame() && Game.CurrentRow == row; };
+  const std::uint64_t generation = boardGeneration_;
+  const auto sameGame = [&] { return boardGeneration_ == generation; };
+  const auto rowStillCurrent = [&] { return sameGame() && game_.CurrentRow == row; };
 
   // Only rows 1 to 12 of a board that is whole are ever addressed.
   if (row < 1 || pegs < 1 || pegs > MaxPegs) return;
   for (int c = 1; c <= pegs; ++c)
-    if (!board.GuessHoles[row][c] || !board.KeyHoles[row][c]) return;
+    if (!board_.GuessHoles[row][c] || !board_.KeyHoles[row][c]) return;
 
   std::array<Color, MaxPegs> guess{};
-  for (int c = 1; c <= pegs; ++c) guess[c - 1] = board.GuessHoles[row][c]->BrushColor();
-  const Score score = ScoreGuess(std::span<const Color>(guess.data(), pegs), Game);
+  for (int c = 1; c <= pegs; ++c) guess[c - 1] = board_.GuessHoles[row][c]->BrushColor();
+  const Score score = ScoreGuess(std::span<const Color>(guess.data(), pegs), game_);
   int key = 1;
-  for (int i = 0; i < score.Blacks; ++i) board.KeyHoles[row][key++]->SetBrushColor(KeyBlack);
-  for (int i = 0; i < score.Reds; ++i) board.KeyHoles[row][key++]->SetBrushColor(KeyRed);
+  for (int i = 0; i < score.Blacks; ++i) board_.KeyHoles[row][key++]->SetBrushColor(KeyBlack);
+  for (int i = 0; i < score.Reds; ++i) board_.KeyHoles[row][key++]->SetBrushColor(KeyRed);
 
+  const std::string nick = S(net_.PlayerNick());
   if (IsWin(score, pegs)) {
     RevealSecret();
-    Game.GameOver = true;
-    if (!NetworkMode) {
-      Ui().ShowInformation(this, QString::fromStdString(Look.WinText));
+    game_.GameOver = true;
+    if (!net_.NetworkMode()) {
+      host_.ShowBox(Q(winText_));
     } else {
-      SendToPeers(QStringLiteral("WIN|") + PlayerNick + QStringLiteral(" is the Winner!!"));
-      if (IsHost) {
-        NewGame1->setEnabled(false);
-        RestoreCount = 0;
-        const QString sentence = PlayerNick + QStringLiteral(" is the Winner!!");
-        Ui().ShowInformation(this, sentence);
+      net_.SendToPeers(Q(protocol::WinMessage(nick)));
+      if (net_.IsHost()) {
+        host_.SetNewGameEnabled(false);
+        restoreCount_ = 0;
+        const QString sentence = Q(protocol::WinSentence(nick));
+        host_.ShowBox(sentence);
         // The line records the box that was shown, whatever came meanwhile.
-        AddMessageLine(sentence);
+        net_.AddLine(sentence);
       }
     }
     // The row belonged to a board that a new game has destroyed.
@@ -85,76 +96,126 @@ void TForm1::EseguiClick(QObject*) {
 
   // The scored row's holes become colour sources and accept no more colours.
   for (int c = 1; c <= pegs; ++c) {
-    ShapeControl* hole = board.GuessHoles[row][c];
+    ShapeControl* hole = board_.GuessHoles[row][c];
     hole->SetOnDragOver(nullptr);
-    hole->SetOnStartDrag([this](ShapeControl& source) { ColoreStartDrag(source); });
+    hole->SetOnStartDrag(handlers_.StartDrag);
   }
   // Closed by an announcement while the box was open: it stays closed.
   if (!rowStillCurrent()) return;
 
   if (row == RowCount) {
     RevealSecret();
-    if (!Game.GameOver) {
-      if (NetworkMode) {
-        SendToPeers(QStringLiteral("LOSE|") + PlayerNick + QStringLiteral(" has Lost!!"));
-        if (IsHost) AddMessageLine(PlayerNick + QStringLiteral(" has Lost!!"));
+    if (!game_.GameOver) {
+      if (net_.NetworkMode()) {
+        net_.SendToPeers(Q(protocol::LossMessage(nick)));
+        if (net_.IsHost()) net_.AddLine(Q(protocol::LossSentence(nick)));
       }
-      Ui().ShowInformation(this, QString::fromStdString(Look.LoseText));
+      host_.ShowBox(Q(loseText_));
       // A new game begun under the box is not moved on to its row 2, and a
       // game closed under it already holds 13.
       if (!rowStillCurrent()) return;
     }
   } else {
-    ExecButton->move(ExecButton->x(), ExecButton->y() - layout::RowStep(height()));
+    execButton_->move(execButton_->x(), execButton_->y() - layout::RowStep(window_.height()));
   }
-  ++Game.CurrentRow;
+  ++game_.CurrentRow;
 }
 
-// ---- Game commands
+// ---- New games
 
-void TForm1::NewGame1Click(QObject*) {
-  UpdateDuplicatesItem();
-  Game.GameOver = false;
+void PlayController::NewGame(bool duplicates) {
+  game_.GameOver = false;
   BuildBoard();
-  if (!NetworkMode) {
-    GenerateSecret();
-  } else if (IsHost) {
-    GenerateSecret();
-    const std::string message = BuildCombinationMessage(
-        Game.PegCount, Game.ColorCount, std::span<const int>(Game.SecretIndexes).subspan(1, Game.PegCount));
-    SendToPeers(QString::fromStdString(message));
-    AddMessageLine(QStringLiteral("SYSTEM: -- NEW Game Started!! --"));
+  if (!net_.NetworkMode()) {
+    GenerateSecret(duplicates);
+  } else if (net_.IsHost()) {
+    GenerateSecret(duplicates);
+    net_.SendToPeers(Q(protocol::BuildCombinationMessage(game_)));
+    net_.AddLine(Q(protocol::NewGameLine));
   }
   // A guest plays the combination the host sent last.
-  FormResize(nullptr);
+  LayOut();
 }
 
-namespace {
-void SetPegs(TForm1& form, int pegCount) {
-  form.Game.PegCount = pegCount;
-  form.NewGame1Click(nullptr);
-  form.CheckPegsItem(pegCount);
-}
-void SetColors(TForm1& form, int colorCount) {
-  form.Game.ColorCount = colorCount;
-  form.NewGame1Click(nullptr);
-  form.CheckColorsItem(colorCount);
-}
-}  // namespace
+void PlayController::SetPegCount(int pegCount) { game_.PegCount = pegCount; }
+void PlayController::SetColorCount(int colorCount) { game_.ColorCount = colorCount; }
 
-void TForm1::N4Pegs1Click(QObject*) { SetPegs(*this, 4); }
-void TForm1::N5Pegs1Click(QObject*) { SetPegs(*this, 5); }
-void TForm1::N6Pegs1Click(QObject*) { SetPegs(*this, 6); }
-void TForm1::N7Pegs1Click(QObject*) { SetPegs(*this, 7); }
-void TForm1::N8Pegs1Click(QObject*) { SetPegs(*this, 8); }
-void TForm1::N6Color1Click(QObject*) { SetColors(*this, 6); }
-void TForm1::N8Color1Click(QObject*) { SetColors(*this, 8); }
-void TForm1::N10Color1Click(QObject*) { SetColors(*this, 10); }
-void TForm1::N12Color1Click(QObject*) { SetColors(*this, 12); }
+// ---- A network game's texts
 
-void TForm1::DuplicatesClick(QObject*) {
-  Duplicates->setChecked(!Duplicates->isChecked());
-  NewGame1Click(nullptr);
+void PlayController::HostReceived(const QString& text) {
+  const std::string raw = S(text);
+  switch (protocol::ClassifyAtHost(raw)) {
+    case protocol::HostKind::Acknowledgement:
+      // Acknowledgements sent close together may arrive as one text; each
+      // one counts.
+      for (int k = protocol::CountAcknowledgements(raw); k > 0; --k) {
+        ++restoreCount_;
+        if (restoreCount_ == net_.OpenConnections()) host_.SetNewGameEnabled(true);
+      }
+      break;
+    case protocol::HostKind::Win:
+      HostWinAnnounced(Q(protocol::MsgTail(raw)));
+      break;
+    case protocol::HostKind::Loss:
+      net_.AddLine(Q(protocol::MsgTail(raw)));
+      break;
+    case protocol::HostKind::Chat:
+      net_.AddLine(text);
+      break;
+  }
+}
+
+void PlayController::HostWinAnnounced(const QString& sentence) {
+  RevealSecret();
+  host_.SetNewGameEnabled(false);
+  restoreCount_ = 0;
+  host_.ShowBox(sentence);
+  net_.AddLine(sentence);
+  game_.CurrentRow = ClosedRow;
+}
+
+void PlayController::GuestReceived(const QString& text) {
+  const std::string raw = S(text);
+  switch (protocol::ClassifyAtGuest(raw)) {
+    case protocol::GuestKind::Win: {
+      const QString sentence = Q(protocol::MsgTail(raw));
+      RevealSecret();
+      const std::uint64_t gameBeforeBox = boardGeneration_;
+      if (host_.ShowBox(sentence)) net_.SendToPeers(Q(protocol::Acknowledgement));
+      net_.AddLine(sentence);
+      // A combination that came while the box was open began a new game,
+      // which this win must not close.
+      if (boardGeneration_ == gameBeforeBox) game_.CurrentRow = ClosedRow;
+      break;
+    }
+    case protocol::GuestKind::Loss:
+      net_.AddLine(Q(protocol::MsgTail(raw)));
+      break;
+    case protocol::GuestKind::Combination: {
+      const auto combination = protocol::ParseCombinationMessage(raw);
+      if (!combination) {
+        net_.AddLine(Q(protocol::IgnoredCombinationLine(raw)));
+        break;
+      }
+      protocol::ApplyCombination(*combination, game_);
+      host_.ShowGameSize(game_.PegCount, game_.ColorCount);
+      host_.SetNewGameEnabled(true);
+      host_.RunNewGame();
+      host_.SetNewGameEnabled(false);
+      net_.AddLine(Q(protocol::NewGameLine));
+      break;
+    }
+    case protocol::GuestKind::Farewell:
+      net_.SetHost(true);
+      host_.ShowNetworkRole();
+      net_.AddLine(text);
+      break;
+    case protocol::GuestKind::RelayedAcknowledgement:
+      break;
+    case protocol::GuestKind::Chat:
+      net_.AddLine(text);
+      break;
+  }
 }
 
 }  // namespace kelvorn

@@ -9,12 +9,14 @@
 
 namespace kelvorn::test {
 
-void BoardFixture::Open(int pegCount, int colorCount, int clientWidth, int clientHeight) {
+void BoardFixture::Open(int pegCount, int colorCount, int clientWidth, int clientHeight,
+                        const std::vector<int>& secret) {
   dir.MakeDir("Skins");
   dir.Write("Kelvorn.ini", "[MAIN]\r\nPEGS=" + std::to_string(pegCount) + "\r\nCOLORS=" + std::to_string(colorCount) +
                                "\r\nWIDTH=" + std::to_string(clientWidth) + "\r\nHEIGHT=" +
                                std::to_string(clientHeight) + "\r\n");
   window.fixedDraws = true;
+  DrawNext(secret);
   window.StartShown(clientWidth, clientHeight);
   ui.informations.clear();
 }
@@ -41,29 +43,27 @@ void BoardFixture::FillRow(int row, const std::vector<int>& paletteIndexes) {
   for (std::size_t i = 0; i < paletteIndexes.size(); ++i) {
     const int p = paletteIndexes[i];
     if (p == 0) continue;
-    if (Form().Game.PickedColor != PegPalette[static_cast<std::size_t>(p)]) Click(B().PaletteShapes[p]);
+    if (Game().PickedColor != PegPalette[static_cast<std::size_t>(p)]) Click(B().PaletteShapes[p]);
     Click(B().GuessHoles[row][static_cast<int>(i) + 1]);
   }
 }
 
-void BoardFixture::Score() { Click(Form().ExecButton); }
+void BoardFixture::Score() { Click(ExecButton()); }
 
-void BoardFixture::SetSecret(const std::vector<int>& paletteIndexes) {
-  for (std::size_t i = 0; i < paletteIndexes.size(); ++i) {
-    Form().Game.SecretIndexes[i + 1] = paletteIndexes[i];
-    Form().Game.SecretColors[i + 1] = PegPalette[static_cast<std::size_t>(paletteIndexes[i])];
-  }
+void BoardFixture::DrawNext(const std::vector<int>& paletteIndexes) {
+  // The draws count from 0, the palette from 1.
+  for (const int p : paletteIndexes) random.values.push_back(p - 1);
 }
 
 std::vector<Color> BoardFixture::RowColors(int row) {
   std::vector<Color> out;
-  for (int c = 1; c <= Form().Game.PegCount; ++c) out.push_back(B().GuessHoles[row][c]->BrushColor());
+  for (int c = 1; c <= Game().PegCount; ++c) out.push_back(B().GuessHoles[row][c]->BrushColor());
   return out;
 }
 
 std::vector<Color> BoardFixture::KeyColors(int row) {
   std::vector<Color> out;
-  for (int c = 1; c <= Form().Game.PegCount; ++c) out.push_back(B().KeyHoles[row][c]->BrushColor());
+  for (int c = 1; c <= Game().PegCount; ++c) out.push_back(B().KeyHoles[row][c]->BrushColor());
   return out;
 }
 

@@ -14,6 +14,7 @@
 #include "core/rules.h"
 #include "kit/window_under_test.h"
 
+class QAction;
 class QWidget;
 
 namespace kelvorn {
@@ -25,10 +26,23 @@ namespace kelvorn::test {
 
 class BoardFixture : public ::testing::Test {
  protected:
-  // Opens the window with this game size and client size.
-  void Open(int pegCount, int colorCount, int clientWidth = 470, int clientHeight = 485);
+  // Opens the window with this game size and client size; its first
+  // combination is drawn from `secret` (palette indexes, position 1 first)
+  // when one is given.
+  void Open(int pegCount, int colorCount, int clientWidth = 470, int clientHeight = 485,
+            const std::vector<int>& secret = {});
+  void OpenWithSecret(int pegCount, int colorCount, const std::vector<int>& secret) {
+    Open(pegCount, colorCount, 470, 485, secret);
+  }
   TForm1& Form() { return window.Form(); }
-  const Board& B() { return window.Form().board; }
+  PlayController& Play() { return window.Form().Play(); }
+  const GameState& Game() { return Play().Game(); }
+  const Board& B() { return Play().Shapes(); }
+  ShapeControl* Shape3() { return Play().Shape3(); }
+  ImageControl* ExecButton() { return Play().ExecButton(); }
+  ImageControl* MenuButton() { return Play().MenuButton(); }
+  // A design component of the window, by its name.
+  QAction* Item(const char* name) { return test::Item(Form(), name); }
 
   // The pointer, in client coordinates of the main window.
   void Press(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
@@ -42,8 +56,8 @@ class BoardFixture : public ::testing::Test {
   void FillRow(int row, const std::vector<int>& paletteIndexes);
   // A left click on ExecButton.
   void Score();
-  // The combination, as palette indexes, position 1 first.
-  void SetSecret(const std::vector<int>& paletteIndexes);
+  // The next combination drawn, as palette indexes, position 1 first.
+  void DrawNext(const std::vector<int>& paletteIndexes);
 
   std::vector<Color> RowColors(int row);
   std::vector<Color> KeyColors(int row);

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
+
+#include "windows/net_form.h"
 
 namespace kelvorn::test {
 
@@ -35,5 +41,35 @@ void WindowUnderTest::Leave() {
   form->close();
   form.reset();
 }
+
+void WindowUnderTest::SetUpNetwork(int role, const QString& nick, const QString& address) {
+  ui.onModal = [=, this](QDialog& d) {
+    ++dialogsShown;
+    auto& net = dynamic_cast<TNetForm&>(d);
+    net.SetItemIndex(role);
+    net.NickName->setText(nick);
+    net.ServertoConnect->setText(address);
+    net.Button1Click();
+    ui.onModal = [this](QDialog&) {
+      ++dialogsShown;
+      return int(QDialog::Rejected);
+    };
+    return net.result();
+  };
+  form->NetworkGame1Click(nullptr);
+}
+
+namespace {
+template <typename T>
+T* Named(const QWidget& form, const char* name) {
+  T* found = form.findChild<T*>(QString::fromLatin1(name));
+  if (!found) ADD_FAILURE() << "no " << name << " on the main window";
+  return found;
+}
+}  // namespace
+
+QAction* Item(const QWidget& form, const char* name) { return Named<QAction>(form, name); }
+QMenu* SubMenu(const QWidget& form, const char* name) { return Named<QMenu>(form, name); }
+QTimer* Timer(const QWidget& form, const char* name) { return Named<QTimer>(form, name); }
 
 }  // namespace kelvorn::test

@@ -11,8 +11,13 @@
 #include "kit/fixed_random.h"
 #include "kit/test_dir.h"
 #include "windows/form1.h"
+#include "windows/look_controller.h"
+#include "windows/music_controller.h"
+#include "windows/net_session.h"
 
 class QAction;
+class QMenu;
+class QTimer;
 
 namespace kelvorn::test {
 
@@ -39,11 +44,22 @@ class WindowUnderTest {
   bool Started() const { return form != nullptr; }
   // Closes the window as a user does (FormClose runs), then destroys it.
   void Leave();
+  // Runs the Network Game command, confirming its dialog with a role, a nick
+  // and an address; a dialog opened again later is cancelled. Counts the
+  // dialogs shown.
+  void SetUpNetwork(int role, const QString& nick, const QString& address = QString());
+  int dialogsShown = 0;
 
   TestDir dir;
   FakeUi ui;
   FixedRandom random;
   std::unique_ptr<TForm1> form;
 };
+
+// The window's design components, found by their object names (a test
+// failure when one is missing).
+QAction* Item(const QWidget& form, const char* name);
+QMenu* SubMenu(const QWidget& form, const char* name);
+QTimer* Timer(const QWidget& form, const char* name);
 
 }  // namespace kelvorn::test

@@ -54,7 +54,7 @@ class AboutWindow : public ::testing::Test {
       about->close();
       return int(QDialog::Rejected);
     };
-    form->About1->trigger();
+    test::Item(*form, "About1")->trigger();
     EXPECT_TRUE(ran);
   }
 
@@ -76,11 +76,10 @@ TEST_F(AboutWindow, IsModalAndFreedAsSoonAsItCloses) {
     });
     return dialog.exec();
   };
-  form->About1->trigger();
+  test::Item(*form, "About1")->trigger();
 
   EXPECT_TRUE(blocked) << "the main window takes no input meanwhile";
   EXPECT_TRUE(shown.isNull()) << "destroyed once the display ends";
-  EXPECT_EQ(form->Form2, nullptr);
   EXPECT_TRUE(form->findChildren<TForm2*>().isEmpty());
 }
 
@@ -88,7 +87,7 @@ TEST_F(AboutWindow, ANewWindowStartsWithBothLinksInTheTextColour) {
   TForm2* first = nullptr;
   WhileShown([&](TForm2& about) {
     first = &about;
-    EXPECT_EQ(form->Form2, &about);
+    EXPECT_EQ(form->findChild<TForm2*>(), &about);
     EXPECT_EQ(about.parent(), form.get()) << "owned by the main window while shown";
     about.Label4MouseMove(nullptr);
     ASSERT_EQ(TextColorOf(about.Label4), Fuchsia);

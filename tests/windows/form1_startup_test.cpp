@@ -20,21 +20,21 @@ TEST(Form1Startup, FirstRunWithNothingBesideTheProgram) {
 
   ASSERT_EQ(ui.informations.size(), 1);
   EXPECT_EQ(ui.informations[0], QString("Se vuoi gli Skins collegati al sito:\r www.dravolen.example"));
-  EXPECT_FALSE(form.Skins->menuAction()->isEnabled());
-  EXPECT_EQ(form.Game.PegCount, 8);
-  EXPECT_EQ(form.Game.ColorCount, 12);
-  EXPECT_TRUE(form.N8Pegs1->isChecked());
-  EXPECT_FALSE(form.N4Pegs1->isChecked());
-  EXPECT_TRUE(form.N12Color1->isChecked());
-  EXPECT_FALSE(form.N6Color1->isChecked());
-  EXPECT_TRUE(form.Duplicates->isChecked());
-  EXPECT_FALSE(form.Sound->isEnabled());
-  EXPECT_EQ(form.Sound->text(), QString("Sound &OFF"));
-  EXPECT_EQ(form.Game.CurrentRow, 1);
-  EXPECT_EQ(form.Game.PickedColor, PegPalette[1]);
+  EXPECT_FALSE(test::SubMenu(form, "Skins")->menuAction()->isEnabled());
+  EXPECT_EQ(form.Play().Game().PegCount, 8);
+  EXPECT_EQ(form.Play().Game().ColorCount, 12);
+  EXPECT_TRUE(test::Item(form, "N8Pegs1")->isChecked());
+  EXPECT_FALSE(test::Item(form, "N4Pegs1")->isChecked());
+  EXPECT_TRUE(test::Item(form, "N12Color1")->isChecked());
+  EXPECT_FALSE(test::Item(form, "N6Color1")->isChecked());
+  EXPECT_TRUE(test::Item(form, "Duplicates")->isChecked());
+  EXPECT_FALSE(test::Item(form, "Sound")->isEnabled());
+  EXPECT_EQ(test::Item(form, "Sound")->text(), QString("Sound &OFF"));
+  EXPECT_EQ(form.Play().Game().CurrentRow, 1);
+  EXPECT_EQ(form.Play().Game().PickedColor, PegPalette[1]);
   for (int i = 1; i <= 8; ++i) {
-    EXPECT_GE(form.Game.SecretIndexes[i], 1);
-    EXPECT_LE(form.Game.SecretIndexes[i], 12);
+    EXPECT_GE(form.Play().Game().SecretIndexes[i], 1);
+    EXPECT_LE(form.Play().Game().SecretIndexes[i], 12);
   }
   EXPECT_FALSE(dir.Exists("Kelvorn.ini")) << "start-up writes nothing";
 
@@ -57,11 +57,11 @@ TEST(Form1Startup, StoredSizeIsReappliedAndWrittenBackUnchanged) {
   {
     TForm1& form = w.Start();
     EXPECT_TRUE(ui.informations.isEmpty()) << "a Skins folder exists";
-    EXPECT_TRUE(form.Skins->menuAction()->isEnabled());
-    EXPECT_EQ(form.Game.PegCount, 5);
-    EXPECT_EQ(form.Game.ColorCount, 6);
-    EXPECT_TRUE(form.N5Pegs1->isChecked());
-    EXPECT_TRUE(form.N6Color1->isChecked());
+    EXPECT_TRUE(test::SubMenu(form, "Skins")->menuAction()->isEnabled());
+    EXPECT_EQ(form.Play().Game().PegCount, 5);
+    EXPECT_EQ(form.Play().Game().ColorCount, 6);
+    EXPECT_TRUE(test::Item(form, "N5Pegs1")->isChecked());
+    EXPECT_TRUE(test::Item(form, "N6Color1")->isChecked());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.OuterWidth(), 470);
@@ -77,8 +77,8 @@ TEST(Form1Startup, BadValuesStillCompleteStartup) {
   dir.MakeDir("Skins");
   dir.Write("Kelvorn.ini", "[MAIN]\r\nPEGS=lots\r\nCOLORS=6\r\nWIDTH=abc\r\nHEIGHT=\r\n");
   TForm1& form = w.Start();
-  EXPECT_EQ(form.Game.PegCount, 8);
-  EXPECT_EQ(form.Game.ColorCount, 12);
+  EXPECT_EQ(form.Play().Game().PegCount, 8);
+  EXPECT_EQ(form.Play().Game().ColorCount, 12);
   EXPECT_EQ(form.OuterWidth(), 300);
   EXPECT_EQ(form.OuterHeight(), 400);
   ProfileFile ini(dir.SettingsPath());
@@ -106,32 +106,35 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   w.dir.MakeDir("Skins");
   TForm1& form = w.Start();
   QStringList captions;
-  for (QAction* a : form.PopupMenu1->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
+  for (QAction* a : form.findChild<QMenu*>("PopupMenu1")->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&New Game", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates", "-",
                                    "S&kins", "&Background...", "Sound &OFF", "&Sound Selection...", "-", "&Help",
                                    "&About..."}));
   QStringList pegs, colors;
-  for (QAction* a : form.PegsMenu->actions()) pegs << a->text();
-  for (QAction* a : form.ColorMenu->actions()) colors << a->text();
+  for (QAction* a : test::SubMenu(form, "PegsMenu")->actions()) pegs << a->text();
+  for (QAction* a : test::SubMenu(form, "ColorMenu")->actions()) colors << a->text();
   EXPECT_EQ(pegs, (QStringList{"&4 Pegs", "&5 Pegs", "&6 Pegs", "&7 Pegs", "&8 Pegs"}));
   EXPECT_EQ(colors, (QStringList{"&6 Colors", "&8 Colors", "&10 Colors", "1&2 Colors"}));
-  EXPECT_TRUE(form.Duplicates->isCheckable());
-  EXPECT_EQ(form.Duplicates->actionGroup(), nullptr) << "a plain check mark";
-  EXPECT_NE(form.N4Pegs1->actionGroup(), nullptr);
-  EXPECT_EQ(form.N4Pegs1->actionGroup(), form.N8Pegs1->actionGroup());
-  EXPECT_NE(form.N4Pegs1->actionGroup(), form.N6Color1->actionGroup());
+  EXPECT_TRUE(test::Item(form, "Duplicates")->isCheckable());
+  EXPECT_EQ(test::Item(form, "Duplicates")->actionGroup(), nullptr) << "a plain check mark";
+  EXPECT_NE(test::Item(form, "N4Pegs1")->actionGroup(), nullptr);
+  EXPECT_EQ(test::Item(form, "N4Pegs1")->actionGroup(), test::Item(form, "N8Pegs1")->actionGroup());
+  EXPECT_NE(test::Item(form, "N4Pegs1")->actionGroup(), test::Item(form, "N6Color1")->actionGroup());
 }
 
-TEST(Form1Menu, ChoosingAnItemDoesNotCheckItByItself) {
+TEST(Form1Menu, AGameSizeItemIsCheckedByItsCommandAndClearsTheOthers) {
   WindowUnderTest w;
   w.dir.MakeDir("Skins");
   TForm1& form = w.Start();
-  form.CheckPegsItem(6);
-  EXPECT_TRUE(form.N6Pegs1->isChecked());
-  EXPECT_FALSE(form.N8Pegs1->isChecked());
-  form.CheckColorsItem(10);
-  EXPECT_TRUE(form.N10Color1->isChecked());
-  EXPECT_FALSE(form.N12Color1->isChecked());
+  test::Item(form, "N6Pegs1")->trigger();
+  EXPECT_TRUE(test::Item(form, "N6Pegs1")->isChecked());
+  EXPECT_FALSE(test::Item(form, "N8Pegs1")->isChecked());
+  test::Item(form, "N10Color1")->trigger();
+  EXPECT_TRUE(test::Item(form, "N10Color1")->isChecked());
+  EXPECT_FALSE(test::Item(form, "N12Color1")->isChecked());
+  EXPECT_TRUE(test::Item(form, "N6Pegs1")->isChecked()) << "the other group keeps its check";
+  EXPECT_EQ(form.Play().Game().PegCount, 6);
+  EXPECT_EQ(form.Play().Game().ColorCount, 10);
 }
 
 }  // namespace
@@ -144,22 +147,22 @@ TEST(Form1Menu, TriggeringARadioItemLeavesExactlyTheHandlersCheck) {
   test::WindowUnderTest w;
   w.dir.MakeDir("Skins");
   TForm1& form = w.Start();
-  form.N5Pegs1->trigger();
+  test::Item(form, "N5Pegs1")->trigger();
   QStringList checked;
-  for (QAction* a : form.PegsMenu->actions())
+  for (QAction* a : test::SubMenu(form, "PegsMenu")->actions())
     if (a->isChecked()) checked << a->text();
   EXPECT_EQ(checked, QStringList{"&5 Pegs"});
-  EXPECT_EQ(form.Game.PegCount, 5);
+  EXPECT_EQ(form.Play().Game().PegCount, 5);
   // The same item again: still one check, a new game each time.
-  form.N5Pegs1->trigger();
+  test::Item(form, "N5Pegs1")->trigger();
   checked.clear();
-  for (QAction* a : form.PegsMenu->actions())
+  for (QAction* a : test::SubMenu(form, "PegsMenu")->actions())
     if (a->isChecked()) checked << a->text();
   EXPECT_EQ(checked, QStringList{"&5 Pegs"});
   // Duplicates inverts exactly once per click.
-  const bool before = form.Duplicates->isChecked();
-  form.Duplicates->trigger();
-  EXPECT_NE(form.Duplicates->isChecked(), before);
+  const bool before = test::Item(form, "Duplicates")->isChecked();
+  test::Item(form, "Duplicates")->trigger();
+  EXPECT_NE(test::Item(form, "Duplicates")->isChecked(), before);
 }
 
 }  // namespace
