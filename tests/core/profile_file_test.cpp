@@ -215,6 +215,24 @@ TEST(ProfileFile, AReadOnlyFileIsNotReplacedAndTheWriteFails) {
   EXPECT_FALSE(fs::exists(dir.Path() / "Kelvorn.ini.tmp"));
 }
 
+TEST(ProfileFile, AFileThatCannotBeReplacedWholeIsNotWrittenInPlace) {
+  // The file may be written but its folder not: the text is never written
+  // into the file itself, where a failure could leave half of it.
+  TestDir dir;
+  const fs::path path = dir.Path() / "app" / "Kelvorn.ini";
+  const std::string before = "[MAIN]\r\nPEGS=5\r\n";
+  const std::string report = AsOrdinaryUser(dir, [&] {
+    dir.Write("app/Kelvorn.ini", before);
+    fs::permissions(dir.Path() / "app", fs::perms::owner_read | fs::perms::owner_exec);
+    ProfileFile ini(path);
+    std::string result = TryWrite(ini, "MAIN", "PEGS", "6");
+    fs::permissions(dir.Path() / "app", fs::perms::owner_all);
+    return result;
+  });
+  EXPECT_EQ(report, "Unable to write to " + path.string());
+  EXPECT_EQ(dir.Read("app/Kelvorn.ini"), before);
+}
+
 TEST(ProfileFile, AWrittenFileKeepsItsMode) {
   for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
                                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
