@@ -47,29 +47,32 @@ std::string ChatLine(std::string_view nick, std::string_view typed) {
   return std::string(nick) + std::string(ChatSeparator) + std::string(typed);
 }
 
-std::string SystemLine(std::string_view text) { return std::string(SystemPrefix) + std::string(text); }
-std::string NewClientLine(std::string_view guestAddress) {
-  return std::string(NewClientPrefix) + std::string(guestAddress);
+std::string NewClientLine(std::string_view remoteAddress) {
+  return std::string(NewClientHead) + std::string(remoteAddress);
 }
-std::string ClientGoneLine(std::string_view guestAddress) {
-  return std::string(ClientGonePrefix) + std::string(guestAddress);
+std::string ClientDisconnectedLine(std::string_view remoteAddress) {
+  return std::string(ClientDisconnectedHead) + std::string(remoteAddress);
 }
-std::string ConnectedLine(std::string_view hostName) { return std::string(ConnectedPrefix) + std::string(hostName); }
+std::string ConnectedLine(std::string_view remoteHost) { return std::string(ConnectedHead) + std::string(remoteHost); }
 std::string ErrorConnectingLine(std::string_view serverAddress) {
-  return std::string(ErrorConnectingPrefix) + std::string(serverAddress);
+  return std::string(ErrorConnectingHead) + std::string(serverAddress);
 }
 
-std::string IgnoredCombinationLine(std::string_view received) {
+std::string MalformedCombinationLine(std::string_view text) {
+  // Counted in UTF-8 lead bytes, so a character is never cut in two.
   std::size_t end = 0;
-  for (std::size_t chars = 0; end < received.size() && chars < IgnoredQuoteLength; ++chars) {
+  std::size_t characters = 0;
+  while (end < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[end]);
+    if ((byte & 0xC0) != 0x80 && characters++ == MalformedQuoteLength) break;
     ++end;
-    // Continuation bytes belong to the character before them.
-    while (end < received.size() && (static_cast<unsigned char>(received[end]) & 0xC0) == 0x80) ++end;
   }
-  return std::string(IgnoredCombinationPrefix) + std::string(received.substr(0, end));
+  return std::string(MalformedCombinationHead) + std::string(text.substr(0, end));
 }
 
-std::string PromoLine() { return std::string(maker::Name) + std::string(PromoPrefix) + maker::WebAddress; }
+std::string SystemLine(std::string_view text) { return std::string(SystemHead) + std::string(text); }
+
+std::string PromoLine() { return std::string(maker::Name) + std::string(PromoMiddle) + maker::WebAddress; }
 
 std::string ListenFailure(int port, std::string_view reason) {
   return "Cannot start the server on port " + std::to_string(port) + ": " + std::string(reason);

@@ -108,14 +108,14 @@ QString NetSession::Caption() const {
 void NetSession::GuestAccepted(const QString& guestAddress) {
   isHost_ = true;
   AddLine(Q(protocol::NewClientLine(S(guestAddress))));
-  AddLine(Q(protocol::StartHintLine));
+  AddLine(Q(protocol::SelectNewGameLine));
 }
 
-void NetSession::GuestLeft(const QString& guestAddress) { AddLine(Q(protocol::ClientGoneLine(S(guestAddress)))); }
+void NetSession::GuestLeft(const QString& guestAddress) { AddLine(Q(protocol::ClientDisconnectedLine(S(guestAddress)))); }
 
 void NetSession::ConnectedToHost(const QString& hostName) {
   AddLine(Q(protocol::ConnectedLine(S(hostName))));
-  AddLine(Q(protocol::WaitingLine));
+  AddLine(Q(protocol::WaitingForStartLine));
 }
 
 void NetSession::DisconnectedFromHost() {

@@ -194,7 +194,7 @@ void PlayController::GuestReceived(const QString& text) {
     case protocol::GuestKind::Combination: {
       const auto combination = protocol::ParseCombinationMessage(raw);
       if (!combination) {
-        net_.AddLine(Q(protocol::IgnoredCombinationLine(raw)));
+        net_.AddLine(Q(protocol::MalformedCombinationLine(raw)));
         break;
       }
       protocol::ApplyCombination(*combination, game_);

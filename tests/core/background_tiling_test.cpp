@@ -30,8 +30,9 @@ TEST(BackgroundTiling, CountsTilesThatOnlyStartInsideTheBounds) {
   for (const auto& c : cases) {
     const std::vector<TilePoint> origins = TileOrigins(c.w, c.h, c.boundW, c.boundH);
     EXPECT_EQ(origins.size(), c.across * c.down) << c.w << "x" << c.h << " in " << c.boundW << "x" << c.boundH;
-    if (!origins.empty())
+    if (!origins.empty()) {
       EXPECT_EQ(origins.back(), (TilePoint{static_cast<int>(c.across - 1) * c.w, static_cast<int>(c.down - 1) * c.h}));
+    }
   }
 }
 

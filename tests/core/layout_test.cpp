@@ -57,8 +57,12 @@ TEST(LayoutRound, AgreesWithExactRationalRoundingOverAWideSweep) {
       const std::int64_t high = (2LL * r + 1) * d.Hundredths;
       ASSERT_GE(twice, low) << x << " / " << d.Hundredths;
       ASSERT_LE(twice, high) << x << " / " << d.Hundredths;
-      if (twice == low) ASSERT_TRUE(halfUp || r % 2 == 0) << x << " / " << d.Hundredths;
-      if (twice == high) ASSERT_TRUE(!halfUp && r % 2 == 0) << x << " / " << d.Hundredths;
+      if (twice == low) {
+        ASSERT_TRUE(halfUp || r % 2 == 0) << x << " / " << d.Hundredths;
+      }
+      if (twice == high) {
+        ASSERT_TRUE(!halfUp && r % 2 == 0) << x << " / " << d.Hundredths;
+      }
     }
   }
 }

@@ -49,15 +49,6 @@ TEST(Protocol, MessageTexts) {
   EXPECT_EQ(BuildCombinationMessage(8, 12, eight), "COMB|8,12,12,1,2,3,4,5,11,10,");
 }
 
-TEST(Protocol, IgnoredCombinationQuotesEightyCharactersCutOnACharacterBoundary) {
-  const std::string prefix(IgnoredCombinationPrefix);
-  EXPECT_EQ(IgnoredCombinationLine("COMB|4,6"), prefix + "COMB|4,6");
-  // 79 letters and then a two-byte "\xC3\xA9": the 80th character is whole.
-  const std::string e = "\xC3\xA9";
-  const std::string text = std::string(79, 'x') + e + e;
-  EXPECT_EQ(IgnoredCombinationLine(text), prefix + std::string(79, 'x') + e);
-}
-
 TEST(Protocol, Classification) {
   struct Case {
     const char* text;

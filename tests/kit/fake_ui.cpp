@@ -21,9 +21,12 @@ void FakeUi::ShowError(QWidget*, const QString& text) { errors << text; }
 std::optional<QString> FakeUi::GetOpenFileName(QWidget*, const OpenDialogOptions& options) {
   openDialogs << options;
   if (openFileAnswers.empty()) return std::nullopt;
-  auto answer = openFileAnswers.front();
+  // A cancelled dialog is queued as an empty optional.
+  const bool chosen = openFileAnswers.front().has_value();
+  const QString name = chosen ? *openFileAnswers.front() : QString();
   openFileAnswers.pop_front();
-  return answer;
+  if (!chosen) return std::nullopt;
+  return name;
 }
 
 int FakeUi::ExecModal(QDialog& dialog) {

@@ -1,6 +1,7 @@
 #pragma once
 // The one fixed source of draws for tests and the hand-play window: gives the
-// values asked for, in order, then zeros, and records what it was asked.
+// values asked for, in order, then counts up (so that a draw without repeats
+// always ends), and records what it was asked.
 
 #include <deque>
 #include <vector>
@@ -17,10 +18,11 @@ class FixedRandom : public RandomSource {
   void Reseed() override { ++reseeds; }
   int Next(int bound) override {
     bounds.push_back(bound);
-    if (values.empty()) return 0;
+    if (bound <= 0) return 0;
+    if (values.empty()) return after_++ % bound;
     const int v = values.front();
     values.pop_front();
-    return bound > 0 ? v % bound : 0;
+    return v % bound;
   }
 
   // The draws still to come.
@@ -28,6 +30,9 @@ class FixedRandom : public RandomSource {
   int reseeds = 0;
   // The bound of every draw made, in order.
   std::vector<int> bounds;
+
+ private:
+  int after_ = 0;
 };
 
 }  // namespace kelvorn::test

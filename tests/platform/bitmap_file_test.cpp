@@ -75,7 +75,9 @@ TEST(BitmapFile, LoadsEveryCommonKindPixelForPixel) {
     QImage image;
     ASSERT_NO_THROW(image = LoadBitmapFile(path)) << k.name;
     ASSERT_EQ(image.size(), QSize(13, 6)) << k.name;
-    if (k.bits == 1) EXPECT_EQ(image.depth(), 1) << k.name << ": a 1-bit picture keeps its depth";
+    if (k.bits == 1) {
+      EXPECT_EQ(image.depth(), 1) << k.name << ": a 1-bit picture keeps its depth";
+    }
     for (int y = 0; y < 6; ++y)
       for (int x = 0; x < 13; ++x) {
         const std::uint32_t want = indexed ? recipe.Palette[recipe.Pixel(x, y)] : recipe.Pixel(x, y);

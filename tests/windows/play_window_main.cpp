@@ -1,7 +1,8 @@
 // The main window with a combination chosen on the command line, for
 // playing whole games by hand (or with xdotool under Xvfb) to a known end:
 //   board_play_window <program folder> <palette index>...
-// Every draw takes the next index given (1 to ColorCount), then 1s.
+// Every draw takes the next index given (1 to ColorCount), then counts up
+// from 1.
 
 #include <QWidget>
 #include <algorithm>
