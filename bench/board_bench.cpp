@@ -126,7 +126,7 @@ void BM_BuildBoard(benchmark::State& state, int size) {
   Window window(s);
   TForm1& form = window.Form();
   for (auto _ : state) {
-    form.Play().BuildBoard();
+    form.Play().BuildBoard(8, 12);
     form.FormResize(nullptr);
   }
 }

@@ -32,6 +32,7 @@
 #include "windows/music_controller.h"
 #include "windows/net_form.h"
 #include "windows/net_session.h"
+#include "windows/qt_text.h"
 
 namespace kelvorn {
 
@@ -148,7 +149,8 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   Timer2->setInterval(1000);
   connect(Timer2, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer2Timer(); }); });
 
-  net_ = std::make_unique<NetSession>(*this, *Timer2, *random_, env_.ListenAddress, env_.NetworkPort);
+  MessagesHost& messagesHost = *this;
+  net_ = std::make_unique<NetSession>(*this, messagesHost, *random_, env_.ListenAddress, env_.NetworkPort);
   WireSockets();
   look_ = std::make_unique<LookController>(settingsFile_);
   music_ = std::make_unique<MusicController>(*Timer1, settingsFile_);
@@ -160,8 +162,7 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   BoardHandlers board;
   board.StartDrag = Guarded([this](ShapeControl& source) { ColoreStartDrag(source); });
   board.DragOver = Guarded([this](ShapeControl& target) { IndovinaDragOver(target); });
-  PlayHost& host = *this;
-  play_ = std::make_unique<PlayController>(*this, host, *net_, *random_, std::move(board));
+  play_ = std::make_unique<PlayController>(*this, *random_, std::move(board));
 
   FormCreate();
   CenterOnScreen();
@@ -250,6 +251,7 @@ void TForm1::WireSockets() {
 void TForm1::FormCreate() {
   QStringList failures;
   QSize defaults(settings::DefaultWidth, settings::DefaultHeight);
+  match::Opening opening;
 
   // First stage: a failing step skips the rest of the stage, and is shown
   // once the second stage has run.
@@ -262,7 +264,8 @@ void TForm1::FormCreate() {
     }
     const settings::Look stored = settings::ReadLook(settingsFile_, appDir_);
     look_->SetStoredLook(stored);
-    play_->SetEndTexts(stored.WinText, stored.LoseText);
+    opening.WinText = stored.WinText;
+    opening.LoseText = stored.LoseText;
     music_->SetStoredMusic(stored.MusicPath);
     look_->CreateButtonPictures();
     if (Skins->menuAction()->isEnabled())
@@ -277,21 +280,22 @@ void TForm1::FormCreate() {
   if (!look_->HasButtonPictures()) look_->CreateButtonPictures();
   try {
     const settings::GameSize size = settings::ReadGameSize(settingsFile_);
-    play_->SetGameSize(size.PegCount, size.ColorCount);
+    opening.PegCount = size.PegCount;
+    opening.ColorCount = size.ColorCount;
   } catch (const ProfileWriteError& e) {
     // The reset could not be stored; play with the reset values anyway.
-    play_->SetGameSize(settings::DefaultPegCount, settings::DefaultColorCount);
+    opening.PegCount = settings::DefaultPegCount;
+    opening.ColorCount = settings::DefaultColorCount;
     failures << ErrorMessage(e);
   }
-  ShowGameSize(play_->Game().PegCount, play_->Game().ColorCount);
   play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
   WireButtons();
-  play_->BuildBoard();
+  // The size items checked, the first board and the first combination.
+  Carry(play_->Match().StartUp(opening));
   SetOuterWidth(settings::ReadDimension(settingsFile_, settings::WidthKey, defaults.width()));
   SetOuterHeight(settings::ReadDimension(settingsFile_, settings::HeightKey, defaults.height()));
   play_->PlaceShape3AndButtons();
   if (ShapeControl* first = play_->Shapes().PaletteShapes[1]) ColoreStartDrag(*first);
-  play_->GenerateSecret(Duplicates->isChecked());
   try {
     music_->AtStartup();
   } catch (const std::exception& e) {
@@ -313,7 +317,7 @@ void TForm1::FormClose() {
   }
   RunGuarded([this] { music_->AtShutdown(); });
   RunGuarded([this] { look_->ReleaseButtonPictures(); });
-  RunGuarded([this] { net_->AtShutdown(); });
+  RunGuarded([this] { Carry(play_->Match().ShutDown()); });
 }
 
 // ---- The board
@@ -329,7 +333,9 @@ void TForm1::ColoreStartDrag(ShapeControl& source) { play_->PickColor(source); }
 
 void TForm1::IndovinaDragOver(ShapeControl& target) { play_->PaintHole(target); }
 
-void TForm1::EseguiClick(QObject*) { play_->ScoreRow(); }
+void TForm1::EseguiClick(QObject*) {
+  if (const std::optional<int> row = play_->Match().RowToScore()) Carry(play_->Match().Score(play_->RowColors(*row)));
+}
 
 void TForm1::Esegui2Click() { PopupMenu1->exec(MenuPopupPoint()); }
 
@@ -352,51 +358,17 @@ void TForm1::SB2MouseUp() { play_->MenuButton()->SetPicture(look_->MenuBitmap())
 
 // ---- Game commands
 
-void TForm1::UpdateDuplicatesItem() {
-  const DuplicatesItemState state =
-      DuplicatesRule(play_->Game().ColorCount, play_->Game().PegCount, Duplicates->isChecked());
-  Duplicates->setChecked(state.Checked);
-  Duplicates->setEnabled(state.Enabled);
-}
-
-void TForm1::NewGame1Click(QObject*) {
-  UpdateDuplicatesItem();
-  play_->NewGame(Duplicates->isChecked());
-}
+void TForm1::NewGame1Click(QObject*) { Carry(play_->Match().NewGame()); }
 
 void TForm1::PegsItemClick(QObject* sender) {
-  const int pegs = qobject_cast<QAction*>(sender)->data().toInt();
-  play_->SetPegCount(pegs);
-  NewGame1Click(nullptr);
-  CheckItemOf(PegsMenu, pegs);
+  Carry(play_->Match().SetPegs(qobject_cast<QAction*>(sender)->data().toInt()));
 }
 
 void TForm1::ColorsItemClick(QObject* sender) {
-  const int colors = qobject_cast<QAction*>(sender)->data().toInt();
-  play_->SetColorCount(colors);
-  NewGame1Click(nullptr);
-  CheckItemOf(ColorMenu, colors);
+  Carry(play_->Match().SetColors(qobject_cast<QAction*>(sender)->data().toInt()));
 }
 
-void TForm1::DuplicatesClick(QObject*) {
-  Duplicates->setChecked(!Duplicates->isChecked());
-  NewGame1Click(nullptr);
-}
-
-// ---- PlayHost: what the turn flow asks of the window
-
-bool TForm1::ShowBox(const QString& text) { return ui_->ShowInformation(this, text); }
-
-void TForm1::SetNewGameEnabled(bool enabled) { NewGame1->setEnabled(enabled); }
-
-void TForm1::RunNewGame() { NewGame1Click(nullptr); }
-
-void TForm1::ShowGameSize(int pegCount, int colorCount) {
-  CheckItemOf(PegsMenu, pegCount);
-  CheckItemOf(ColorMenu, colorCount);
-}
-
-void TForm1::ShowNetworkRole() { UpdateNetworkMenus(); }
+void TForm1::DuplicatesClick(QObject*) { Carry(play_->Match().ToggleDuplicates()); }
 
 // ---- Look and music
 
@@ -434,57 +406,68 @@ void TForm1::Timer1Timer() { music_->Tick(); }
 
 // ---- Network
 
-void TForm1::NetworkGame1Click(QObject*) {
+void TForm1::NetworkGame1Click(QObject*) { RunNetworkSetUp(); }
+
+bool TForm1::RunNetworkSetUp() {
   TNetForm dialog(this);
-  if (ui_->ExecModal(dialog) != QDialog::Accepted) return;
+  if (ui_->ExecModal(dialog) != QDialog::Accepted) return false;
+  const bool asHost = dialog.ItemIndex() == TNetForm::ServerIndex;
+  const QString nick = dialog.NickName->text();
   const std::optional<QString> failure =
-      net_->SetUp(dialog.ItemIndex() == TNetForm::ServerIndex, dialog.NickName->text(),
-                  dialog.ServertoConnect->text(), QPoint(x() + OuterWidth(), y()));
+      net_->SetUp(asHost, dialog.ServertoConnect->text(), QPoint(x() + OuterWidth(), y()));
+  Carry(play_->Match().SetUpConfirmed(asHost ? match::SetUpRole::Server : match::SetUpRole::Client, S(nick)));
   if (failure) ui_->ShowInformation(this, *failure);
-  setWindowTitle(net_->Caption());
-  UpdateNetworkMenus();
+  setWindowTitle(net_->Caption(nick));
+  return true;
 }
 
-void TForm1::UpdateNetworkMenus() {
-  if (!net_->NetworkMode()) return;
-  const bool host = net_->IsHost();
+void TForm1::UpdateNetworkMenus(bool gameItems) {
   for (QAction* item : {NewGame1, PegsMenu->menuAction(), ColorMenu->menuAction(), Duplicates}) {
     item->setText(DesignedCaptionOf(item));
-    item->setEnabled(host);
-    item->setVisible(host);
+    item->setEnabled(gameItems);
+    item->setVisible(gameItems);
   }
-  N3->setVisible(host);
+  N3->setVisible(gameItems);
 }
 
 void TForm1::Timer2Timer() { net_->DockAndPromote(QPoint(x() + OuterWidth(), y())); }
 
-void TForm1::ServerSocket1Accept(SocketConnection& socket) { net_->GuestAccepted(socket.RemoteAddress()); }
+void TForm1::ServerSocket1Accept(SocketConnection& socket) {
+  Carry(play_->Match().HostAccepted(S(socket.RemoteAddress())));
+}
 
 void TForm1::ServerSocket1ClientConnect(SocketConnection&) {}
 
-void TForm1::ServerSocket1ClientDisconnect(SocketConnection& socket) { net_->GuestLeft(socket.RemoteAddress()); }
+void TForm1::ServerSocket1ClientDisconnect(SocketConnection& socket) {
+  Carry(play_->Match().HostGuestLeft(S(socket.RemoteAddress())));
+}
 
 void TForm1::ServerSocket1ClientRead(SocketConnection& socket) {
   const QString text = socket.ReceiveText();
-  // Relayed to every guest, the sender included, before the host acts on it.
-  net_->SendToPeers(text);
-  play_->HostReceived(text);
+  Carry(play_->Match().HostRead(S(text), net_->OpenConnections()));
 }
 
-void TForm1::ClientSocket1Connect(SocketConnection& socket) { net_->ConnectedToHost(socket.RemoteHost()); }
+void TForm1::ClientSocket1Connect(SocketConnection& socket) {
+  Carry(play_->Match().GuestConnected(S(socket.RemoteHost())));
+}
 
-void TForm1::ClientSocket1Disconnect(SocketConnection&) { net_->DisconnectedFromHost(); }
+void TForm1::ClientSocket1Disconnect(SocketConnection&) { Carry(play_->Match().GuestDisconnected()); }
 
-void TForm1::ClientSocket1Read(SocketConnection& socket) { play_->GuestReceived(socket.ReceiveText()); }
+void TForm1::ClientSocket1Read(SocketConnection& socket) { Carry(play_->Match().GuestRead(S(socket.ReceiveText()))); }
 
 void TForm1::ClientSocket1Error(const ClientError& error) {
-  net_->ConnectionFailed();
-  if (error.Reason == ClientError::Kind::NotDottedAddress) ui_->ShowInformation(this, error.Message);
-  net_->SetHost(true);
-  UpdateNetworkMenus();
-  NetworkGame1Click(nullptr);
-  net_->SetHost(false);
+  // Only an address that is not dotted IPv4 is explained in a box.
+  const std::string notice = error.Reason == ClientError::Kind::NotDottedAddress ? S(error.Message) : std::string();
+  Carry(play_->Match().GuestError(S(net_->ServerAddress()), notice));
 }
+
+// ---- MessagesHost: what the messages window asks of the main window
+
+void TForm1::ChatTyped(const QString& typed) { Carry(play_->Match().ChatTyped(S(typed))); }
+
+void TForm1::MessagesOpened() { Timer2->start(); }
+
+void TForm1::MessagesClosed() { Timer2->stop(); }
 
 // ---- Help and About
 

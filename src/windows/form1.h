@@ -2,15 +2,18 @@
 // The main window: the design (popup menu, timers), start-up and shut-down,
 // and the handlers, which keep their design names. A handler reads the
 // controls, calls its controller and writes the controls back; the state
-// lives in the controllers: play (the board and the game), look (skins,
-// background, button pictures), music and the network session.
+// lives in the controllers: play (the board and the match), look (skins,
+// background, button pictures), music and the network session. What the
+// match decides comes back as effects, which the window carries out.
 
 #include <QWidget>
 #include <filesystem>
 #include <memory>
 
+#include "core/match/effects.h"
 #include "core/profile_file.h"
 #include "platform/app_environment.h"
+#include "windows/messages_host.h"
 #include "windows/play_controller.h"
 
 class QAction;
@@ -27,7 +30,7 @@ struct ClientError;
 class ShapeControl;
 class UiServices;
 
-class TForm1 : public QWidget, private PlayHost {
+class TForm1 : public QWidget, private MessagesHost {
   Q_OBJECT
  public:
   static constexpr const char* DesignedCaption = "Kelvorn - Network!! - ver. 1.5";
@@ -70,7 +73,7 @@ class TForm1 : public QWidget, private PlayHost {
 
   void NewGame1Click(QObject* sender);
   // N4Pegs1Click to N8Pegs1Click and N6Color1Click to N12Color1Click: one
-  // handler per group, the value from the menu table (the sender's data).
+  // handler per group, the count from the menu table (the sender's data).
   void PegsItemClick(QObject* sender);
   void ColorsItemClick(QObject* sender);
   void DuplicatesClick(QObject* sender);
@@ -104,20 +107,25 @@ class TForm1 : public QWidget, private PlayHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // PlayHost
-  bool ShowBox(const QString& text) override;
-  void SetNewGameEnabled(bool enabled) override;
-  void RunNewGame() override;
-  void ShowGameSize(int pegCount, int colorCount) override;
-  void ShowNetworkRole() override;
+  // MessagesHost
+  void ChatTyped(const QString& typed) override;
+  void MessagesOpened() override;
+  void MessagesClosed() override;
 
+  // Carries the match's effects out, in order. A box (or the set-up dialog)
+  // is shown modally, and what the match decides once it has closed is
+  // carried out next.
+  void Carry(const match::Effects& effects);
+  // The set-up dialog and, when it is confirmed, the new role; true then.
+  bool RunNetworkSetUp();
   void CreateMenu();
   void WireSockets();
   void WireButtons();
   // Checks the item of a radio group that holds this value, clearing the rest.
   void CheckItemOf(QMenu* group, int value);
-  void UpdateDuplicatesItem();
-  void UpdateNetworkMenus();
+  // NewGame1, the Pegs and Colors sub-menus, Duplicates and N3 shown (and
+  // enabled) or hidden, with their designed captions.
+  void UpdateNetworkMenus(bool gameItems);
   void ApplyPendingOuterSize();
   void CenterOnScreen();
 

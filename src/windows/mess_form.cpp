@@ -10,10 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "core/protocol.h"
 #include "platform/application.h"
 #include "platform/platform_fonts.h"
-#include "windows/qt_text.h"
 
 namespace kelvorn {
 
@@ -91,11 +89,9 @@ QStringList TMessForm::Lines() const {
 }
 
 void TMessForm::SpeedButton1Click() {
-  if (Edit1->text().isEmpty()) return;
-  const QString line = Q(protocol::ChatLine(S(host_.PlayerNick()), S(Edit1->text())));
-  host_.SendToPeers(line);
-  // A guest's own line comes back through the host's relay.
-  if (host_.IsHost()) AddLine(line);
+  // An empty input sends nothing; a guest's own line comes back through the
+  // host's relay.
+  host_.ChatTyped(Edit1->text());
   Edit1->clear();
 }
 

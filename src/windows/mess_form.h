@@ -27,8 +27,8 @@ class TMessForm : public QWidget {
   // tens of thousands of characters would hold the window up.
   static constexpr int MaxLineLength = 2048;
 
-  // Owned by the main window; FormCreate runs here. The host gives the nick
-  // and role, sends, and docks the window while it is open.
+  // Owned by the main window; FormCreate runs here. The host takes the chat
+  // lines typed and docks the window while it is open.
   TMessForm(QWidget& owner, MessagesHost& host);
 
   QPlainTextEdit* Memo1 = nullptr;

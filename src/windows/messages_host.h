@@ -1,7 +1,8 @@
 #pragma once
-// What the messages window needs of the game around it: the player's nick
-// and role for a chat line, sending it, and the docking timer that runs
-// while the window is open. The network session provides it.
+// What the messages window needs of the game around it: a chat line typed
+// (the match decides who gets it and whether it is shown here), and the
+// docking timer that runs while the window is open. The main window
+// provides it.
 
 #include <QString>
 
@@ -10,9 +11,7 @@ namespace kelvorn {
 class MessagesHost {
  public:
   virtual ~MessagesHost() = default;
-  virtual QString PlayerNick() const = 0;
-  virtual bool IsHost() const = 0;
-  virtual void SendToPeers(const QString& text) = 0;
+  virtual void ChatTyped(const QString& typed) = 0;
   // The window was created (docking starts) or closed (docking stops).
   virtual void MessagesOpened() = 0;
   virtual void MessagesClosed() = 0;

@@ -1,9 +1,8 @@
-// Network play on the main window: the set-up, the sockets of both roles,
-// the messages window and the farewell.
+// Network play on the main window: the set-up's sockets, sending, and the
+// messages window.
 
 #include "windows/net_session.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include "core/protocol.h"
@@ -33,10 +32,10 @@ constexpr int PromoStepBound = 15;
 
 }  // namespace
 
-NetSession::NetSession(QWidget& window, QTimer& timer2, RandomSource& random, QHostAddress listenAddress,
-                       quint16 port)
+NetSession::NetSession(QWidget& window, MessagesHost& messagesHost, RandomSource& random,
+                       QHostAddress listenAddress, quint16 port)
     : window_(window),
-      timer2_(timer2),
+      messagesHost_(messagesHost),
       random_(random),
       listenAddress_(std::move(listenAddress)),
       port_(port),
@@ -48,8 +47,8 @@ NetSession::NetSession(QWidget& window, QTimer& timer2, RandomSource& random, QH
 
 int NetSession::OpenConnections() const { return server_->ActiveConnections(); }
 
-void NetSession::SendToPeers(const QString& text) {
-  if (isHost_) {
+void NetSession::SendToPeers(const QString& text, bool hosting) {
+  if (hosting) {
     const int count = server_->ActiveConnections();
     for (int i = 0; i < count; ++i) server_->Connections(i)->SendText(text);
     return;
@@ -63,22 +62,19 @@ void NetSession::AddLine(const QString& line) {
 
 // ---- Set-up
 
-std::optional<QString> NetSession::SetUp(bool asHost, const QString& nick, const QString& serverText,
-                                         QPoint messagesAt) {
-  if (networkMode_ && messages_) {
+std::optional<QString> NetSession::SetUp(bool asHost, const QString& serverText, QPoint messagesAt) {
+  if (messages_) {
     // Destroyed without being closed: Timer2 keeps running.
     messages_->hide();
     messages_->deleteLater();
     messages_ = nullptr;
   }
-  networkMode_ = true;
-  messages_ = new TMessForm(window_, *this);
+  messages_ = new TMessForm(window_, messagesHost_);
   messages_->move(messagesAt);
   messages_->show();
 
   std::optional<QString> failure;
   if (asHost) {
-    isHost_ = true;
     serverAddress_.clear();
     client_->Close();
     if (!server_->Active() && !server_->Open(listenAddress_, port_)) {
@@ -87,45 +83,26 @@ std::optional<QString> NetSession::SetUp(bool asHost, const QString& nick, const
       failure = Q(protocol::ListenFailureAdvice(port_, reason));
     }
   } else {
-    isHost_ = false;
     if (server_->Active()) server_->Close();
     client_->Close();
     serverAddress_ = TrimControls(serverText);
     if (!serverAddress_.isEmpty()) client_->Open(serverAddress_, port_);
   }
-  playerNick_ = nick;
   localAddress_ = TNetForm::GetLocalIPAddress();
   return failure;
 }
 
-QString NetSession::Caption() const {
-  return QStringLiteral("Kelvorn - Network!! - (") + playerNick_ + QStringLiteral(") [IP:") + localAddress_ +
+QString NetSession::Caption(const QString& nick) const {
+  return QStringLiteral("Kelvorn - Network!! - (") + nick + QStringLiteral(") [IP:") + localAddress_ +
          QStringLiteral("] [Srv:") + serverAddress_ + QStringLiteral("]");
 }
 
-// ---- Notifications
-
-void NetSession::GuestAccepted(const QString& guestAddress) {
-  isHost_ = true;
-  AddLine(Q(protocol::NewClientLine(S(guestAddress))));
-  AddLine(Q(protocol::SelectNewGameLine));
-}
-
-void NetSession::GuestLeft(const QString& guestAddress) { AddLine(Q(protocol::ClientDisconnectedLine(S(guestAddress)))); }
-
-void NetSession::ConnectedToHost(const QString& hostName) {
-  AddLine(Q(protocol::ConnectedLine(S(hostName))));
-  AddLine(Q(protocol::WaitingForStartLine));
-}
-
-void NetSession::DisconnectedFromHost() {
+void NetSession::StopSockets() {
   server_->Close();
   client_->Close();
 }
 
-void NetSession::ConnectionFailed() { AddLine(Q(protocol::ErrorConnectingLine(S(serverAddress_)))); }
-
-// ---- The messages window's timer, and shut-down
+// ---- The messages window's timer
 
 void NetSession::DockAndPromote(QPoint dockAt) {
   if (messages_) messages_->move(dockAt);
@@ -135,14 +112,5 @@ void NetSession::DockAndPromote(QPoint dockAt) {
     promoTicks_ = 0;
   }
 }
-
-void NetSession::AtShutdown() {
-  if (isHost_) SendToPeers(Q(protocol::Farewell));
-  server_->Close();
-  client_->Close();
-}
-
-void NetSession::MessagesOpened() { timer2_.start(); }
-void NetSession::MessagesClosed() { timer2_.stop(); }
 
 }  // namespace kelvorn

@@ -73,7 +73,7 @@ void PlayController::PlaceShape3AndButtons() {
 
 // ---- The board
 
-void PlayController::BuildBoard() {
+void PlayController::BuildBoard(int pegCount, int colorCount) {
   // The window is repainted once, after the last new shape.
   const UpdatesPaused paused(window_);
   // Last to first, only shapes of the shape class itself, never Shape3:
@@ -86,7 +86,6 @@ void PlayController::BuildBoard() {
   }
   // No pointer outlives its shape, in any column or palette place.
   board_ = Board{};
-  ++boardGeneration_;
 
   const int cw = window_.width();
   const int ch = window_.height();
@@ -105,14 +104,14 @@ void PlayController::BuildBoard() {
     shape->SetShape(kind);
     return shape;
   };
-  for (int p = 1; p <= std::min(game_.ColorCount, MaxColors); ++p) {
+  for (int p = 1; p <= std::min(colorCount, MaxColors); ++p) {
     ShapeControl* disc = newShape(PegPalette[p], ShapeControl::Kind::Circle);
     disc->SetOnStartDrag(handlers_.StartDrag);
     disc->SetDragMode(ShapeControl::DragModes::Automatic);
     disc->show();
     board_.PaletteShapes[p] = disc;
   }
-  const int pegs = std::min(game_.PegCount, MaxPegs);
+  const int pegs = std::min(pegCount, MaxPegs);
   for (int r = 1; r <= RowCount; ++r) {
     for (int c = 1; c <= pegs; ++c) {
       ShapeControl* hole = newShape(EmptyHoleColor, ShapeControl::Kind::Circle);
@@ -134,7 +133,6 @@ void PlayController::BuildBoard() {
     secret->show();
     board_.SecretShapes[c] = secret;
   }
-  game_.CurrentRow = 1;
 
   // A rebuilt board's shapes come after the buttons among the children;
   // keep the picked colour and the buttons drawn above them.
@@ -147,11 +145,12 @@ void PlayController::BuildBoard() {
 // reported earlier (while the native window is created, before the first
 // board) must not run it.
 bool PlayController::BoardComplete() const {
+  const GameState& game = Game();
   if (!shape3_ || !execButton_ || !menuButton_) return false;
-  if (!IsValidGameSize(game_.PegCount, game_.ColorCount)) return false;
-  for (int p = 1; p <= game_.ColorCount; ++p)
+  if (!IsValidGameSize(game.PegCount, game.ColorCount)) return false;
+  for (int p = 1; p <= game.ColorCount; ++p)
     if (!board_.PaletteShapes[p]) return false;
-  for (int c = 1; c <= game_.PegCount; ++c) {
+  for (int c = 1; c <= game.PegCount; ++c) {
     if (!board_.SecretShapes[c]) return false;
     for (int r = 1; r <= RowCount; ++r)
       if (!board_.GuessHoles[r][c] || !board_.KeyHoles[r][c]) return false;
@@ -163,27 +162,26 @@ bool PlayController::BoardComplete() const {
 
 void PlayController::LayOut() {
   if (!BoardComplete()) return;
-  const layout::BoardLayout l = layout::ComputeLayout(
-      {window_.width(), window_.height(), game_.PegCount, game_.ColorCount, game_.CurrentRow});
+  // The match settles a game left on row 13 on row 12, closed.
+  const int row = match_.LayoutPass();
+  const GameState& game = Game();
+  const layout::BoardLayout l =
+      layout::ComputeLayout({window_.width(), window_.height(), game.PegCount, game.ColorCount, row});
   // One repaint of the window after the pass, instead of one per object
   // moved (ten times the cost of the pass itself); a resize repaints the
   // whole window anyway.
   const UpdatesPaused paused(window_);
   Place(shape3_, l.Shape3);
   Place(menuButton_, l.MenuButton);
-  if (l.Row.ClosesGame) {
-    game_.CurrentRow = l.Row.CurrentRow;
-    game_.GameOver = true;
-  }
   Place(execButton_, l.ExecButton);
-  for (int p = 1; p <= game_.ColorCount; ++p) Place(board_.PaletteShapes[p], l.PaletteShapes[p]);
+  for (int p = 1; p <= game.ColorCount; ++p) Place(board_.PaletteShapes[p], l.PaletteShapes[p]);
   for (int r = 1; r <= RowCount; ++r) {
-    for (int c = 1; c <= game_.PegCount; ++c) {
+    for (int c = 1; c <= game.PegCount; ++c) {
       Place(board_.GuessHoles[r][c], l.GuessHoles[r][c]);
       Place(board_.KeyHoles[r][c], l.KeyHoles[r][c]);
     }
   }
-  for (int c = 1; c <= game_.PegCount; ++c) Place(board_.SecretShapes[c], l.SecretShapes[c]);
+  for (int c = 1; c <= game.PegCount; ++c) Place(board_.SecretShapes[c], l.SecretShapes[c]);
 }
 
 QPoint PlayController::MenuPopupPoint(QPoint windowTopLeft) const {

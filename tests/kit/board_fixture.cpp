@@ -43,7 +43,7 @@ void BoardFixture::FillRow(int row, const std::vector<int>& paletteIndexes) {
   for (std::size_t i = 0; i < paletteIndexes.size(); ++i) {
     const int p = paletteIndexes[i];
     if (p == 0) continue;
-    if (Game().PickedColor != PegPalette[static_cast<std::size_t>(p)]) Click(B().PaletteShapes[p]);
+    if (PickedColor() != PegPalette[static_cast<std::size_t>(p)]) Click(B().PaletteShapes[p]);
     Click(B().GuessHoles[row][static_cast<int>(i) + 1]);
   }
 }

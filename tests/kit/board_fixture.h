@@ -37,6 +37,7 @@ class BoardFixture : public ::testing::Test {
   TForm1& Form() { return window.Form(); }
   PlayController& Play() { return window.Form().Play(); }
   const GameState& Game() { return Play().Game(); }
+  Color PickedColor() { return Play().PickedColor(); }
   const Board& B() { return Play().Shapes(); }
   ShapeControl* Shape3() { return Play().Shape3(); }
   ImageControl* ExecButton() { return Play().ExecButton(); }

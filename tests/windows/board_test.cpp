@@ -281,7 +281,7 @@ TEST_F(BoardTest, RightClickOnBoardObjectsOpensThePopupAtThePointer) {
       EXPECT_EQ(menu.at, f.mapToGlobal(at)) << "the menu fits below the pointer";
     }
   }
-  EXPECT_EQ(f.Play().Game().PickedColor, PegPalette[1]) << "a right press picks nothing";
+  EXPECT_EQ(f.Play().PickedColor(), PegPalette[1]) << "a right press picks nothing";
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(Form1Startup, FirstRunWithNothingBesideTheProgram) {
   EXPECT_FALSE(test::Item(form, "Sound")->isEnabled());
   EXPECT_EQ(test::Item(form, "Sound")->text(), QString("Sound &OFF"));
   EXPECT_EQ(form.Play().Game().CurrentRow, 1);
-  EXPECT_EQ(form.Play().Game().PickedColor, PegPalette[1]);
+  EXPECT_EQ(form.Play().PickedColor(), PegPalette[1]);
   for (int i = 1; i <= 8; ++i) {
     EXPECT_GE(form.Play().Game().SecretIndexes[i], 1);
     EXPECT_LE(form.Play().Game().SecretIndexes[i], 12);

@@ -112,7 +112,7 @@ TEST_F(NetworkGame, TwoGuestsPlayTheHostsCombinationToAWin) {
   GuestWins(*guests[0], sentence);
   for (Player* p : Everyone()) ASSERT_TRUE(WaitFor([&] { return p->HasLine(sentence); }));
   ASSERT_TRUE(WaitFor([&] { return test::Item(*host->form, "NewGame1")->isEnabled(); }));
-  EXPECT_EQ(host->form->Play().RestoreCount(), 2);
+  EXPECT_EQ(host->form->Play().Match().Network().RestoreCount, 2);
   for (Player* p : Everyone()) {
     EXPECT_EQ(p->ui.informations.count(sentence), 1) << "one box";
     EXPECT_EQ(p->CountLine(sentence), 1) << "one line";
@@ -131,7 +131,7 @@ TEST_F(NetworkGame, HostsOwnWinWaitsForEveryAcknowledgement) {
   host->GuessRight();
   EXPECT_FALSE(test::Item(*host->form, "NewGame1")->isEnabled());
   for (auto& g : guests) ASSERT_TRUE(WaitFor([&] { return g->HasLine("Host is the Winner!!"); }));
-  ASSERT_TRUE(WaitFor([&] { return host->form->Play().RestoreCount() == 2; }));
+  ASSERT_TRUE(WaitFor([&] { return host->form->Play().Match().Network().RestoreCount == 2; }));
   // Let anything in flight arrive: a chat line from the last guest comes after its (missing) ack.
   guests[2]->form->Net().Messages()->Edit1->setText("done");
   guests[2]->form->Net().Messages()->SpeedButton1Click();
@@ -147,13 +147,13 @@ TEST_F(NetworkGame, GuestLeavingBeforeTheLastAcknowledgementLetsItEnableNewGame)
   leaver.ui.closeWithOk = false;
   // G2 keeps its box open until G3 has gone.
   guests[1]->ui.whileInformationOpen.push_back([&] {
-    ASSERT_TRUE(WaitFor([&] { return host->form->Play().RestoreCount() == 1 && leaver.HasLine("G1 is the Winner!!"); }));
+    ASSERT_TRUE(WaitFor([&] { return host->form->Play().Match().Network().RestoreCount == 1 && leaver.HasLine("G1 is the Winner!!"); }));
     leaver.Leave();
     ASSERT_TRUE(WaitFor([&] { return host->form->Net().Server().ActiveConnections() == 2; }));
   });
   GuestWins(*guests[0], "G1 is the Winner!!");
   ASSERT_TRUE(WaitFor([&] { return test::Item(*host->form, "NewGame1")->isEnabled(); }));
-  EXPECT_EQ(host->form->Play().RestoreCount(), 2);
+  EXPECT_EQ(host->form->Play().Match().Network().RestoreCount, 2);
   EXPECT_TRUE(host->HasLine("Client Disconnected: 127.0.0.1"));
 }
 
@@ -162,7 +162,7 @@ TEST_F(NetworkGame, GuestLeavingAfterBothAcknowledgedLeavesNewGameDisabled) {
   NewGame();
   guests[2]->ui.closeWithOk = false;
   GuestWins(*guests[0], "G1 is the Winner!!");
-  ASSERT_TRUE(WaitFor([&] { return host->form->Play().RestoreCount() == 2 && guests[2]->HasLine("G1 is the Winner!!"); }));
+  ASSERT_TRUE(WaitFor([&] { return host->form->Play().Match().Network().RestoreCount == 2 && guests[2]->HasLine("G1 is the Winner!!"); }));
   guests[2]->Leave();
   ASSERT_TRUE(WaitFor([&] { return host->HasLine("Client Disconnected: 127.0.0.1"); }));
   EXPECT_EQ(host->form->Net().Server().ActiveConnections(), 2);
@@ -219,7 +219,7 @@ TEST_F(NetworkGame, HostsFarewellReachesEveryGuestBeforeTheListenerStops) {
   for (auto& g : guests) {
     ASSERT_TRUE(WaitFor([&] { return g->HasLine("WARNING: Server Disconnected!"); }));
     ASSERT_TRUE(WaitFor([&] { return !g->form->Net().Client().Active(); }));
-    EXPECT_TRUE(g->form->Net().IsHost());
+    EXPECT_TRUE(g->form->Play().Match().Network().IsHost);
     EXPECT_TRUE(test::Item(*g->form, "NewGame1")->isVisible());
     EXPECT_TRUE(test::Item(*g->form, "NewGame1")->isEnabled());
     EXPECT_FALSE(g->form->Net().Server().Active());
@@ -254,7 +254,7 @@ TEST_F(NetworkGame, SecondWinWhileTheHostsFirstBoxIsOpenStillReenablesNewGame) {
     return test::Item(*host->form, "NewGame1")->isEnabled() && guests[0]->ui.informations.size() == 2 &&
            guests[1]->ui.informations.size() == 2;
   }));
-  ASSERT_TRUE(WaitFor([&] { return host->form->Play().RestoreCount() == 2; }));
+  ASSERT_TRUE(WaitFor([&] { return host->form->Play().Match().Network().RestoreCount == 2; }));
   EXPECT_TRUE(test::Item(*host->form, "NewGame1")->isEnabled());
 }
 
@@ -279,7 +279,7 @@ TEST_F(NetworkGame, AddressThatIsNotDottedIPv4IsRefusedWithoutALookUp) {
   ASSERT_EQ(p.ui.informations.size(), 1);
   EXPECT_TRUE(p.ui.informations[0].contains("\"localhost\" is not a dotted IPv4 address"));
   EXPECT_TRUE(p.HasLine("SYSTEM: Error connecting to localhost"));
-  EXPECT_FALSE(p.form->Net().IsHost());
+  EXPECT_FALSE(p.form->Play().Match().Network().IsHost);
   EXPECT_TRUE(test::Item(*p.form, "NewGame1")->isVisible());
 }
 
@@ -290,7 +290,7 @@ TEST_F(NetworkGame, RefusedConnectionReopensTheSetUp) {
   ASSERT_TRUE(WaitFor([&] { return p.dialogsShown == 2; }));
   EXPECT_TRUE(p.HasLine("SYSTEM: Error connecting to 127.0.0.1"));
   EXPECT_TRUE(p.ui.informations.isEmpty()) << "no box for a socket error";
-  EXPECT_FALSE(p.form->Net().IsHost());
+  EXPECT_FALSE(p.form->Play().Match().Network().IsHost);
   EXPECT_TRUE(test::Item(*p.form, "NewGame1")->isEnabled());
 }
 

@@ -3,6 +3,8 @@
 // game changes under them.
 
 #include <QAction>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <set>
 
@@ -41,7 +43,7 @@ class PlayTest : public test::BoardFixture {
 
 TEST_F(PlayTest, PressingOnHolesFillsThemWithThePickedColour) {
   Open(4, 6);
-  ASSERT_EQ(Game().PickedColor, Aqua);
+  ASSERT_EQ(PickedColor(), Aqua);
   const QPoint hole = Centre(B().GuessHoles[1][1]);
   Press(hole);
   EXPECT_EQ(B().GuessHoles[1][1]->BrushColor(), Aqua) << "painted on the press itself";
@@ -96,7 +98,7 @@ TEST_F(PlayTest, AScoredRowIsASecondPaletteAndTakesNoMoreColours) {
     EXPECT_TRUE(B().GuessHoles[1][c]->HasStartDrag());
   }
   Click(B().GuessHoles[1][1]);
-  EXPECT_EQ(Game().PickedColor, Red);
+  EXPECT_EQ(PickedColor(), Red);
   EXPECT_EQ(Shape3()->BrushColor(), Red);
 
   Press(Centre(B().PaletteShapes[3]));
@@ -217,9 +219,9 @@ TEST_F(PlayTest, DuplicatesIsForcedWhileColoursAreFewerThanPegs) {
 TEST_F(PlayTest, APickedColourOutOfPlayKeepsPaintingAndNeverScores) {
   Open(4, 12);
   Click(B().PaletteShapes[12]);
-  ASSERT_EQ(Game().PickedColor, Black);
+  ASSERT_EQ(PickedColor(), Black);
   Item("N6Color1")->trigger();
-  EXPECT_EQ(Game().PickedColor, Black);
+  EXPECT_EQ(PickedColor(), Black);
   EXPECT_EQ(Shape3()->BrushColor(), Black);
   EXPECT_EQ(B().PaletteShapes[7], nullptr);
   for (int c = 1; c <= 4; ++c) Click(B().GuessHoles[1][c]);
@@ -242,9 +244,9 @@ TEST_F(PlayTest, SinglePlayerNewGameDrawsAFreshGameSendsNothingAndKeepsThePick) 
   EXPECT_FALSE(Game().GameOver);
   EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(1));
   EXPECT_EQ(KeyColors(1), std::vector<Color>(4, NoColor));
-  EXPECT_EQ(Game().PickedColor, Blue) << "the pick survives";
+  EXPECT_EQ(PickedColor(), Blue) << "the pick survives";
   EXPECT_TRUE(Item("NewGame1")->isEnabled());
-  EXPECT_EQ(Play().RestoreCount(), 0);
+  EXPECT_EQ(Play().Match().Network().RestoreCount, 0);
   EXPECT_TRUE(ui.informations.isEmpty());
   // Nothing goes to the network: no listener, no connection, no messages
   // window for the new-game line.
@@ -257,8 +259,8 @@ TEST_F(PlayTest, AGuestsWinShowsNoBoxAtOnce) {
   OpenWithSecret(4, 6, {1, 2, 3, 4});
   // A guest with no host to reach: its announcement goes nowhere.
   window.SetUpNetwork(TNetForm::ClientIndex, "Ada", "   ");
-  ASSERT_TRUE(Form().Net().NetworkMode());
-  ASSERT_FALSE(Form().Net().IsHost());
+  ASSERT_TRUE(Form().Play().Match().Network().NetworkMode);
+  ASSERT_FALSE(Form().Play().Match().Network().IsHost);
   FillRow(1, {1, 2, 3, 4});
   Score();
   EXPECT_TRUE(ui.informations.isEmpty()) << "its box comes with the host's relay";
@@ -273,12 +275,12 @@ TEST_F(PlayTest, ANewGameBegunWhileTheLoseBoxIsOpenIsNotMovedOn) {
   OpenWithSecret(4, 6, {1, 2, 3, 4});
   MissRows(1, 11);
   FillRow(12, {5, 5, 5, 5});
-  const std::uint64_t generation = Play().BoardGeneration();
+  const std::uint64_t generation = Play().Match().BoardGeneration();
   DrawNext({1, 2, 3, 4});
   ui.whileInformationOpen.push_back([&] { Item("NewGame1")->trigger(); });
   Score();
   EXPECT_EQ(ui.informations, QStringList{"You Lose!!"});
-  EXPECT_GT(Play().BoardGeneration(), generation);
+  EXPECT_GT(Play().Match().BoardGeneration(), generation);
   EXPECT_EQ(Game().CurrentRow, 1) << "the new game starts on row 1";
   EXPECT_FALSE(Game().GameOver);
   EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(1));
@@ -308,16 +310,19 @@ TEST_F(PlayTest, AGameClosedWhileTheHostsWinBoxIsOpenStaysClosed) {
   window.port = test::FreePort();
   OpenWithSecret(4, 6, {1, 2, 3, 4});
   window.SetUpNetwork(TNetForm::ServerIndex, "Host");
-  ASSERT_TRUE(Form().Net().IsHost());
+  QTcpSocket other;
+  other.connectToHost(QHostAddress::LocalHost, window.port);
+  ASSERT_TRUE(test::WaitFor([&] { return Form().Net().OpenConnections() == 1; }));
   // Acknowledgements of an earlier game, still counted.
-  Play().HostReceived("RESTORERESTORERESTORE");
-  ASSERT_EQ(Play().RestoreCount(), 3);
+  other.write("RESTORERESTORERESTORE");
+  ASSERT_TRUE(test::WaitFor([&] { return Play().Match().Network().RestoreCount == 3; }));
   MissRows(1, 2);
   FillRow(3, {1, 2, 3, 4});
   ui.whileInformationOpen.push_back([&] {
     EXPECT_FALSE(Item("NewGame1")->isEnabled());
-    EXPECT_EQ(Play().RestoreCount(), 0);
-    Play().HostReceived("WIN|Other is the Winner!!");
+    EXPECT_EQ(Play().Match().Network().RestoreCount, 0);
+    other.write("WIN|Other is the Winner!!");
+    ASSERT_TRUE(test::WaitFor([&] { return ui.informations.size() == 2; }));
     EXPECT_EQ(Game().CurrentRow, 13);
   });
   Score();
@@ -333,12 +338,21 @@ TEST_F(PlayTest, AGameClosedWhileTheHostsWinBoxIsOpenStaysClosed) {
 }
 
 TEST_F(PlayTest, AGameClosedWhileTheLoseBoxIsOpenStaysOnRowThirteen) {
+  QTcpServer host;
+  ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+  window.port = host.serverPort();
   OpenWithSecret(4, 6, {1, 2, 3, 4});
-  window.SetUpNetwork(TNetForm::ClientIndex, "Guest", "   ");
+  window.SetUpNetwork(TNetForm::ClientIndex, "Guest", test::Loopback);
+  ASSERT_TRUE(test::WaitFor([&] { return host.hasPendingConnections(); }));
+  QTcpSocket* wire = host.nextPendingConnection();
+  ASSERT_TRUE(test::WaitFor([&] { return Form().Net().Client().Active(); }));
   MissRows(1, 11);
   FillRow(12, {5, 5, 5, 5});
   // Another player's win reaches the guest while its lose box is open.
-  ui.whileInformationOpen.push_back([&] { Play().GuestReceived("WIN|Other is the Winner!!"); });
+  ui.whileInformationOpen.push_back([&] {
+    wire->write("WIN|Other is the Winner!!");
+    ASSERT_TRUE(test::WaitFor([&] { return ui.informations.size() == 2; }));
+  });
   Score();
   EXPECT_EQ(ui.informations, (QStringList{"You Lose!!", "Other is the Winner!!"})) << "shown in network games too";
   EXPECT_EQ(Game().CurrentRow, 13);

@@ -90,7 +90,7 @@ TEST(RawPeer, AcknowledgementsRunTogetherAreEachCounted) {
   EXPECT_FALSE(test::Item(*host.form, "NewGame1")->isEnabled());
   a.Send("RESTORERESTORE");
   ASSERT_TRUE(WaitFor([&] { return test::Item(*host.form, "NewGame1")->isEnabled(); }));
-  EXPECT_EQ(host.form->Play().RestoreCount(), 2);
+  EXPECT_EQ(host.form->Play().Match().Network().RestoreCount, 2);
 }
 
 TEST(RawPeer, MalformedCombinationsAreIgnoredWhole) {

@@ -94,7 +94,7 @@ TEST(NetworkSetUp, CancelChangesNothing) {
     return d.result();
   };
   p.form->NetworkGame1Click(nullptr);
-  EXPECT_FALSE(p.form->Net().NetworkMode());
+  EXPECT_FALSE(p.form->Play().Match().Network().NetworkMode);
   EXPECT_EQ(p.form->Net().Messages(), nullptr);
   EXPECT_EQ(p.form->windowTitle(), "Kelvorn - Network!! - ver. 1.5");
   EXPECT_TRUE(test::Item(*p.form, "NewGame1")->isVisible());
@@ -111,7 +111,7 @@ TEST(NetworkSetUp, HostConfirmingAgainKeepsItsListenerAndGetsAnEmptyLog) {
   EXPECT_EQ(p.Lines(), QStringList{""});
   EXPECT_TRUE(p.form->Net().Server().Active());
   EXPECT_TRUE(test::Timer(*p.form, "Timer2")->isActive());
-  EXPECT_EQ(p.form->Net().PlayerNick(), "B");
+  EXPECT_EQ(p.form->Play().Match().Network().PlayerNick, "B");
 }
 
 TEST(MessForm, LooksAsDesigned) {
