@@ -24,6 +24,7 @@ namespace kelvorn {
 
 class LookController;
 class MusicController;
+enum class MusicState;
 class NetSession;
 class SocketConnection;
 struct ClientError;
@@ -119,6 +120,9 @@ class TForm1 : public QWidget, private MessagesHost {
   // The set-up dialog and, when it is confirmed, the new role; true then.
   bool RunNetworkSetUp();
   void CreateMenu();
+  void BindSkinItem(QAction* item);
+  // The Sound item: its caption and whether it is enabled.
+  void ShowMusicState(MusicState state);
   void WireSockets();
   void WireButtons();
   // Checks the item of a radio group that holds this value, clearing the rest.
