@@ -8,6 +8,11 @@
 // median and slowest single suggestion in milliseconds, one core.
 // Anchors at 4 pegs and 6 colours: classic minimax averages 4.476 rows
 // (worst 5), the optimum 4.340; the goal is 4.40 or less with worst 5.
+// That worst case needs a guess now and then that cannot be the answer:
+// with fitting guesses only, the 20 combinations left by three blacks and
+// no red after any opening cannot all be found within four more rows, so
+// the hint (probes:0) has a worst case of 6 and the computer finishing a
+// game (probes:1) may probe.
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +77,7 @@ void PlayAll(benchmark::State& state, const CodeSpace& space, const std::vector<
     long long rowSum = 0;
     int worst = 0;
     int lost = 0;
+    int probes = 0;
     std::vector<double> times;
     for (std::size_t g = 0; g < secrets.size(); ++g) {
       std::vector<ScoredRow> rows;
@@ -81,6 +87,7 @@ void PlayAll(benchmark::State& state, const CodeSpace& space, const std::vector<
         const auto guess = kelvorn::solver::SuggestGuess(space, rows, g * 1000 + rows.size(), options);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (!guess) break;
+        if (!kelvorn::solver::Fits(space, rows, *guess)) ++probes;
         const kelvorn::Score s = kelvorn::solver::ScoreCodes(space.pegs, *guess, secrets[g]);
         rows.push_back({*guess, s.Blacks, s.Reds});
         won = s.Blacks == space.pegs;
@@ -94,6 +101,7 @@ void PlayAll(benchmark::State& state, const CodeSpace& space, const std::vector<
     state.counters["rows_avg"] = static_cast<double>(rowSum) / static_cast<double>(secrets.size());
     state.counters["rows_worst"] = worst;
     state.counters["lost"] = lost;
+    state.counters["unfitting_guesses"] = probes;
     state.counters["suggest_median_ms"] = times[times.size() / 2];
     state.counters["suggest_max_ms"] = times.back();
   }

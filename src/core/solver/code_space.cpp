@@ -69,6 +69,10 @@ Code CodeFromColors(std::span<const Color> holes, int colors) {
   return code;
 }
 
+ScoredRow RowFromColors(std::span<const Color> holes, int colors, const Score& score) {
+  return {CodeFromColors(holes, colors), score.Blacks, score.Reds};
+}
+
 Color ColorOfIndex(int index) {
   if (index < 1 || index > MaxColors) return EmptyHoleColor;
   return PegPalette[static_cast<std::size_t>(index)];

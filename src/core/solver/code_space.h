@@ -50,5 +50,8 @@ bool Fits(const CodeSpace& space, std::span<const ScoredRow> rows, const Code& s
 int ColorIndex(Color color, int colors);
 Code CodeFromColors(std::span<const Color> holes, int colors);
 Color ColorOfIndex(int index);
+// A row of the board as the solver takes it: the holes' colours in position
+// order and the row's score.
+ScoredRow RowFromColors(std::span<const Color> holes, int colors, const Score& score);
 
 }  // namespace kelvorn::solver

@@ -68,14 +68,14 @@ std::vector<PackedCode> PackAll(std::span<const Code> codes, int pegs) {
   return packed;
 }
 
-// The candidate among the first `candidates` tests that splits the tests
-// best; the earliest wins a tie.
-std::size_t BestSplitter(int pegs, std::span<const PackedCode> tests, std::size_t candidates, SplitMeasure measure) {
+// The candidate that splits the tests best; the earliest wins a tie.
+std::size_t BestSplitter(int pegs, std::span<const PackedCode> candidates, std::span<const PackedCode> tests,
+                         SplitMeasure measure) {
   Weigher weigher(pegs, tests.size());
   std::size_t best = 0;
   Judgement bestJudgement;
-  for (std::size_t i = 0; i < candidates && i < tests.size(); ++i) {
-    const Judgement j = weigher.Judge(tests[i], tests, measure);
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const Judgement j = weigher.Judge(candidates[i], tests, measure);
     if (i == 0 || j < bestJudgement) {
       best = i;
       bestJudgement = j;
@@ -91,11 +91,46 @@ std::uint64_t CountConsistent(const CodeSpace& space, std::span<const ScoredRow>
 }
 
 Code OpeningGuess(const CodeSpace& space) {
-  Code code{};
-  // Colours in pairs where repeats are allowed, all distinct otherwise.
-  for (int i = 0; i < space.pegs; ++i) code[static_cast<std::size_t>(i)] = space.repeats ? i / 2 + 1 : i + 1;
-  if (space.repeats && space.pegs == 4) code = {1, 1, 2, 3};
-  return code;
+  Code best{};
+  if (!IsValid(space)) return best;
+  // Every opening is one of a few shapes: how many pegs each colour takes.
+  // Each shape is weighed exactly, by the expected number of combinations
+  // its score leaves; counting one scored row is cheap.
+  std::vector<int> shape;
+  double bestSquares = 0;
+  const auto weigh = [&] {
+    Code code{};
+    int at = 0;
+    for (std::size_t c = 0; c < shape.size(); ++c)
+      for (int k = 0; k < shape[c]; ++k) code[static_cast<std::size_t>(at++)] = static_cast<int>(c) + 1;
+    double squares = 0;
+    for (int b = 0; b <= space.pegs; ++b) {
+      for (int r = 0; b + r <= space.pegs; ++r) {
+        const ScoredRow row{code, b, r};
+        const double n = static_cast<double>(CountConsistent(space, std::span<const ScoredRow>(&row, 1)));
+        squares += n * n;
+      }
+    }
+    if (bestSquares == 0 || squares < bestSquares) {
+      bestSquares = squares;
+      best = code;
+    }
+  };
+  // Shapes as non-increasing parts of the pegs, at most one peg per colour
+  // without repeats, and no more colours than there are.
+  const auto shapes = [&](auto& self, int left, int largest) -> void {
+    if (left == 0) {
+      if (static_cast<int>(shape.size()) <= space.colors) weigh();
+      return;
+    }
+    for (int p = std::min(left, largest); p >= 1; --p) {
+      shape.push_back(p);
+      self(self, left - p, p);
+      shape.pop_back();
+    }
+  };
+  shapes(shapes, space.pegs, space.repeats ? space.pegs : 1);
+  return best;
 }
 
 std::optional<Code> SuggestGuess(const CodeSpace& space, std::span<const ScoredRow> rows, std::uint64_t seed,
@@ -124,11 +159,16 @@ std::optional<Code> SuggestGuess(const CodeSpace& space, std::span<const ScoredR
     in.lookaheadWidth = options.lookaheadWidth;
     return Unpack(ChooseByLookahead(in).guess, space.pegs);
   }
+  // Too many to list: a uniform sample of the fitting combinations stands
+  // in for all of them, and its first members are the candidates. (More
+  // candidates than samples measured no better on the benchmark.)
+  const std::uint64_t candidates = std::clamp<std::uint64_t>(options.evaluations / listLimit, 1, listLimit);
   const std::vector<Code> sample = set.Sample(listLimit, random);
   const std::vector<PackedCode> packed = PackAll(sample, space.pegs);
-  const std::size_t candidates =
-      static_cast<std::size_t>(std::max<std::uint64_t>(1, options.evaluations / packed.size()));
-  return sample[BestSplitter(space.pegs, packed, std::min(candidates, packed.size()), options.largeMeasure)];
+  const std::span<const PackedCode> all(packed);
+  const std::size_t pick = BestSplitter(space.pegs, all.first(std::min<std::size_t>(candidates, all.size())),
+                                        all.first(std::min<std::size_t>(listLimit, all.size())), options.largeMeasure);
+  return sample[pick];
 }
 
 PlayedGame PlayGame(const CodeSpace& space, const Code& secret, std::uint64_t seed, int maxRows,

@@ -103,6 +103,10 @@ TEST(CodeSpace, PaletteColoursToIndexesAndBack) {
   EXPECT_EQ(ColorIndex(EmptyHoleColor, 12), 0);
   const Color holes[] = {PegPalette[3], EmptyHoleColor, PegPalette[8], PegPalette[1]};
   EXPECT_EQ(CodeFromColors(holes, 8), (Code{3, 0, 8, 1}));
+  const ScoredRow row = RowFromColors(holes, 8, Score{1, 2});
+  EXPECT_EQ(row.guess, (Code{3, 0, 8, 1}));
+  EXPECT_EQ(row.blacks, 1);
+  EXPECT_EQ(row.reds, 2);
   for (int i = 1; i <= MaxColors; ++i) EXPECT_EQ(ColorIndex(ColorOfIndex(i), MaxColors), i);
 }
 

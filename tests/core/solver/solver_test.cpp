@@ -19,6 +19,11 @@ struct GamesCase {
   int games;
 };
 
+void PrintTo(const GamesCase& c, std::ostream* os) {
+  PrintTo(c.space, os);
+  *os << ", " << c.games << " games";
+}
+
 class SolverGames : public ::testing::TestWithParam<GamesCase> {};
 
 // Seeded random games: every guess the solver makes fits all the rows
@@ -73,6 +78,33 @@ TEST(Solver, OpeningIsACombinationOfTheSpace) {
     const std::optional<Code> first = SuggestGuess(space, {}, 1);
     ASSERT_TRUE(first.has_value());
     EXPECT_TRUE(Fits(space, {}, *first)) << Name(space);
+  }
+}
+
+// The opening is the shape whose score leaves the fewest combinations
+// expected; checked by hand against the classic board, where 1123 leaves
+// 185 expected against 188 for 1234 and more for the other shapes.
+TEST(Solver, OpeningLeavesTheFewestExpected) {
+  EXPECT_EQ(OpeningGuess({4, 6, true}), (Code{1, 1, 2, 3}));
+  EXPECT_EQ(OpeningGuess({4, 12, true}), (Code{1, 2, 3, 4}));
+  EXPECT_EQ(OpeningGuess({8, 12, true}), (Code{1, 1, 2, 2, 3, 3, 4, 4}));
+  EXPECT_EQ(OpeningGuess({8, 12, false}), (Code{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(OpeningGuess({8, 6, false}), Code{});  // no such board
+}
+
+// The computer finishing a game may play a guess that cannot be the
+// answer where that splits better; every game is still won.
+TEST(Solver, ProbingGamesAreWonToo) {
+  SuggestOptions probing;
+  probing.probes = true;
+  for (const CodeSpace& space : {CodeSpace{4, 6, true}, CodeSpace{5, 8, true}}) {
+    SeededRandom random(static_cast<std::uint64_t>(space.colors));
+    for (int g = 0; g < 10; ++g) {
+      const Code secret = RandomCode(space, random);
+      const PlayedGame game = PlayGame(space, secret, random.Next(), RowCount, probing);
+      EXPECT_TRUE(game.won) << Name(space);
+      EXPECT_LE(game.rows.size(), space.pegs == 4 ? 5u : 8u) << Name(space);
+    }
   }
 }
 

@@ -2,10 +2,18 @@
 // Seeded combinations and brute force for the solver's tests.
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "core/solver/code_space.h"
 #include "core/solver/seeded_random.h"
+
+namespace kelvorn::solver {
+// Test names and failures show a board as "8x12 repeats".
+inline void PrintTo(const CodeSpace& s, std::ostream* os) {
+  *os << s.pegs << "x" << s.colors << (s.repeats ? " repeats" : " no repeats");
+}
+}  // namespace kelvorn::solver
 
 namespace kelvorn::solver::test {
 
