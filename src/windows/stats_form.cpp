@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/stats/game_stats.h"
 #include "platform/application.h"
@@ -17,6 +18,9 @@ namespace {
 const QStringList Columns = {QStringLiteral("Pegs"),     QStringLiteral("Colors"),       QStringLiteral("Duplicates"),
                              QStringLiteral("Played"),   QStringLiteral("Won"),          QStringLiteral("Win rate"),
                              QStringLiteral("Average rows"), QStringLiteral("Best rows"), QStringLiteral("Assisted")};
+
+constexpr int MinShownLines = 3;
+constexpr int MaxShownLines = 12;
 
 QString Count(std::uint32_t n) { return QString::number(n); }
 
@@ -93,10 +97,15 @@ void TStatsForm::ShowStats() {
   StatsTable->resizeColumnsToContents();
   EmptyLabel->setVisible(all.empty());
   ResetButton->setEnabled(!all.empty());
-  // Wide enough for every column, tall enough for a few sizes.
-  int width = StatsTable->verticalHeader()->width() + 4;
+  // Wide enough for every column, as tall as its lines (a few at least,
+  // scrolling past a dozen).
+  const int frame = 2 * StatsTable->frameWidth();
+  int width = frame;
   for (int c = 0; c < StatsTable->columnCount(); ++c) width += StatsTable->columnWidth(c);
   StatsTable->setMinimumWidth(width);
+  const int lines = std::clamp(static_cast<int>(all.size()), MinShownLines, MaxShownLines);
+  StatsTable->setFixedHeight(frame + StatsTable->horizontalHeader()->sizeHint().height() +
+                             lines * StatsTable->verticalHeader()->defaultSectionSize());
 }
 
 void TStatsForm::ResetButtonClick() {
