@@ -9,11 +9,11 @@
 #include <QTest>
 #include <memory>
 
-#include "app/application.h"
-#include "app/form1.h"
-#include "app/ui_services.h"
-#include "game/layout.h"
-#include "game/shape_control.h"
+#include "platform/application.h"
+#include "windows/form1.h"
+#include "platform/ui_services.h"
+#include "core/layout.h"
+#include "platform/shape_control.h"
 
 namespace {
 

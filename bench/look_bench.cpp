@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <fstream>
 
-#include "app/file_lookup.h"
-#include "look/background_tiling.h"
-#include "look/bitmap_file.h"
+#include "core/file_lookup.h"
+#include "core/background_tiling.h"
+#include "platform/bitmap_file.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <fstream>
 #include <string>
 
-#include "look/media_player.h"
-#include "look/music_fixtures.h"
+#include "platform/media_player.h"
+#include "kit/music_fixtures.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/application.h"
-#include "app/form1.h"
-#include "app/file_lookup.h"
-#include "app/ui_services.h"
-#include "net/client_socket.h"
-#include "net/net_form.h"
-#include "net/server_socket.h"
+#include "platform/application.h"
+#include "windows/form1.h"
+#include "core/file_lookup.h"
+#include "platform/ui_services.h"
+#include "platform/client_socket.h"
+#include "windows/net_form.h"
+#include "platform/server_socket.h"
 
 namespace kelvorn {
 namespace {

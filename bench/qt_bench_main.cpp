@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/application.h"
+#include "platform/application.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,7 +3,9 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${KELVORN_BUILD_DIR:-$ROOT/build}"
+# A command may add options of its own to the configuration.
+if [ -z "${KELVORN_CMAKE_ARGS+set}" ]; then KELVORN_CMAKE_ARGS=(); fi
 
 "$ROOT/scripts/install-deps.sh"
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${KELVORN_CMAKE_ARGS[@]}" >/dev/null
 cmake --build "$BUILD"

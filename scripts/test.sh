@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless.
+# The tests' build treats every compiler warning as an error.
+KELVORN_CMAKE_ARGS=(-DKELVORN_WARNINGS_AS_ERRORS=ON)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"

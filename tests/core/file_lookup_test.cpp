@@ -1,8 +1,8 @@
-#include "app/file_lookup.h"
+#include "core/file_lookup.h"
 
 #include <gtest/gtest.h>
 
-#include "test_dir.h"
+#include "kit/test_dir.h"
 
 namespace kelvorn {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/profile_file.h"
+#include "core/profile_file.h"
 
 #include <gtest/gtest.h>
 
-#include "test_dir.h"
+#include "kit/test_dir.h"
 
 namespace kelvorn {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "game/rules.h"
+#include "core/rules.h"
 
 namespace kelvorn {
 namespace {

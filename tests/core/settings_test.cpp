@@ -1,9 +1,9 @@
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <gtest/gtest.h>
 
-#include "app/file_lookup.h"
-#include "test_dir.h"
+#include "core/file_lookup.h"
+#include "kit/test_dir.h"
 
 namespace kelvorn {
 namespace {

@@ -1,0 +1,192 @@
+#include "core/profile_file.h"
+
+#include <fstream>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "core/file_lookup.h"
+#include "core/text_codec.h"
+
+namespace kelvorn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Line {
+  std::string text;  // without its line end
+  std::string end;   // "\r\n", "\n" or "" for the last line
+};
+
+std::optional<std::string> ReadAll(const fs::path& path) {
+  auto bytes = ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+std::vector<Line> SplitLines(const std::string& text) {
+  std::vector<Line> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t nl = text.find('\n', start);
+    if (nl == std::string::npos) {
+      lines.push_back({text.substr(start), ""});
+      break;
+    }
+    std::size_t stop = nl;
+    std::string end = "\n";
+    if (stop > start && text[stop - 1] == '\r') {
+      --stop;
+      end = "\r\n";
+    }
+    lines.push_back({text.substr(start, stop - start), end});
+    start = nl + 1;
+  }
+  return lines;
+}
+
+std::string_view Trim(std::string_view s) {
+  const char* ws = " \t\r";
+  const auto b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return {};
+  const auto e = s.find_last_not_of(ws);
+  return s.substr(b, e - b + 1);
+}
+
+// The section named by a "[name]" line, or nullopt for any other line.
+std::optional<std::string_view> SectionName(std::string_view line) {
+  const std::string_view t = Trim(line);
+  if (t.size() < 2 || t.front() != '[') return std::nullopt;
+  const auto close = t.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(t.substr(1, close - 1));
+}
+
+// Splits "key=value"; nullopt for a line without '='.
+struct KeyValue {
+  std::string_view key;
+  std::string_view value;
+};
+std::optional<KeyValue> SplitKey(std::string_view line) {
+  const auto eq = line.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  return KeyValue{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
+}
+
+bool IsComment(std::string_view line) {
+  const std::string_view t = Trim(line);
+  return !t.empty() && t.front() == ';';
+}
+
+}  // namespace
+
+std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue) const {
+  const auto found = FindPath(path_);
+  const auto text = found ? ReadAll(*found) : std::nullopt;
+  if (!text) return std::string(defaultValue);
+  const std::string wantSection = Utf8ToCp1252(section);
+  const std::string wantKey = Utf8ToCp1252(key);
+  bool inSection = false;
+  for (const Line& line : SplitLines(*text)) {
+    if (auto name = SectionName(line.text)) {
+      inSection = EqualsIgnoreAsciiCase(*name, wantSection);
+      continue;
+    }
+    if (!inSection || IsComment(line.text)) continue;
+    if (auto kv = SplitKey(line.text); kv && EqualsIgnoreAsciiCase(kv->key, wantKey)) {
+      std::string_view value = kv->value;
+      // A value in matching quotes is read without them, as Windows does.
+      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+      return Cp1252ToUtf8(value.substr(0, MaxValueLength));
+    }
+  }
+  return std::string(defaultValue);
+}
+
+void ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string failure = "Unable to write to " + PathToUtf8(path_);
+  const auto found = FindPath(path_);
+  const fs::path target = found ? *found : path_;
+  std::vector<Line> lines;
+  if (found) {
+    auto text = ReadAll(*found);
+    if (!text) throw ProfileWriteError(failure);
+    lines = SplitLines(*text);
+  }
+  const std::string ansiSection = Utf8ToCp1252(section);
+  const std::string ansiKey = Utf8ToCp1252(key);
+  std::string ansiValue = Utf8ToCp1252(value);
+  // A line break would split the value into a line of its own (and could
+  // forge another key): the file format cannot hold one.
+  for (char& c : ansiValue)
+    if (c == '\r' || c == '\n') c = ' ';
+  const std::string newLine = ansiKey + "=" + ansiValue;
+  std::string lineEnd = "\r\n";
+  for (const Line& l : lines)
+    if (!l.end.empty()) {
+      lineEnd = l.end;
+      break;
+    }
+
+  // Find the section and, inside it, the key or the last key-bearing line.
+  std::optional<std::size_t> sectionLine, keyLine, lastContent;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (auto name = SectionName(lines[i].text)) {
+      if (sectionLine) break;
+      if (EqualsIgnoreAsciiCase(*name, ansiSection)) {
+        sectionLine = i;
+        lastContent = i;
+      }
+      continue;
+    }
+    if (!sectionLine) continue;
+    if (!Trim(lines[i].text).empty()) lastContent = i;
+    if (IsComment(lines[i].text)) continue;
+    if (auto kv = SplitKey(lines[i].text); kv && EqualsIgnoreAsciiCase(kv->key, ansiKey)) {
+      keyLine = i;
+      break;
+    }
+  }
+
+  if (keyLine) {
+    lines[*keyLine].text = newLine;
+  } else if (sectionLine) {
+    const std::size_t at = *lastContent;
+    if (lines[at].end.empty()) lines[at].end = lineEnd;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at + 1), Line{newLine, lineEnd});
+  } else {
+    if (!lines.empty() && lines.back().end.empty()) lines.back().end = lineEnd;
+    if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", lineEnd});
+    lines.push_back({"[" + ansiSection + "]", lineEnd});
+    lines.push_back({newLine, lineEnd});
+  }
+
+  std::string out;
+  for (const Line& l : lines) out += l.text + l.end;
+
+  fs::path temp = target;
+  temp += ".tmp";
+  {
+    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+    if (!file) throw ProfileWriteError(failure);
+    file.write(out.data(), static_cast<std::streamsize>(out.size()));
+    file.flush();
+    if (!file) {
+      file.close();
+      std::error_code ec;
+      fs::remove(temp, ec);
+      throw ProfileWriteError(failure);
+    }
+  }
+  std::error_code ec;
+  fs::rename(temp, target, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    throw ProfileWriteError(failure);
+  }
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,16 @@
+#include <QIcon>
+
+#include "platform/application.h"
+#include "platform/app_environment.h"
+#include "windows/form1.h"
+
+int main(int argc, char** argv) {
+  kelvorn::KelvornApplication app(argc, argv);
+  // The game's emblem from the About window stands for it on the task bar.
+  app.setWindowIcon(QIcon(QStringLiteral(":/about/logo.bmp")));
+  kelvorn::AppEnvironment env;
+  env.AppDir = kelvorn::ProgramDir();
+  kelvorn::TForm1 form(env);
+  form.show();
+  return app.exec();
+}

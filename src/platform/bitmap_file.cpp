@@ -1,0 +1,72 @@
+#include "platform/bitmap_file.h"
+
+#include <QByteArray>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "core/file_lookup.h"
+#include "core/bmp_header.h"
+
+namespace kelvorn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::runtime_error Unreadable(const fs::path& path, const std::string& why) {
+  return std::runtime_error("\"" + PathToUtf8(path) + "\" is not a readable bitmap: " + why + ".");
+}
+
+std::vector<std::uint8_t> ReadAll(const fs::path& path) {
+  const auto found = FindPath(path);
+  auto bytes = found ? ReadFileBytes(*found) : std::nullopt;
+  if (!bytes) throw std::runtime_error("Cannot open file \"" + PathToUtf8(path) + "\".");
+  return std::move(*bytes);
+}
+
+QList<QRgb> ColorTable(const bmp::Header& header, int depth) {
+  QList<QRgb> table;
+  for (std::uint32_t c : header.Palette) table << (0xFF000000u | c);
+  // Indexes beyond a short table show black, never memory past the table.
+  while (table.size() < (1 << depth)) table << qRgb(0, 0, 0);
+  table.resize(1 << depth);
+  return table;
+}
+
+QImage FromRle(std::span<const std::uint8_t> bytes, const bmp::Header& header) {
+  const std::vector<std::uint8_t> indexes = bmp::DecodeRle(bytes, header);
+  QImage image(header.Width, header.Height, QImage::Format_Indexed8);
+  if (image.isNull()) throw std::runtime_error("Not enough memory for the picture.");
+  image.setColorTable(ColorTable(header, 8));
+  for (int y = 0; y < header.Height; ++y)
+    std::copy_n(indexes.data() + static_cast<std::size_t>(y) * header.Width, header.Width, image.scanLine(y));
+  return image;
+}
+
+}  // namespace
+
+QImage LoadBitmapFile(const fs::path& path) {
+  const std::vector<std::uint8_t> bytes = ReadAll(path);
+  bmp::Header header;
+  try {
+    header = bmp::ParseHeader(bytes);
+    if (header.Kind == bmp::Compression::Rle8 || header.Kind == bmp::Compression::Rle4) return FromRle(bytes, header);
+  } catch (const bmp::FormatError& e) {
+    throw Unreadable(path, e.what());
+  }
+
+  // Every row is present (the header check saw to it): Qt's reader decodes.
+  QImage image = QImage::fromData(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+      "BMP");
+  if (image.isNull() || image.width() != header.Width || image.height() != header.Height)
+    throw Unreadable(path, "its picture data cannot be decoded");
+  if (image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono ||
+      image.format() == QImage::Format_MonoLSB) {
+    if (image.colorCount() < (1 << image.depth())) image.setColorTable(ColorTable(header, image.depth()));
+  }
+  return image;
+}
+
+}  // namespace kelvorn

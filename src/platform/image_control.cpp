@@ -1,0 +1,65 @@
+#include "platform/image_control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace kelvorn {
+
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
+  setCursor(Qt::PointingHandCursor);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+QImage ImageControl::TransparentCopy(const QImage& picture) {
+  if (picture.isNull()) return {};
+  const bool oneBit = picture.depth() == 1;
+  QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = oneBit ? qRgb(255, 255, 255) : (out.pixel(0, out.height() - 1) | 0xFF000000u);
+  for (int y = 0; y < out.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x)
+      if ((line[x] | 0xFF000000u) == key) line[x] = 0;
+  }
+  return out;
+}
+
+void ImageControl::SetPicture(const QImage& picture) {
+  picture_ = picture.copy();
+  drawn_ = TransparentCopy(picture_);
+  update();
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+  if (drawn_.isNull() || width() <= 0 || height() <= 0) return;
+  if (scaled_.size() != size() || scaledFrom_ != drawn_.cacheKey()) {
+    // Shrinking averages the pixels, so that one-pixel strokes (the
+    // letters of the built-in pictures) stay visible at a button's usual
+    // 21 by 22; enlarging keeps the pixels sharp.
+    const bool shrinks = width() < drawn_.width() || height() < drawn_.height();
+    scaled_ = drawn_.scaled(size(), Qt::IgnoreAspectRatio,
+                            shrinks ? Qt::SmoothTransformation : Qt::FastTransformation);
+    scaledFrom_ = drawn_.cacheKey();
+  }
+  QPainter p(this);
+  p.drawImage(0, 0, scaled_);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+  // Every press is kept, so that its release comes back here too.
+  if (onMouseDown_) onMouseDown_(*this, event->button(), event->buttons() | event->button(), event->position().toPoint());
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+  QPointer<ImageControl> self(this);
+  const Qt::MouseButton button = event->button();
+  const QPoint pos = event->position().toPoint();
+  const Qt::MouseButtons held = event->buttons();
+  if (button == Qt::LeftButton && rect().contains(pos) && onClick_) onClick_(*this);
+  if (self && onMouseUp_) onMouseUp_(*this, button, held, pos);
+  // A right release goes on to the window, which opens its popup menu.
+  if (button == Qt::RightButton) event->ignore();
+}
+
+}  // namespace kelvorn

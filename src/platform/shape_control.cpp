@@ -1,0 +1,147 @@
+#include "platform/shape_control.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kelvorn {
+
+QColor ToQColor(Color color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {
+  // Shapes take no focus and draw only their figure over the window's back.
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void ShapeControl::SetShape(Kind kind) {
+  shape_ = kind;
+  update();
+}
+
+void ShapeControl::SetBrushColor(Color color) {
+  brush_ = color;
+  update();
+}
+
+void ShapeControl::SetPenColor(Color color) {
+  pen_ = color;
+  update();
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QPen pen(ToQColor(pen_));
+  pen.setWidth(1);
+  p.setPen(pen);
+  if (brush_ == NoColor)
+    p.setBrush(Qt::NoBrush);
+  else
+    p.setBrush(ToQColor(brush_));
+  // Half a pixel in, so a one-pixel outline falls on whole pixels.
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const qreal side = std::min(box.width(), box.height());
+  const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+  switch (shape_) {
+    case Kind::Circle:
+      p.drawEllipse(square);
+      break;
+    case Kind::RoundSquare:
+      // Corners rounded by an ellipse a quarter of the side wide and high.
+      p.drawRoundedRect(square, side / 8, side / 8);
+      break;
+    case Kind::Rectangle:
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.drawRect(QRect(0, 0, width() - 1, height() - 1));
+      break;
+  }
+}
+
+ShapeControl* ShapeControl::TargetAt(QPoint globalPos) const {
+  QWidget* top = window();
+  QWidget* w = top->childAt(top->mapFromGlobal(globalPos));
+  return qobject_cast<ShapeControl*>(w);
+}
+
+void ShapeControl::ReportOver(QPoint globalPos) {
+  ShapeControl* target = TargetAt(globalPos);
+  if (target && !target->HasDragOver()) target = nullptr;
+  if (over_ && over_ != target) {
+    bool accept = true;
+    ShapeControl* previous = over_;
+    // Its handler may have been taken away meanwhile (a scored row).
+    if (previous->onDragOver_)
+      previous->onDragOver_(*previous, *this, previous->mapFromGlobal(globalPos), DragState::Leave, accept);
+  }
+  const bool entering = target && over_ != target;
+  over_ = target;
+  if (target) {
+    bool accept = true;
+    target->onDragOver_(*target, *this, target->mapFromGlobal(globalPos), entering ? DragState::Enter : DragState::Move,
+                        accept);
+    setCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+  } else {
+    setCursor(Qt::ForbiddenCursor);
+  }
+}
+
+void ShapeControl::EndDrag(QPoint globalPos) {
+  if (over_) {
+    bool accept = true;
+    ShapeControl* previous = over_;
+    over_ = nullptr;
+    if (previous->onDragOver_)
+      previous->onDragOver_(*previous, *this, previous->mapFromGlobal(globalPos), DragState::Leave, accept);
+  }
+  dragging_ = false;
+  unsetCursor();
+}
+
+void ShapeControl::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || dragMode_ != DragModes::Automatic) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  dragging_ = true;
+  over_ = nullptr;
+  const QPoint global = event->globalPosition().toPoint();
+  // The handler may rebuild the board, and this control be gone after it.
+  QPointer<ShapeControl> self(this);
+  if (onStartDrag_) onStartDrag_(*this);
+  // The first report concerns the pressed object itself: a press on an
+  // unscored hole paints it at once.
+  if (self && dragging_) ReportOver(global);
+}
+
+void ShapeControl::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragging_) {
+    event->ignore();
+    return;
+  }
+  ReportOver(event->globalPosition().toPoint());
+}
+
+void ShapeControl::enterEvent(QEnterEvent* event) {
+  // A popup opened mid-drag took the left release with it: the drag ended
+  // there. It ends here quietly, and no drag cursor stays on this control.
+  if (dragging_ && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+    over_ = nullptr;
+    EndDrag(event->globalPosition().toPoint());
+  }
+  QWidget::enterEvent(event);
+}
+
+void ShapeControl::mouseReleaseEvent(QMouseEvent* event) {
+  if (!dragging_ || event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  EndDrag(event->globalPosition().toPoint());
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,115 @@
+#include "windows/mess_form.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+#include "windows/form1.h"
+#include "core/protocol.h"
+
+#include "platform/platform_fonts.h"
+
+namespace kelvorn {
+
+namespace {
+constexpr int PanelHeight = 28;
+const QColor Teal(0, 128, 128);
+const QColor Lime(0, 255, 0);
+}  // namespace
+
+TMessForm::TMessForm(TForm1& owner)
+    : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
+  setObjectName(QStringLiteral("MessForm"));
+  setWindowTitle(QStringLiteral("Messages"));
+  const QFont font = PixelFont(SansSerifFamilies(), 11);
+  setFont(font);
+  setFixedSize(DesignedClientWidth, DesignedClientHeight);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(0, 0, DesignedClientWidth, DesignedClientHeight - PanelHeight);
+  Memo1->setReadOnly(true);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setMaximumBlockCount(MaxLogLines);
+  QPalette memoColors = Memo1->palette();
+  memoColors.setColor(QPalette::Base, Teal);
+  memoColors.setColor(QPalette::Text, Lime);
+  Memo1->setPalette(memoColors);
+  Memo1->setFont(font);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameShape(QFrame::Panel);
+  Panel1->setFrameShadow(QFrame::Raised);
+  Panel1->setGeometry(0, DesignedClientHeight - PanelHeight, DesignedClientWidth, PanelHeight);
+
+  Edit1 = new QLineEdit(Panel1);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setGeometry(2, 3, 215, 21);
+  Edit1->installEventFilter(this);
+
+  SpeedButton1 = new QToolButton(Panel1);
+  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+  SpeedButton1->setGeometry(221, 4, 21, 20);
+  SpeedButton1->setFocusPolicy(Qt::NoFocus);
+  SpeedButton1->setAutoRaise(false);
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+
+  setTabOrder(Memo1, Edit1);
+  FormCreate();
+}
+
+void TMessForm::FormCreate() { owner_.Timer2->start(); }
+
+void TMessForm::FormClose() { owner_.Timer2->stop(); }
+
+void TMessForm::closeEvent(QCloseEvent* event) {
+  FormClose();
+  // Closing hides the window; its log goes on receiving lines.
+  event->accept();
+}
+
+void TMessForm::AddLine(const QString& line) {
+  // The log starts with one empty line; each line is its own paragraph.
+  QTextCursor cursor(Memo1->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertBlock();
+  cursor.insertText(line.size() > MaxLineLength ? line.left(MaxLineLength - 1) + QChar(0x2026) : line);
+  Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+}
+
+QStringList TMessForm::Lines() const {
+  QStringList lines;
+  for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) lines << b.text();
+  return lines;
+}
+
+void TMessForm::SpeedButton1Click() {
+  if (Edit1->text().isEmpty()) return;
+  const QString line = QString::fromStdString(
+      protocol::ChatLine(owner_.PlayerNick.toStdString(), Edit1->text().toStdString()));
+  owner_.SendToPeers(line);
+  // A guest's own line comes back through the host's relay.
+  if (owner_.IsHost) AddLine(line);
+  Edit1->clear();
+}
+
+bool TMessForm::Edit1KeyDown(int key) {
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  SpeedButton1Click();
+  return true;
+}
+
+bool TMessForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1 && event->type() == QEvent::KeyPress)
+    return Edit1KeyDown(static_cast<QKeyEvent*>(event)->key());
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,139 @@
+#include "windows/net_form.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QGuiApplication>
+
+#include "platform/platform_fonts.h"
+
+namespace kelvorn {
+
+TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
+  setObjectName(QStringLiteral("NetForm"));
+  setWindowTitle(QStringLiteral("Network Game"));
+  const QFont font = PixelFont(SansSerifFamilies(), 11);
+  setFont(font);
+  setFixedSize(DesignedClientWidth, DesignedClientHeight);
+
+  RadioGroup1 = new QGroupBox(QStringLiteral("Start As"), this);
+  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  RadioGroup1->setGeometry(8, 8, 313, 41);
+  ServerItem = new QRadioButton(QStringLiteral("Server"), RadioGroup1);
+  ClientItem = new QRadioButton(QStringLiteral("Client"), RadioGroup1);
+  // Two columns of equal width inside the frame.
+  ServerItem->setGeometry(8, 16, 148, 20);
+  ClientItem->setGeometry(158, 16, 148, 20);
+  items_ = new QButtonGroup(this);
+  items_->addButton(ServerItem, ServerIndex);
+  items_->addButton(ClientItem, ClientIndex);
+  ClientItem->setChecked(true);
+  connect(items_, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameShape(QFrame::Panel);
+  Panel1->setFrameShadow(QFrame::Raised);
+  Panel1->setGeometry(8, 56, 313, 89);
+
+  Label1 = new QLabel(QString::fromLatin1(Label1Design), Panel1);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->move(8, 8);
+  Label3 = new QLabel(QStringLiteral("Nick Name:"), Panel1);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3->move(8, 32);
+  NickName = new QLineEdit(Panel1);
+  NickName->setObjectName(QStringLiteral("NickName"));
+  NickName->setGeometry(120, 28, 185, 21);
+  Label2 = new QLabel(QStringLiteral("Server to Connect to:"), Panel1);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->move(8, 64);
+  ServertoConnect = new QLineEdit(Panel1);
+  ServertoConnect->setObjectName(QStringLiteral("ServertoConnect"));
+  ServertoConnect->setGeometry(120, 60, 185, 21);
+
+  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(160, 152, 75, 25);
+  Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setGeometry(240, 152, 75, 25);
+  // Neither button is the default one: Enter presses neither.
+  for (QPushButton* b : {Button1, Button2}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+  setTabOrder(ServerItem, ClientItem);
+  setTabOrder(ClientItem, NickName);
+  setTabOrder(NickName, ServertoConnect);
+  setTabOrder(ServertoConnect, Button1);
+  setTabOrder(Button1, Button2);
+
+  // Centred on the screen.
+  const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen) move(screen->availableGeometry().center() - rect().center());
+
+  FormCreate();
+}
+
+void TNetForm::FormCreate() {
+  for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
+  Label1->setText(QString::fromLatin1(Label1Design) + GetLocalIPAddress());
+  Label1->adjustSize();
+}
+
+int TNetForm::ItemIndex() const { return items_->checkedId(); }
+
+void TNetForm::SetItemIndex(int index) {
+  if (QAbstractButton* item = items_->button(index)) item->setChecked(true);
+  RadioGroup1Click();
+}
+
+void TNetForm::RadioGroup1Click() {
+  const bool client = ItemIndex() != ServerIndex;
+  Label2->setEnabled(client);
+  ServertoConnect->setEnabled(client);
+  QPalette colors = ServertoConnect->palette();
+  // The window colour when it can be typed in, the menu colour when not.
+  colors.setColor(QPalette::Base, client ? palette().color(QPalette::Base) : palette().color(QPalette::Window));
+  ServertoConnect->setPalette(colors);
+}
+
+void TNetForm::Button1Click() { done(QDialog::Accepted); }
+void TNetForm::Button2Click() { done(QDialog::Rejected); }
+
+void TNetForm::keyPressEvent(QKeyEvent* event) {
+  // Neither Enter nor Escape closes the dialog: only its buttons and its
+  // title bar do.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+QString TNetForm::GetLocalIPAddress() {
+  QString result;
+  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+    if (address.protocol() != QAbstractSocket::IPv4Protocol || address.isLoopback()) continue;
+    result = address.toString();
+  }
+  return result;
+}
+
+}  // namespace kelvorn

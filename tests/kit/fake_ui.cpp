@@ -1,0 +1,45 @@
+#include "kit/fake_ui.h"
+
+#include <QDialog>
+
+#include "platform/application.h"
+
+namespace kelvorn::test {
+
+bool FakeUi::ShowInformation(QWidget*, const QString& text) {
+  informations << text;
+  if (!whileInformationOpen.empty()) {
+    auto action = std::move(whileInformationOpen.front());
+    whileInformationOpen.pop_front();
+    if (action) action();
+  }
+  return closeWithOk;
+}
+
+void FakeUi::ShowError(QWidget*, const QString& text) { errors << text; }
+
+std::optional<QString> FakeUi::GetOpenFileName(QWidget*, const OpenDialogOptions& options) {
+  openDialogs << options;
+  if (openFileAnswers.empty()) return std::nullopt;
+  // A cancelled dialog is queued as an empty optional.
+  const bool chosen = openFileAnswers.front().has_value();
+  const QString name = chosen ? *openFileAnswers.front() : QString();
+  openFileAnswers.pop_front();
+  if (!chosen) return std::nullopt;
+  return name;
+}
+
+int FakeUi::ExecModal(QDialog& dialog) {
+  if (onModal) return onModal(dialog);
+  return QDialog::Rejected;
+}
+
+void FakeUi::OpenUrl(const QUrl& url) { openedUrls << url; }
+
+ErrorBoxRecorder::ErrorBoxRecorder() {
+  KelvornApplication::SetErrorBoxHandler([this](const QString& m) { messages << m; });
+}
+
+ErrorBoxRecorder::~ErrorBoxRecorder() { KelvornApplication::SetErrorBoxHandler(nullptr); }
+
+}  // namespace kelvorn::test

@@ -1,0 +1,46 @@
+#pragma once
+// Boxes and dialogs for tests: records what the game shows and answers as the
+// test says, optionally acting while a box is "open".
+
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <functional>
+
+#include "platform/ui_services.h"
+
+namespace kelvorn::test {
+
+class FakeUi : public UiServices {
+ public:
+  bool ShowInformation(QWidget* parent, const QString& text) override;
+  void ShowError(QWidget* parent, const QString& text) override;
+  std::optional<QString> GetOpenFileName(QWidget* parent, const OpenDialogOptions& options) override;
+  int ExecModal(QDialog& dialog) override;
+  void OpenUrl(const QUrl& url) override;
+
+  QStringList informations;
+  QStringList errors;
+  QList<QUrl> openedUrls;
+  QList<OpenDialogOptions> openDialogs;
+
+  // Runs while the next information box is open (once each, in order).
+  std::deque<std::function<void()>> whileInformationOpen;
+  // Whether information boxes are closed with OK.
+  bool closeWithOk = true;
+  // Answers of the open-file dialogs, in order; nullopt cancels. When empty,
+  // dialogs are cancelled.
+  std::deque<std::optional<QString>> openFileAnswers;
+  // Called for every modal dialog; returns its result. Default: rejected.
+  std::function<int(QDialog&)> onModal;
+};
+
+// Records what reaches the application's error box for its lifetime.
+class ErrorBoxRecorder {
+ public:
+  ErrorBoxRecorder();
+  ~ErrorBoxRecorder();
+  QStringList messages;
+};
+
+}  // namespace kelvorn::test

@@ -1,0 +1,371 @@
+// The background music on the main window: its three states, the commands
+// and steps that move between them, files that cannot be opened, and what
+// comes out of the audio device.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/application.h"
+#include "core/file_lookup.h"
+#include "windows/form1.h"
+#include "core/profile_file.h"
+#include "platform/media_player.h"
+#include "kit/music_env.h"
+#include "kit/music_fixtures.h"
+#include "kit/fake_ui.h"
+#include "kit/temp_app_dir.h"
+
+namespace kelvorn {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DiskAudio;
+using test::ErrorBoxRecorder;
+using test::FakeUi;
+using test::MakeSimpleMidi;
+using test::MakeWav;
+using test::ScopedEnv;
+using test::TempAppDir;
+
+constexpr int WaitMs = 10000;
+constexpr int LongTuneMs = 30000;
+
+// The music's state as the user meets it, read from the Sound item, the
+// player and Timer1 together; anything else is reported as it stands.
+std::string MusicState(TForm1& form) {
+  const bool enabled = form.Sound->isEnabled();
+  const QString caption = form.Sound->text();
+  MediaPlayer& player = form.Player();
+  const bool ticking = form.Timer1->isActive();
+  if (!enabled && caption == "Sound &OFF" && !player.IsOpen() && !ticking) return "no music";
+  if (enabled && caption == "Sound &OFF" && player.Mode() == MediaMode::Playing && ticking) return "on";
+  if (enabled && caption == "Sound &ON" && player.Mode() == MediaMode::Stopped && ticking &&
+      player.Position() == 0)
+    return "off";
+  return "inconsistent: item " + std::string(enabled ? "enabled " : "disabled ") + caption.toStdString() +
+         ", player " + (player.IsOpen() ? "open" : "closed") + ", Timer1 " + (ticking ? "on" : "off");
+}
+
+std::string StoredMusic(const TempAppDir& dir) {
+  return ProfileFile(dir.SettingsPath()).ReadString("SKIN", "MIDI", "(none)");
+}
+
+// A program folder, and its main window once started.
+class MusicTest : public ::testing::Test {
+ protected:
+  TForm1& Start() {
+    AppEnvironment env;
+    env.AppDir = dir.Path();
+    env.Ui = &ui;
+    // One music stream per process: the window before goes first.
+    form.reset();
+    form = std::make_unique<TForm1>(env);
+    return *form;
+  }
+  fs::path BaseTune(const std::string& bytes, const char* name = "Audio.wav") {
+    return dir.Write(fs::path("Skins") / "base" / name, bytes);
+  }
+  // Runs a command as the event loop would: what it throws lands in the
+  // error box.
+  void Command(const std::function<void()>& command) { RunGuarded(command); }
+
+  TempAppDir dir;
+  FakeUi ui;
+  ErrorBoxRecorder errorBox;
+  std::unique_ptr<TForm1> form;
+};
+
+// ---- Start-up and the Sound command
+
+TEST_F(MusicTest, StartUpPlaysTheMusicFileWhenOneExists) {
+  const fs::path tune = BaseTune(MakeWav(2500));
+  TForm1& f = Start();
+  EXPECT_EQ(MusicState(f), "on");
+  EXPECT_EQ(FindPath(f.Player().FileName()), tune) << "the base skin's tune, found without regard to case";
+  EXPECT_EQ(f.Timer1->interval(), 2500 + 1000) << "the tune's length and a second of silence";
+  EXPECT_EQ(f.Timer1->timerType(), Qt::PreciseTimer) << "a coarse timer may come up to a second early";
+  EXPECT_TRUE(errorBox.messages.isEmpty());
+}
+
+TEST_F(MusicTest, StartUpFallsBackToTheBaseSkinsMidiFile) {
+  dir.Write("Kelvorn.ini", "[SKIN]\r\nMIDI=" + (dir.Path() / "gone.wav").string() + "\r\n");
+  BaseTune(MakeSimpleMidi(4), "audio.MID");
+  TForm1& f = Start();
+  EXPECT_EQ(MusicState(f), "on");
+  EXPECT_EQ(f.Timer1->interval(), 2000 + 1000);
+}
+
+TEST_F(MusicTest, StartUpWithoutAMusicFileHasNoMusic) {
+  dir.MakeDir("Skins/base");
+  TForm1& f = Start();
+  EXPECT_EQ(MusicState(f), "no music");
+  f.close();
+  EXPECT_TRUE(errorBox.messages.isEmpty());
+}
+
+TEST_F(MusicTest, SoundSwitchesOffAndOnAgainFromTheBeginning) {
+  BaseTune(MakeWav(LongTuneMs));
+  TForm1& f = Start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.Player().Position() >= 1000; }, WaitMs));
+
+  f.Sound->trigger();
+  EXPECT_EQ(MusicState(f), "off");
+  f.Sound->trigger();
+  EXPECT_EQ(MusicState(f), "on");
+  EXPECT_LT(f.Player().Position(), 1000) << "from the start, not from where it was switched off";
+  EXPECT_EQ(f.Timer1->interval(), LongTuneMs + 1000);
+}
+
+TEST_F(MusicTest, TickWhileOffDoesNothing) {
+  BaseTune(MakeWav(LongTuneMs));
+  TForm1& f = Start();
+  f.Sound->trigger();
+  f.Timer1Timer();
+  EXPECT_EQ(MusicState(f), "off") << "the tune does not start by itself";
+}
+
+TEST_F(MusicTest, TickRestartsATuneThatHasEndedAndLetsAPlayingOneGoOn) {
+  BaseTune(MakeWav(1000));
+  TForm1& f = Start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.Player().Mode() == MediaMode::Stopped; }, WaitMs));
+  f.Timer1Timer();
+  EXPECT_EQ(f.Player().Mode(), MediaMode::Playing) << "started again";
+  EXPECT_LT(f.Player().Position(), 1000);
+
+  BaseTune(MakeWav(LongTuneMs));
+  TForm1& g = Start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.Player().Position() >= 200; }, WaitMs));
+  const int before = g.Player().Position();
+  g.Timer1Timer();
+  EXPECT_EQ(MusicState(g), "on");
+  EXPECT_GE(g.Player().Position(), before);
+}
+
+// ---- Skins
+
+TEST_F(MusicTest, ASkinWithMusicTwiceInARowWhileOn) {
+  BaseTune(MakeWav(LongTuneMs));
+  const fs::path wood = dir.Write("Skins/Wood/Audio.wav", MakeWav(3000));
+  dir.Write("Skins/Rock/audio.mid", MakeSimpleMidi(8));
+  TForm1& f = Start();
+  ASSERT_EQ(MusicState(f), "on");
+
+  f.SkinMusicStep(dir.Path() / "Skins" / "Wood");
+  EXPECT_EQ(MusicState(f), "off");
+  EXPECT_EQ(f.Player().FileName(), wood);
+  EXPECT_EQ(f.Timer1->interval(), 3000 + 1000);
+  EXPECT_EQ(StoredMusic(dir), wood.string());
+
+  f.SkinMusicStep(dir.Path() / "Skins" / "Rock");
+  EXPECT_EQ(MusicState(f), "on");
+  const fs::path rock = dir.Path() / "Skins" / "Rock" / "Audio.mid";
+  EXPECT_EQ(f.Look.MusicPath, rock) << "the path as built; the player finds its case on disk";
+  EXPECT_EQ(f.Timer1->interval(), 4000 + 1000);
+  EXPECT_EQ(StoredMusic(dir), rock.string());
+}
+
+TEST_F(MusicTest, ASkinPrefersItsWaveFileAndASkinWithoutMusicChangesNothing) {
+  dir.Write("Skins/Both/Audio.wav", MakeWav(1500));
+  dir.Write("Skins/Both/Audio.mid", MakeSimpleMidi(4));
+  dir.MakeDir("Skins/Silent");
+  TForm1& f = Start();
+  ASSERT_EQ(MusicState(f), "no music");
+
+  f.SkinMusicStep(dir.Path() / "Skins" / "Silent");
+  EXPECT_EQ(MusicState(f), "no music");
+  EXPECT_EQ(StoredMusic(dir), "(none)");
+
+  f.SkinMusicStep(dir.Path() / "Skins" / "Both");
+  EXPECT_EQ(MusicState(f), "off") << "from no music, the new tune is loaded and off";
+  EXPECT_EQ(f.Player().FileName().filename(), "Audio.wav");
+  EXPECT_EQ(f.Player().Length(), 1500);
+}
+
+// ---- Sound Selection
+
+struct SelectionCase {
+  const char* before;
+  bool choose;
+  const char* after;
+  bool newFile;
+};
+
+TEST_F(MusicTest, SoundSelectionFromEachState) {
+  const SelectionCase cases[] = {
+      {"on", false, "off", false},       {"on", true, "on", true},
+      {"off", false, "on", false},       {"off", true, "off", true},
+      {"no music", false, "no music", false}, {"no music", true, "off", true},
+  };
+  for (const SelectionCase& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + (c.choose ? ", file chosen" : ", cancelled"));
+    TempAppDir folder;
+    FakeUi fake;
+    if (std::string_view(c.before) != "no music")
+      folder.Write("Skins/base/Audio.wav", MakeWav(LongTuneMs));
+    const fs::path chosen = folder.Write("Music/new.mid", MakeSimpleMidi(2));
+    AppEnvironment env;
+    env.AppDir = folder.Path();
+    env.Ui = &fake;
+    TForm1 f(env);
+    if (std::string_view(c.before) == "off") f.Sound->trigger();
+    ASSERT_EQ(MusicState(f), c.before);
+    const fs::path oldFile = f.Look.MusicPath;
+    fake.openFileAnswers.push_back(c.choose ? std::optional(QString::fromStdString(chosen.string())) : std::nullopt);
+
+    f.SoundSel->trigger();
+    EXPECT_EQ(MusicState(f), c.after);
+    EXPECT_EQ(f.Look.MusicPath, c.newFile ? chosen : oldFile);
+    EXPECT_EQ(StoredMusic(folder), c.newFile ? chosen.string() : "(none)");
+    if (c.newFile) {
+      EXPECT_EQ(f.Player().FileName(), chosen);
+    }
+  }
+}
+
+TEST_F(MusicTest, SoundSelectionDialogOffersWaveThenMidiAndKeepsTheLastName) {
+  const fs::path chosen = dir.Write("Music/new.wav", MakeWav(500));
+  TForm1& f = Start();
+  ui.openFileAnswers = {QString::fromStdString(chosen.string()), std::nullopt};
+  f.SoundSel->trigger();
+  f.SoundSel->trigger();
+
+  ASSERT_EQ(ui.openDialogs.size(), 2);
+  const OpenDialogOptions& first = ui.openDialogs[0];
+  EXPECT_EQ(first.Filters, QStringList({"Wave Files (*.wav)", "Midi Files (*.mid)"}));
+  EXPECT_EQ(first.FileName, "*.wav");
+  EXPECT_EQ(first.DefaultSuffix, "wav");
+  EXPECT_FALSE(first.MustExist) << "the name typed need not exist";
+  EXPECT_EQ(ui.openDialogs[1].FileName, QString::fromStdString(chosen.string()));
+}
+
+TEST_F(MusicTest, SoundSelectionThatCannotStoreTheFileStillSwitchesConsistently) {
+  BaseTune(MakeWav(LongTuneMs));
+  const fs::path chosen = dir.Write("Music/new.wav", MakeWav(500));
+  TForm1& f = Start();
+  // A folder where the settings file should be: every write fails.
+  fs::create_directory(dir.SettingsPath());
+  ui.openFileAnswers = {QString::fromStdString(chosen.string())};
+
+  Command([&] { f.SoundSel->trigger(); });
+  EXPECT_EQ(MusicState(f), "on") << "the command finished before the failure was shown";
+  EXPECT_EQ(f.Player().FileName(), chosen);
+  ASSERT_EQ(errorBox.messages.size(), 1);
+  EXPECT_TRUE(errorBox.messages[0].startsWith("Unable to write to")) << errorBox.messages[0].toStdString();
+}
+
+// ---- Files that cannot be opened
+
+TEST_F(MusicTest, AMusicFileThatCannotBeOpenedAtStartUp) {
+  BaseTune("MThd but not really a tune", "Audio.mid");
+  TForm1& f = Start();
+  ASSERT_EQ(errorBox.messages.size(), 1);
+  EXPECT_TRUE(errorBox.messages[0].contains("Audio.mid")) << errorBox.messages[0].toStdString();
+  EXPECT_EQ(MusicState(f), "no music");
+  EXPECT_EQ(f.Game.CurrentRow, 1) << "the game goes on";
+
+  f.Sound->trigger();
+  f.Timer1Timer();
+  f.close();
+  EXPECT_EQ(errorBox.messages.size(), 1) << "nothing meets a player with no open file, shut-down neither";
+  EXPECT_TRUE(dir.Exists("Kelvorn.ini")) << "shut-down ran";
+}
+
+TEST_F(MusicTest, ASkinsMusicThatCannotBeOpened) {
+  const fs::path base = BaseTune(MakeWav(LongTuneMs));
+  const fs::path broken = dir.Write("Skins/Broken/Audio.mid", MakeSimpleMidi(4).substr(0, 50));
+  dir.Write("Skins/Fine/Audio.wav", MakeWav(2000));
+  TForm1& f = Start();
+  ASSERT_EQ(MusicState(f), "on");
+
+  Command([&] { f.SkinMusicStep(dir.Path() / "Skins" / "Broken"); });
+  ASSERT_EQ(errorBox.messages.size(), 1);
+  EXPECT_TRUE(errorBox.messages[0].contains("truncated")) << errorBox.messages[0].toStdString();
+  EXPECT_EQ(f.Look.MusicPath, broken);
+  EXPECT_EQ(StoredMusic(dir), "(none)");
+  EXPECT_EQ(MusicState(f), "no music");
+
+  Command([&] { f.Timer1Timer(); });
+  Command([&] { f.SoundClick(nullptr); });
+  EXPECT_EQ(errorBox.messages.size(), 1) << "no error box on the tick nor on the Sound command";
+  EXPECT_EQ(MusicState(f), "no music");
+
+  f.SkinMusicStep(dir.Path() / "Skins" / "Fine");
+  EXPECT_EQ(MusicState(f), "off") << "a skin with music leaves no music as from start-up";
+  f.close();
+  EXPECT_EQ(errorBox.messages.size(), 1);
+}
+
+TEST_F(MusicTest, ASoundSelectionThatCannotBeOpened) {
+  BaseTune(MakeWav(LongTuneMs));
+  TForm1& f = Start();
+  const fs::path typed = dir.Path() / "no such tune.wav";
+  ui.openFileAnswers = {QString::fromStdString(typed.string())};
+
+  Command([&] { f.SoundSel->trigger(); });
+  ASSERT_EQ(errorBox.messages.size(), 1);
+  EXPECT_TRUE(errorBox.messages[0].contains("no such tune.wav")) << errorBox.messages[0].toStdString();
+  EXPECT_EQ(f.Look.MusicPath, typed);
+  EXPECT_EQ(StoredMusic(dir), "(none)");
+  EXPECT_EQ(MusicState(f), "no music");
+  EXPECT_EQ(f.OpenDialog1FileName, QString::fromStdString(typed.string()));
+
+  f.close();
+  EXPECT_EQ(errorBox.messages.size(), 1);
+}
+
+TEST_F(MusicTest, WithoutAnAudioDeviceTheGameGoesOn) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
+  BaseTune(MakeWav(2000));
+  TForm1& f = Start();
+  ASSERT_EQ(errorBox.messages.size(), 1);
+  EXPECT_EQ(MusicState(f), "no music");
+  EXPECT_EQ(f.Game.CurrentRow, 1);
+  f.close();
+  EXPECT_EQ(errorBox.messages.size(), 1);
+}
+
+// ---- What is heard
+
+// About a tenth of a second of SDL's output buffers: audio mixed before a
+// switch may still be on its way to the device.
+constexpr std::uintmax_t InFlightBytes = 4 * 2048 * 4;
+constexpr std::uintmax_t ListenBytes = 16384;
+
+TEST_F(MusicTest, WaveAndMidiAreHeardAndSilentWhenSwitchedOff) {
+  const std::pair<const char*, std::string> tunes[] = {
+      {"Audio.wav", MakeWav(LongTuneMs)},
+      {"Audio.mid", MakeSimpleMidi(60)},
+  };
+  for (const auto& [name, bytes] : tunes) {
+    SCOPED_TRACE(name);
+    TempAppDir folder;
+    FakeUi fake;
+    folder.Write(fs::path("Skins") / "base" / name, bytes);
+    DiskAudio output(folder.Path() / "output.raw");
+    AppEnvironment env;
+    env.AppDir = folder.Path();
+    env.Ui = &fake;
+    TForm1 f(env);
+    ASSERT_EQ(MusicState(f), "on");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= InFlightBytes + ListenBytes; }, WaitMs));
+    EXPECT_FALSE(test::IsSilent(output.From(0))) << "the tune is heard";
+
+    f.Sound->trigger();
+    const std::uintmax_t switchedOff = output.Size() + InFlightBytes;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= switchedOff + ListenBytes; }, WaitMs));
+    EXPECT_TRUE(test::IsSilent(output.From(switchedOff))) << "silence after switching off";
+
+    f.Sound->trigger();
+    const std::uintmax_t switchedOn = output.Size() + InFlightBytes;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= switchedOn + ListenBytes; }, WaitMs));
+    EXPECT_FALSE(test::IsSilent(output.From(switchedOn))) << "heard again after switching on";
+    f.close();
+  }
+}
+
+}  // namespace
+}  // namespace kelvorn

@@ -1,0 +1,352 @@
+// Playing with the mouse on the real window: picking, painting, scoring,
+// winning and losing, the game commands, and the scoring's boxes when the
+// game changes under them.
+
+#include <QAction>
+#include <QTest>
+#include <set>
+
+#include "kit/board_fixture.h"
+#include "platform/image_control.h"
+#include "platform/shape_control.h"
+#include "platform/client_socket.h"
+#include "platform/server_socket.h"
+
+namespace kelvorn {
+namespace {
+
+constexpr Color Aqua = PegPalette[1], Red = PegPalette[2], Lime = PegPalette[3], Blue = PegPalette[5],
+                Black = PegPalette[12];
+// Row r's ExecButton top at client height 485: row 1 at 367, 28 a row.
+constexpr int ExecTopAtRow(int r) { return 367 - 28 * (r - 1); }
+
+class PlayTest : public test::BoardFixture {
+ protected:
+  // Scores rows from..to with a guess sharing no colour with {1, 2, 3, 4}.
+  void MissRows(int from, int to) {
+    for (int r = from; r <= to; ++r) {
+      FillRow(r, {5, 5, 6, 6});
+      Score();
+    }
+  }
+  std::vector<Color> Revealed() {
+    std::vector<Color> out;
+    for (int c = 1; c <= Form().Game.PegCount; ++c) out.push_back(B().SecretShapes[c]->BrushColor());
+    return out;
+  }
+};
+
+TEST_F(PlayTest, PressingOnHolesFillsThemWithThePickedColour) {
+  Open(4, 6);
+  ASSERT_EQ(Form().Game.PickedColor, Aqua);
+  const QPoint hole = Centre(B().GuessHoles[1][1]);
+  Press(hole);
+  EXPECT_EQ(B().GuessHoles[1][1]->BrushColor(), Aqua) << "painted on the press itself";
+  Release(hole);
+  for (int c = 2; c <= 4; ++c) Click(B().GuessHoles[1][c]);
+  EXPECT_EQ(RowColors(1), std::vector<Color>(4, Aqua));
+  EXPECT_EQ(Form().Shape3->BrushColor(), Aqua);
+}
+
+TEST_F(PlayTest, OneDragPaintsEveryHoleItCrosses) {
+  Open(4, 6);
+  Press(Centre(B().PaletteShapes[2]));
+  EXPECT_EQ(Form().Shape3->BrushColor(), Red) << "picked on the press, before any move";
+  // Up to row 1, then along it through the gaps between its holes.
+  MoveTo(Centre(B().GuessHoles[2][1]) + QPoint(0, 60));
+  for (int c = 1; c <= 4; ++c) {
+    MoveTo(Centre(B().GuessHoles[1][c]));
+    MoveTo(Centre(B().GuessHoles[1][c]) + QPoint(B().GuessHoles[1][c]->width() / 2 + 4, 0));
+  }
+  Release(Centre(B().GuessHoles[1][4]));
+  EXPECT_EQ(RowColors(1), std::vector<Color>(4, Red));
+  EXPECT_EQ(RowColors(2), std::vector<Color>(4, EmptyHoleColor)) << "row 2 was not crossed";
+  EXPECT_EQ(B().PaletteShapes[2]->BrushColor(), Red);
+
+  // Later rows take colours in advance.
+  Press(Centre(B().PaletteShapes[3]));
+  MoveTo(Centre(B().GuessHoles[7][2]));
+  Release(Centre(B().GuessHoles[7][2]));
+  EXPECT_EQ(B().GuessHoles[7][2]->BrushColor(), Lime);
+}
+
+TEST_F(PlayTest, DraggingOntoTheRestOfTheBoardChangesNothing) {
+  Open(4, 6);
+  Press(Centre(B().PaletteShapes[2]));
+  for (QWidget* w : std::initializer_list<QWidget*>{B().PaletteShapes[4], B().KeyHoles[1][1], B().SecretShapes[2],
+                                                    Form().Shape3})
+    MoveTo(Centre(w));
+  MoveTo({460, 200});
+  Release({460, 200});
+  EXPECT_EQ(B().PaletteShapes[4]->BrushColor(), PegPalette[4]);
+  EXPECT_EQ(B().KeyHoles[1][1]->BrushColor(), NoColor);
+  EXPECT_EQ(B().SecretShapes[2]->BrushColor(), EmptyHoleColor);
+  EXPECT_EQ(Form().Shape3->BrushColor(), Red);
+}
+
+TEST_F(PlayTest, AScoredRowIsASecondPaletteAndTakesNoMoreColours) {
+  Open(4, 6);
+  SetSecret({1, 2, 3, 4});
+  FillRow(1, {2, 1, 1, 1});
+  Score();
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_FALSE(B().GuessHoles[1][c]->HasDragOver());
+    EXPECT_TRUE(B().GuessHoles[1][c]->HasStartDrag());
+  }
+  Click(B().GuessHoles[1][1]);
+  EXPECT_EQ(Form().Game.PickedColor, Red);
+  EXPECT_EQ(Form().Shape3->BrushColor(), Red);
+
+  Press(Centre(B().PaletteShapes[3]));
+  MoveTo(Centre(B().GuessHoles[1][2]));
+  MoveTo(Centre(B().GuessHoles[2][2]));
+  Release(Centre(B().GuessHoles[2][2]));
+  EXPECT_EQ(B().GuessHoles[1][2]->BrushColor(), Aqua) << "a scored hole never changes";
+  EXPECT_EQ(B().GuessHoles[2][2]->BrushColor(), Lime);
+}
+
+TEST_F(PlayTest, AnEmptyRowScoresNoKeyPegAndTheButtonMovesUp) {
+  Open(4, 6);
+  SetSecret({1, 2, 3, 4});
+  Score();
+  EXPECT_EQ(KeyColors(1), std::vector<Color>(4, NoColor));
+  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(2));
+  EXPECT_EQ(Form().Game.CurrentRow, 2);
+  EXPECT_TRUE(ui.informations.isEmpty());
+}
+
+TEST_F(PlayTest, KeyPegsAreBlacksThenRedsFromTheFirstKeyHole) {
+  Open(4, 6);
+  SetSecret({2, 2, 5, 5});
+  FillRow(1, {5, 2, 2, 3});
+  Score();
+  EXPECT_EQ(KeyColors(1), (std::vector<Color>{KeyBlack, KeyRed, KeyRed, NoColor}));
+}
+
+TEST_F(PlayTest, WinOnRowFive) {
+  Open(4, 6);
+  SetSecret({1, 2, 3, 4});
+  MissRows(1, 4);
+  ASSERT_EQ(Form().Game.CurrentRow, 5);
+  FillRow(5, {1, 2, 3, 4});
+
+  bool checkedInsideBox = false;
+  ui.whileInformationOpen.push_back([&] {
+    // Shown after the black pegs, before the row turns into a colour source
+    // and the button moves; the button looks pressed meanwhile.
+    EXPECT_EQ(KeyColors(5), std::vector<Color>(4, KeyBlack));
+    EXPECT_EQ(Revealed(), (std::vector<Color>{Aqua, Red, Lime, PegPalette[4]}));
+    EXPECT_TRUE(B().GuessHoles[5][1]->HasDragOver());
+    EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(5));
+    EXPECT_EQ(Form().ExecButton->Picture(), Form().ExecPressedBitmap);
+    checkedInsideBox = true;
+  });
+  Score();
+  EXPECT_TRUE(checkedInsideBox);
+  EXPECT_EQ(ui.informations, QStringList{"You Win!!"});
+  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(6));
+  EXPECT_EQ(Form().Game.CurrentRow, 6);
+  EXPECT_TRUE(Form().Game.GameOver);
+  EXPECT_FALSE(B().GuessHoles[5][1]->HasDragOver());
+
+  FillRow(6, {1, 2, 3, 4});
+  Score();
+  EXPECT_EQ(ui.informations.size(), 1) << "a won game scores no more";
+  EXPECT_EQ(KeyColors(6), std::vector<Color>(4, NoColor));
+  EXPECT_EQ(Form().Game.CurrentRow, 6);
+}
+
+TEST_F(PlayTest, WinOnRowTwelveIsOnlyAWin) {
+  Open(4, 6);
+  SetSecret({1, 2, 3, 4});
+  MissRows(1, 11);
+  ASSERT_EQ(Form().ExecButton->y(), ExecTopAtRow(12));
+  FillRow(12, {1, 2, 3, 4});
+  Score();
+  EXPECT_EQ(ui.informations, QStringList{"You Win!!"});
+  EXPECT_EQ(Revealed(), (std::vector<Color>{Aqua, Red, Lime, PegPalette[4]}));
+  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(12)) << "the button stays";
+  EXPECT_EQ(Form().Game.CurrentRow, 13);
+  EXPECT_TRUE(Form().Game.GameOver);
+}
+
+TEST_F(PlayTest, LossOnRowTwelve) {
+  Open(4, 6);
+  SetSecret({1, 2, 3, 4});
+  MissRows(1, 11);
+  EXPECT_EQ(Revealed(), std::vector<Color>(4, EmptyHoleColor)) << "hidden until the end";
+  FillRow(12, {4, 3, 2, 1});
+  Score();
+  EXPECT_EQ(KeyColors(12), std::vector<Color>(4, KeyRed));
+  EXPECT_EQ(ui.informations, QStringList{"You Lose!!"});
+  EXPECT_EQ(Revealed(), (std::vector<Color>{Aqua, Red, Lime, PegPalette[4]}));
+  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(12));
+  EXPECT_EQ(Form().Game.CurrentRow, 13);
+  EXPECT_FALSE(Form().Game.GameOver);
+
+  // The next layout closes the game for good.
+  Form().resize(471, 485);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form().width() == 471; }));
+  EXPECT_EQ(Form().Game.CurrentRow, 12);
+  EXPECT_TRUE(Form().Game.GameOver);
+  Score();
+  EXPECT_EQ(ui.informations.size(), 1);
+}
+
+TEST_F(PlayTest, DuplicatesIsForcedWhileColoursAreFewerThanPegs) {
+  Open(8, 12);
+  Form().N6Color1->trigger();
+  EXPECT_EQ(Form().Game.ColorCount, 6);
+  EXPECT_TRUE(Form().N6Color1->isChecked());
+  EXPECT_FALSE(Form().N12Color1->isChecked());
+  EXPECT_TRUE(Form().Duplicates->isChecked());
+  EXPECT_FALSE(Form().Duplicates->isEnabled());
+  EXPECT_EQ(LiveShapes(), 6 + 96 + 96 + 8 + 1);
+
+  Form().N6Pegs1->trigger();
+  EXPECT_EQ(Form().Game.PegCount, 6);
+  EXPECT_TRUE(Form().Duplicates->isEnabled());
+  EXPECT_TRUE(Form().Duplicates->isChecked()) << "the forced check stays";
+
+  // Cleared by the player: the next combination repeats no colour.
+  random.values = {0, 0, 1, 1, 2, 3, 4, 5};
+  Form().Duplicates->trigger();
+  EXPECT_FALSE(Form().Duplicates->isChecked());
+  std::set<int> drawn;
+  for (int i = 1; i <= 6; ++i) drawn.insert(Form().Game.SecretIndexes[i]);
+  EXPECT_EQ(drawn.size(), 6u);
+}
+
+TEST_F(PlayTest, APickedColourOutOfPlayKeepsPaintingAndNeverScores) {
+  Open(4, 12);
+  Click(B().PaletteShapes[12]);
+  ASSERT_EQ(Form().Game.PickedColor, Black);
+  Form().N6Color1->trigger();
+  EXPECT_EQ(Form().Game.PickedColor, Black);
+  EXPECT_EQ(Form().Shape3->BrushColor(), Black);
+  EXPECT_EQ(B().PaletteShapes[7], nullptr);
+  for (int c = 1; c <= 4; ++c) Click(B().GuessHoles[1][c]);
+  EXPECT_EQ(RowColors(1), std::vector<Color>(4, Black));
+  Score();
+  EXPECT_EQ(KeyColors(1), std::vector<Color>(4, NoColor));
+}
+
+TEST_F(PlayTest, SinglePlayerNewGameDrawsAFreshGameSendsNothingAndKeepsThePick) {
+  Open(4, 6);
+  SetSecret({1, 2, 3, 4});
+  MissRows(1, 3);
+  Click(B().PaletteShapes[5]);
+  const int reseeds = random.reseeds;
+  random.values = {5, 4, 3, 2};
+  Form().NewGame1->trigger();
+  EXPECT_EQ(random.reseeds, reseeds + 1) << "one draw";
+  EXPECT_EQ(Form().Game.SecretColors[1], PegPalette[6]);
+  EXPECT_EQ(Form().Game.SecretColors[4], PegPalette[3]);
+  EXPECT_EQ(Form().Game.CurrentRow, 1);
+  EXPECT_FALSE(Form().Game.GameOver);
+  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(1));
+  EXPECT_EQ(KeyColors(1), std::vector<Color>(4, NoColor));
+  EXPECT_EQ(Form().Game.PickedColor, Blue) << "the pick survives";
+  EXPECT_TRUE(Form().NewGame1->isEnabled());
+  EXPECT_EQ(Form().RestoreCount, 0);
+  EXPECT_TRUE(ui.informations.isEmpty());
+  // Nothing goes to the network: no listener, no connection, no messages
+  // window for the new-game line.
+  EXPECT_FALSE(Form().ServerSocket1->Active());
+  EXPECT_FALSE(Form().ClientSocket1->Active());
+  EXPECT_EQ(Form().MessForm, nullptr);
+}
+
+TEST_F(PlayTest, AGuestsWinShowsNoBoxAtOnce) {
+  Open(4, 6);
+  Form().NetworkMode = true;
+  Form().PlayerNick = "Ada";
+  SetSecret({1, 2, 3, 4});
+  FillRow(1, {1, 2, 3, 4});
+  Score();
+  EXPECT_TRUE(ui.informations.isEmpty()) << "its box comes with the host's relay";
+  EXPECT_TRUE(Form().Game.GameOver);
+  EXPECT_EQ(Form().Game.CurrentRow, 2);
+}
+
+// ---- The scoring's boxes when the game changes under them
+
+TEST_F(PlayTest, ANewGameBegunWhileTheLoseBoxIsOpenIsNotMovedOn) {
+  // A guest's combination arrives while its LoseText box is open.
+  Open(4, 6);
+  SetSecret({1, 2, 3, 4});
+  MissRows(1, 11);
+  FillRow(12, {5, 5, 5, 5});
+  const std::uint64_t generation = Form().BoardGeneration;
+  ui.whileInformationOpen.push_back([&] { Form().NewGame1Click(nullptr); });
+  Score();
+  EXPECT_EQ(ui.informations, QStringList{"You Lose!!"});
+  EXPECT_GT(Form().BoardGeneration, generation);
+  EXPECT_EQ(Form().Game.CurrentRow, 1) << "the new game starts on row 1";
+  EXPECT_FALSE(Form().Game.GameOver);
+  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(1));
+  for (int c = 1; c <= 4; ++c) EXPECT_TRUE(B().GuessHoles[1][c]->HasDragOver()) << "row 1 still open";
+
+  SetSecret({1, 2, 3, 4});
+  FillRow(1, {1, 2, 3, 4});
+  Score();
+  EXPECT_EQ(KeyColors(1), std::vector<Color>(4, KeyBlack)) << "the new game plays from its row 1";
+}
+
+TEST_F(PlayTest, ANewGameBegunWhileTheWinBoxIsOpenIsLeftAlone) {
+  Open(4, 6);
+  SetSecret({1, 2, 3, 4});
+  MissRows(1, 2);
+  FillRow(3, {1, 2, 3, 4});
+  ui.whileInformationOpen.push_back([&] { Form().NewGame1Click(nullptr); });
+  Score();
+  EXPECT_EQ(ui.informations, QStringList{"You Win!!"});
+  EXPECT_EQ(Form().Game.CurrentRow, 1);
+  EXPECT_FALSE(Form().Game.GameOver);
+  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(1));
+  for (int r = 1; r <= 12; ++r) EXPECT_TRUE(B().GuessHoles[r][1]->HasDragOver()) << "row " << r;
+}
+
+TEST_F(PlayTest, AGameClosedWhileTheHostsWinBoxIsOpenStaysClosed) {
+  // Another player's win announcement reaches the host while its own win
+  // box is open: CurrentRow becomes 13 under the box.
+  Open(4, 6);
+  Form().NetworkMode = true;
+  Form().IsHost = true;
+  Form().PlayerNick = "Host";
+  Form().RestoreCount = 3;
+  SetSecret({1, 2, 3, 4});
+  MissRows(1, 2);
+  FillRow(3, {1, 2, 3, 4});
+  ui.whileInformationOpen.push_back([&] {
+    EXPECT_FALSE(Form().NewGame1->isEnabled());
+    EXPECT_EQ(Form().RestoreCount, 0);
+    Form().Game.CurrentRow = 13;
+  });
+  Score();
+  EXPECT_EQ(ui.informations, QStringList{"Host is the Winner!!"});
+  EXPECT_EQ(Form().Game.CurrentRow, 13) << "never 14";
+  EXPECT_TRUE(Form().Game.GameOver);
+  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(3)) << "a closed game is not moved on";
+  EXPECT_FALSE(B().GuessHoles[3][1]->HasDragOver()) << "the scored row is still a colour source";
+
+  Form().FormResize(nullptr);
+  EXPECT_EQ(Form().Game.CurrentRow, 12);
+  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(12));
+}
+
+TEST_F(PlayTest, AGameClosedWhileTheLoseBoxIsOpenStaysOnRowThirteen) {
+  Open(4, 6);
+  Form().NetworkMode = true;
+  Form().PlayerNick = "Guest";
+  SetSecret({1, 2, 3, 4});
+  MissRows(1, 11);
+  FillRow(12, {5, 5, 5, 5});
+  ui.whileInformationOpen.push_back([&] { Form().Game.CurrentRow = 13; });
+  Score();
+  EXPECT_EQ(ui.informations, QStringList{"You Lose!!"}) << "shown in network games too";
+  EXPECT_EQ(Form().Game.CurrentRow, 13);
+}
+
+}  // namespace
+}  // namespace kelvorn

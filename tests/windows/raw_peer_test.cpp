@@ -1,0 +1,174 @@
+// The exact bytes on the wire, spoken by a bare TCP peer, and a peer that
+// floods or sends nonsense.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTcpSocket>
+#include "windows/mess_form.h"
+
+#include "kit/net_players.h"
+#include "platform/server_socket.h"
+#include "platform/socket_connection.h"
+
+namespace kelvorn::test {
+namespace {
+
+// Reads from a bare socket until the condition on everything read so far holds.
+QByteArray ReadUntil(QTcpSocket& socket, QByteArray& seen, const std::function<bool(const QByteArray&)>& done) {
+  WaitFor([&] {
+    seen += socket.readAll();
+    return done(seen);
+  });
+  return seen;
+}
+
+struct RawGuest {
+  explicit RawGuest(quint16 port) {
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    connected = socket.waitForConnected(WaitMs);
+  }
+  void Send(const QByteArray& bytes) {
+    socket.write(bytes);
+    socket.flush();
+  }
+  QTcpSocket socket;
+  QByteArray seen;
+  bool connected = false;
+};
+
+TEST(RawPeer, HostsNewGameSendsTheCombinationByteForByte) {
+  Player host(FreePort());
+  host.Host("Host");
+  RawGuest raw(host.form->Environment().NetworkPort);
+  ASSERT_TRUE(raw.connected);
+  ASSERT_TRUE(WaitFor([&] { return host.form->ServerSocket1->ActiveConnections() == 1; }));
+
+  host.form->N8Pegs1Click(nullptr);
+  host.form->N12Color1Click(nullptr);
+  QByteArray expected = "COMB|8,12,";
+  for (int i = 1; i <= 8; ++i) expected += QByteArray::number(host.form->Game.SecretIndexes[i]) + ",";
+  // Two new games: two messages, the last one for 8 pegs and 12 colours.
+  ReadUntil(raw.socket, raw.seen, [&](const QByteArray& s) { return s.endsWith(expected); });
+  EXPECT_TRUE(raw.seen.startsWith("COMB|8,")) << raw.seen.toStdString();
+  EXPECT_TRUE(raw.seen.endsWith(expected)) << raw.seen.toStdString();
+  EXPECT_EQ(host.CountLine("SYSTEM: -- NEW Game Started!! --"), 2);
+}
+
+TEST(RawPeer, HostRelaysEveryTextUnchangedInCodePage1252) {
+  Player host(FreePort());
+  host.Host("Host");
+  RawGuest raw(host.form->Environment().NetworkPort);
+  ASSERT_TRUE(raw.connected);
+  const QByteArray chat = "Jos\xE9: 5 \x80";
+  raw.Send(chat);
+  ReadUntil(raw.socket, raw.seen, [&](const QByteArray& s) { return s == chat; });
+  EXPECT_EQ(raw.seen, chat) << "the sender gets its own text back, byte for byte";
+  ASSERT_TRUE(WaitFor([&] { return host.HasLine(QString::fromUtf8("Jos\xC3\xA9: 5 \xE2\x82\xAC")); }));
+
+  // The host's own chat goes out in code page 1252 too.
+  raw.seen.clear();
+  host.form->MessForm->Edit1->setText(QString::fromUtf8("caf\xC3\xA9"));
+  host.form->MessForm->SpeedButton1Click();
+  ReadUntil(raw.socket, raw.seen, [&](const QByteArray& s) { return s == "Host: caf\xE9"; });
+  EXPECT_EQ(raw.seen, QByteArray("Host: caf\xE9"));
+}
+
+TEST(RawPeer, AcknowledgementsRunTogetherAreEachCounted) {
+  Player host(FreePort());
+  host.Host("Host");
+  RawGuest a(host.form->Environment().NetworkPort);
+  RawGuest b(host.form->Environment().NetworkPort);
+  ASSERT_TRUE(WaitFor([&] { return host.form->ServerSocket1->ActiveConnections() == 2; }));
+  a.Send("WIN|A is the Winner!!");
+  ASSERT_TRUE(WaitFor([&] { return host.ui.informations.size() == 1; }));
+  EXPECT_FALSE(host.form->NewGame1->isEnabled());
+  a.Send("RESTORERESTORE");
+  ASSERT_TRUE(WaitFor([&] { return host.form->NewGame1->isEnabled(); }));
+  EXPECT_EQ(host.form->RestoreCount, 2);
+}
+
+TEST(RawPeer, MalformedCombinationsAreIgnoredWhole) {
+  QTcpServer fakeHost;
+  ASSERT_TRUE(fakeHost.listen(QHostAddress::LocalHost, 0));
+  Player guest(fakeHost.serverPort());
+  guest.Join("G");
+  ASSERT_TRUE(WaitFor([&] { return fakeHost.hasPendingConnections(); }));
+  QTcpSocket* wire = fakeHost.nextPendingConnection();
+  ASSERT_TRUE(WaitFor([&] { return guest.HasLine("Waiting for Start..."); }));
+  const GameState before = guest.form->Game;
+
+  const char* bad[] = {"COMB|4,6,1,2,3", "COMB|4,6,1,2,3,7,", "COMB|12,6,1,1,1,1,", "COMB|4,6,a,b,c,d,",
+                       "COMB|4,9,1,2,3,4,", "COMB|4,6,1,2,3,-4,"};
+  int ignored = 0;
+  for (const char* text : bad) {
+    wire->write(text);
+    wire->flush();
+    ASSERT_TRUE(WaitFor([&] {
+      int n = 0;
+      for (const QString& l : guest.Lines()) n += l.startsWith("SYSTEM: Ignored a malformed combination") ? 1 : 0;
+      return n == ignored + 1;
+    })) << text;
+    ++ignored;
+  }
+  EXPECT_EQ(guest.form->Game.PegCount, before.PegCount);
+  EXPECT_EQ(guest.form->Game.ColorCount, before.ColorCount);
+  EXPECT_EQ(guest.form->Game.SecretColors, before.SecretColors);
+  EXPECT_FALSE(guest.HasLine("SYSTEM: -- NEW Game Started!! --"));
+
+  wire->write("COMB|4,6,3,1,6,2,");
+  wire->flush();
+  ASSERT_TRUE(WaitFor([&] { return guest.HasLine("SYSTEM: -- NEW Game Started!! --"); }));
+  EXPECT_EQ(guest.form->Game.PegCount, 4);
+  EXPECT_EQ(guest.form->Game.SecretColors[3], PegPalette[6]);
+}
+
+TEST(RawPeer, FloodingPeerIsReadInBoundedTextsAndTheHostKeepsServing) {
+  Player host(FreePort());
+  host.Host("Host");
+  Player guest(host.form->Environment().NetworkPort);
+  guest.Join("G");
+  RawGuest flood(host.form->Environment().NetworkPort);
+  ASSERT_TRUE(WaitFor([&] { return host.form->ServerSocket1->ActiveConnections() == 2; }));
+
+  // 8 MiB in one go, never reading what the host relays back.
+  const QByteArray chunk(1024 * 1024, 'x');
+  for (int i = 0; i < 8; ++i) flood.socket.write(chunk);
+  flood.socket.flush();
+  ASSERT_TRUE(WaitFor([&] {
+    flood.socket.flush();
+    return flood.socket.bytesToWrite() == 0;
+  }));
+  // A line from the other guest, sent after the flood, is still served.
+  guest.form->MessForm->Edit1->setText("still here");
+  guest.form->MessForm->SpeedButton1Click();
+  ASSERT_TRUE(WaitFor([&] { return host.HasLine("G: still here"); }));
+  int cut = 0;
+  for (const QString& line : host.Lines()) {
+    EXPECT_LE(line.size(), TMessForm::MaxLineLength);
+    cut += line.endsWith(QChar(0x2026)) ? 1 : 0;
+  }
+  EXPECT_GT(cut, 0);
+  // The flooder reads nothing back: what is relayed to it waits within the bound.
+  for (int i = 0; i < host.form->ServerSocket1->ActiveConnections(); ++i)
+    EXPECT_LE(host.form->ServerSocket1->Connections(i)->Socket()->bytesToWrite(), SocketConnection::MaxPendingWriteBytes);
+  EXPECT_LE(host.Lines().size(), TMessForm::MaxLogLines);
+}
+
+// The program's own port; the test holds the port-1024 lock.
+TEST(Port1024, TheProgramsPortCarriesAGame) {
+  Player host(1024, QHostAddress::AnyIPv4);
+  host.Host("Host");
+  ASSERT_TRUE(host.form->ServerSocket1->Active()) << "port 1024 in use on this machine";
+  Player guest(1024);
+  guest.Join("G", "127.0.0.1");
+  ASSERT_TRUE(WaitFor([&] { return guest.HasLine("Waiting for Start..."); }));
+  host.form->NewGame1Click(nullptr);
+  ASSERT_TRUE(WaitFor([&] { return guest.HasLine("SYSTEM: -- NEW Game Started!! --"); }));
+  EXPECT_EQ(guest.form->Game.SecretColors, host.form->Game.SecretColors);
+  host.Leave();
+  ASSERT_TRUE(WaitFor([&] { return guest.HasLine("WARNING: Server Disconnected!"); }));
+}
+
+}  // namespace
+}  // namespace kelvorn::test
