@@ -50,8 +50,12 @@ void PrepareSettingsFile(const SettingsLocation& location) {
   std::error_code ec;
   fs::create_directories(location.File.parent_path(), ec);
   if (ec || FindPath(location.File) || !location.SeedFrom) return;
-  if (const auto seed = FindPath(*location.SeedFrom); seed && fs::is_regular_file(*seed, ec))
-    fs::copy_file(*seed, location.File, fs::copy_options::skip_existing, ec);
+  const auto seed = FindPath(*location.SeedFrom);
+  if (!seed || !fs::is_regular_file(*seed, ec)) return;
+  if (!fs::copy_file(*seed, location.File, fs::copy_options::skip_existing, ec) || ec) return;
+  // The copy is the user's own: a seed the user could not write (installed
+  // read-only) must not make the user's file read-only too.
+  fs::permissions(location.File, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
 }
 
 }  // namespace kelvorn

@@ -70,6 +70,15 @@ TEST(SettingsLocation, TheUsersFileStartsAsTheOneBesideTheProgram) {
   EXPECT_EQ(dir.Read("cfg/kelvorn/Kelvorn.ini"), "[MAIN]\r\nPEGS=5\r\n");
 }
 
+TEST(SettingsLocation, TheUsersCopyOfAReadOnlySeedIsTheUsersToWrite) {
+  TestDir dir;
+  const fs::path seed = dir.Write("app/Kelvorn.ini", "[MAIN]\r\nPEGS=5\r\n");
+  fs::permissions(seed, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  PrepareSettingsFile(ChooseSettingsLocation(dir.Path() / "app", false, {dir.Path() / "cfg", ""}));
+  const fs::perms mode = fs::status(dir.Path() / "cfg/kelvorn/Kelvorn.ini").permissions();
+  EXPECT_NE(mode & fs::perms::owner_write, fs::perms::none);
+}
+
 TEST(SettingsLocation, AnExistingUsersFileIsNeverReplaced) {
   TestDir dir;
   dir.Write("app/Kelvorn.ini", "[MAIN]\r\nPEGS=5\r\n");
