@@ -58,4 +58,38 @@ std::vector<SkinFolder> ListSkinFolders(const fs::path& skinsFolder) {
   return skins;
 }
 
+namespace {
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  const bool same = fs::equivalent(a, b, ec);
+  return !ec && same;
+}
+
+}  // namespace
+
+std::vector<SkinChoice> ListSkins(const fs::path& installedSkins, const fs::path& userSkins) {
+  std::vector<SkinChoice> skins;
+  const auto add = [&skins](const fs::path& folder, bool usersOwn) {
+    for (const SkinFolder& skin : ListSkinFolders(folder))
+      skins.push_back({skin.Name, skin.Number, folder / Utf8ToPath(skin.Name), usersOwn});
+  };
+  const auto installed = installedSkins.empty() ? std::nullopt : FindPath(installedSkins);
+  if (installed) add(*installed, false);
+  const auto user = userSkins.empty() ? std::nullopt : FindPath(userSkins);
+  if (user && !(installed && SameFolder(*installed, *user))) add(*user, true);
+  return skins;
+}
+
+std::optional<std::size_t> CheckedSkin(const std::vector<SkinChoice>& skins, std::string_view upperName,
+                                       const fs::path& backPath) {
+  std::optional<std::size_t> first;
+  for (std::size_t i = 0; i < skins.size(); ++i) {
+    if (UpperAscii(skins[i].Name) != upperName) continue;
+    if (!first) first = i;
+    if (SameFolder(skins[i].Folder, backPath.parent_path())) return i;
+  }
+  return first;
+}
+
 }  // namespace kelvorn
