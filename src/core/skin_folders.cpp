@@ -70,14 +70,16 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
 
 std::vector<SkinChoice> ListSkins(const fs::path& installedSkins, const fs::path& userSkins) {
   std::vector<SkinChoice> skins;
-  const auto add = [&skins](const fs::path& folder, bool usersOwn) {
-    for (const SkinFolder& skin : ListSkinFolders(folder))
-      skins.push_back({skin.Name, skin.Number, folder / Utf8ToPath(skin.Name), usersOwn});
+  // Listed as found on disk; each skin's folder is built from the path as
+  // given, which is how its files' paths are stored.
+  const auto add = [&skins](const fs::path& found, const fs::path& given, bool usersOwn) {
+    for (const SkinFolder& skin : ListSkinFolders(found))
+      skins.push_back({skin.Name, skin.Number, given / Utf8ToPath(skin.Name), usersOwn});
   };
   const auto installed = installedSkins.empty() ? std::nullopt : FindPath(installedSkins);
-  if (installed) add(*installed, false);
+  if (installed) add(*installed, installedSkins, false);
   const auto user = userSkins.empty() ? std::nullopt : FindPath(userSkins);
-  if (user && !(installed && SameFolder(*installed, *user))) add(*user, true);
+  if (user && !(installed && SameFolder(*installed, *user))) add(*user, userSkins, true);
   return skins;
 }
 

@@ -92,8 +92,10 @@ TEST(ClientSize, EveryObjectStaysUsableAtTheMinimum) {
   EXPECT_GE(side(board.GuessHoles[1][1]), 13) << "a drop target";
   EXPECT_GE(side(board.PaletteShapes[1]), 13) << "a colour to press on";
   EXPECT_GE(side(board.KeyHoles[1][1]), 8) << "black and red key pegs tell apart";
-  // One pixel narrower and the buttons drop below 13.
+  // The least such size: one pixel narrower and the buttons drop below 13,
+  // one pixel lower and the key holes below 8.
   EXPECT_LT(side(ComputeLayout({MinClientWidth - 1, MinClientHeight, 8, 12, 1}).ExecButton), 13);
+  EXPECT_LT(side(ComputeLayout({MinClientWidth, MinClientHeight - 1, 8, 12, 1}).KeyHoles[1][1]), 8);
 }
 
 TEST(ClientSize, ASmallerSizeIsRaisedToTheMinimumInEachDimension) {
@@ -101,7 +103,7 @@ TEST(ClientSize, ASmallerSizeIsRaisedToTheMinimumInEachDimension) {
   EXPECT_EQ(AtLeastMinimum({1400, 100}), (Size{1400, MinClientHeight}));
   EXPECT_EQ(AtLeastMinimum({120, 1000}), (Size{MinClientWidth, 1000}));
   EXPECT_EQ(AtLeastMinimum({478, 512}), (Size{478, 512}));
-  EXPECT_EQ(AtLeastMinimum({400, 300}), (Size{400, 300})) << "the smallest skin picture of the original design";
+  EXPECT_EQ(AtLeastMinimum({400, 300}), (Size{400, 300})) << "a skin picture of 400 by 300 is taken as it is";
 }
 
 }  // namespace

@@ -50,20 +50,38 @@ bool InAny(const std::vector<QRect>& boxes, int x, int y) {
   return std::any_of(boxes.begin(), boxes.end(), [&](const QRect& b) { return b.contains(x, y); });
 }
 
+// The boxes as one mask of the picture, for looking at every pixel.
+class Cover {
+ public:
+  Cover(QSize size, const std::vector<QRect>& boxes) : width_(size.width()), covered_(size.width() * size.height()) {
+    const QRect all(QPoint(0, 0), size);
+    for (const QRect& box : boxes) {
+      const QRect r = box & all;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        std::fill_n(covered_.begin() + y * width_ + r.left(), r.width(), true);
+    }
+  }
+  bool operator()(int x, int y) const { return covered_[y * width_ + x]; }
+
+ private:
+  int width_;
+  std::vector<bool> covered_;
+};
+
 int Difference(QRgb a, QRgb b) {
   return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
 // Mean difference between column x - 1 and x (or row y - 1 and y) over the
 // uncovered pixels; nullopt with too few of them to judge.
-std::optional<double> MeanStep(const QImage& img, const std::vector<QRect>& covered, int at, bool across) {
+std::optional<double> MeanStep(const QImage& img, const Cover& covered, int at, bool across) {
   long sum = 0;
   int count = 0;
   const int length = across ? img.height() : img.width();
   for (int i = 0; i < length; ++i) {
     const int x0 = across ? at - 1 : i, y0 = across ? i : at - 1;
     const int x1 = across ? at : i, y1 = across ? i : at;
-    if (InAny(covered, x0, y0) || InAny(covered, x1, y1)) continue;
+    if (covered(x0, y0) || covered(x1, y1)) continue;
     sum += Difference(img.pixel(x0, y0), img.pixel(x1, y1));
     ++count;
   }
@@ -82,8 +100,9 @@ LookExpectation ExpectSkin(const fs::path& skinFolder, int pegCount, int colorCo
   return e;
 }
 
-std::vector<std::string> CheckSeams(const QImage& shot, const QImage& back, const std::vector<QRect>& covered) {
+std::vector<std::string> CheckSeams(const QImage& shot, const QImage& back, const std::vector<QRect>& boxes) {
   std::vector<std::string> faults;
+  const Cover covered(shot.size(), boxes);
   for (const bool across : {true, false}) {
     const int tile = across ? back.width() : back.height();
     const int extent = across ? shot.width() : shot.height();
@@ -117,6 +136,7 @@ std::vector<std::string> CheckLook(const QImage& picture, const LookExpectation&
   const layout::LayoutInput in{cw, ch, expected.PegCount, expected.ColorCount, 1};
   const layout::BoardLayout board = layout::ComputeLayout(in);
   const std::vector<QRect> objects = ObjectBoxes(board, expected.PegCount, expected.ColorCount);
+  const Cover onObject(shot.size(), objects);
 
   std::vector<QRect> panelBoxes;
   if (expected.Panels) {
@@ -135,7 +155,7 @@ std::vector<std::string> CheckLook(const QImage& picture, const LookExpectation&
       std::string first;
       for (int y = box.top() + inset; y <= box.bottom() - inset; y += 2)
         for (int x = box.left() + inset; x <= box.right() - inset; x += 2) {
-          if (InAny(objects, x, y)) continue;
+          if (onObject(x, y)) continue;
           ++seen;
           if (shot.pixel(x, y) != want) {
             if (!wrong++) first = Where(x, y) + " is " + Hex(shot.pixel(x, y));
@@ -185,11 +205,12 @@ std::vector<std::string> CheckLook(const QImage& picture, const LookExpectation&
   std::vector<QRect> covered = objects;
   for (const QRect& p : panelBoxes) covered.push_back(p.adjusted(-1, -1, 1, 1));
   if (!expected.Back.isNull()) {
+    const Cover isCovered(shot.size(), covered);
     int wrong = 0, seen = 0;
     std::string first;
     for (int y = 0; y < ch; y += 3)
       for (int x = 0; x < cw; x += 3) {
-        if (InAny(covered, x, y)) continue;
+        if (isCovered(x, y)) continue;
         ++seen;
         const QRgb want = expected.Back.pixel(x % expected.Back.width(), y % expected.Back.height());
         if (shot.pixel(x, y) != want && !wrong++)
