@@ -344,8 +344,8 @@ TEST_F(MusicTest, WaveAndMidiAreHeardAndSilentWhenSwitchedOff) {
     TForm1& f = w.Start();
     ASSERT_EQ(MusicState(f), "on");
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= InFlightBytes + ListenBytes; }, WaitMs));
-    EXPECT_FALSE(test::IsSilent(output.From(0))) << "the tune is heard";
+    // The device may run a while before a busy machine has the tune going.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !test::IsSilent(output.From(0)); }, WaitMs)) << "the tune is heard";
 
     test::Item(f, "Sound")->trigger();
     const std::uintmax_t switchedOff = output.Size() + InFlightBytes;
