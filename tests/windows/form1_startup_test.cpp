@@ -108,7 +108,7 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   QStringList captions;
   for (QAction* a : form.findChild<QMenu*>("PopupMenu1")->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&New Game", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates", "-",
-                                   "S&kins", "&Background...", "Sound &OFF", "&Sound Selection...", "-", "&Help",
+                                   "S&kins", "&Background...", "Reset &window size", "Sound &OFF", "&Sound Selection...", "-", "&Help",
                                    "&About..."}));
   QStringList pegs, colors;
   for (QAction* a : test::SubMenu(form, "PegsMenu")->actions()) pegs << a->text();
