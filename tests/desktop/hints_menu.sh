@@ -27,41 +27,53 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 win=$(timeout 20 xdotool search --sync --name "^Kelvorn - Network!! - ver\. 1\.5$" | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$win")"
 wx=$X wy=$Y
-settle() { sleep 0.6; }
+# Runs a command, then waits until the program shows n windows on the
+# screen (the main window, each open menu, each box).
+until_windows() {
+  local n="$1"
+  shift
+  "$@"
+  timeout 10 bash -c "until [ \$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l) -eq $n ]; do sleep 0.05; done"
+}
 shot() {
-  settle
+  # What was painted last reaches the screen.
+  sleep 0.3
   if [ -n "$shots" ]; then import -window root "$shots/$1.png"; fi
 }
 # A box or window of the program, once it is on the screen.
 shown() { timeout "$2" xdotool search --sync --onlyvisible --name "$1" >/dev/null; }
 gone() { timeout 10 bash -c "while xdotool search --onlyvisible --name '$1' >/dev/null; do sleep 0.1; done"; }
-popup() { xdotool mousemove $((wx + 150)) $((wy + 150)) click 3; settle; }
-hints() { popup; xdotool key t; }
+# The popup menu, then its Hints sub-menu, each waited for.
+popup() { until_windows 2 xdotool mousemove $((wx + 150)) $((wy + 150)) click 3; }
+hints() { popup; until_windows 3 xdotool key t; }
+# An item of an open menu: the menus close.
+choose() { until_windows 1 xdotool key "$1"; }
 # ExecButton beside row 1 of the base skin's window.
 ok() { xdotool mousemove $((wx + 300)) $((wy + 398)) click 1; }
 
+until_windows 1 true
 hints; shot 01-hints-menu
-xdotool key s; shot 02-suggestion-in-row-1
+choose s; shot 02-suggestion-in-row-1
 ok; shot 03-row-1-scored
 hints; shot 04-hints-menu-after-row-1
-xdotool key f
+choose f
 shown "^Kelvorn Network$" 30
 shot 05-the-computer-finished
 xdotool key Return; gone "^Kelvorn Network$"
-hints; settle; xdotool key t
+hints; xdotool key t
 shown "^Statistics$" 10
 shot 06-statistics
 xdotool key Escape; gone "^Statistics$"
 
 # A new game with one peg revealed, left for a third, given up.
-popup; xdotool key n; settle
-hints; xdotool key r; shot 07-one-peg-revealed
-popup; xdotool key n; settle
+popup; choose n
+hints; choose r; shot 07-one-peg-revealed
+popup; choose n
 hints; xdotool key g
 shown "^Kelvorn Network$" 10
 shot 08-given-up
 xdotool key Return; gone "^Kelvorn Network$"
-hints; settle; xdotool key t
+hints; xdotool key t
 shown "^Statistics$" 10
 shot 09-statistics-after-give-up
 xdotool key Escape; gone "^Statistics$"
