@@ -108,13 +108,17 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   QStringList captions;
   for (QAction* a : form.findChild<QMenu*>("PopupMenu1")->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&New Game", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates", "-",
-                                   "S&kins", "&Background...", "Reset &window size", "Sound &OFF", "&Sound Selection...", "-", "&Help",
-                                   "&About..."}));
-  QStringList pegs, colors;
+                                   "S&kins", "&Background...", "Reset &window size", "Sound &OFF",
+                                   "&Sound Selection...", "-", "&Help", "&About...", "-", "Hin&ts"}));
+  QStringList pegs, colors, hints;
   for (QAction* a : test::SubMenu(form, "PegsMenu")->actions()) pegs << a->text();
   for (QAction* a : test::SubMenu(form, "ColorMenu")->actions()) colors << a->text();
+  for (QAction* a : test::SubMenu(form, "HintsMenu")->actions()) hints << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(pegs, (QStringList{"&4 Pegs", "&5 Pegs", "&6 Pegs", "&7 Pegs", "&8 Pegs"}));
   EXPECT_EQ(colors, (QStringList{"&6 Colors", "&8 Colors", "&10 Colors", "1&2 Colors"}));
+  EXPECT_EQ(hints, (QStringList{"&Suggest a guess", "Codes still possible", "&Reveal one peg",
+                                "Let the computer &finish", "&Give up", "-", "S&tatistics..."}));
+  EXPECT_FALSE(test::Item(form, "CodesLeft1")->isEnabled()) << "an information line";
   EXPECT_TRUE(test::Item(form, "Duplicates")->isCheckable());
   EXPECT_EQ(test::Item(form, "Duplicates")->actionGroup(), nullptr) << "a plain check mark";
   EXPECT_NE(test::Item(form, "N4Pegs1")->actionGroup(), nullptr);
