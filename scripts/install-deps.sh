@@ -9,6 +9,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   xvfb xauth xdotool
+  # The start-up benchmark's probe watches windows through xcb.
+  libxcb1-dev
   fonts-dejavu-core
   # Faces metric-compatible with the windows' Times New Roman and Arial.
   fonts-liberation
