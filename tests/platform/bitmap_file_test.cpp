@@ -89,6 +89,27 @@ TEST(BitmapFile, LoadsEveryCommonKindPixelForPixel) {
   }
 }
 
+// The common 24-bit picture has a decoder of its own: it must give what Qt's
+// reader gives, format included, for either row order and any padding.
+TEST(BitmapFile, TwentyFourBitPicturesLoadAsQtsReaderDecodesThem) {
+  test::TempAppDir dir;
+  for (const bool topDown : {false, true}) {
+    for (const int width : {1, 2, 3, 4, 97}) {
+      BmpRecipe recipe;
+      recipe.Width = width;
+      recipe.Height = 5;
+      recipe.TopDown = topDown;
+      recipe.Pixel = [](int x, int y) { return static_cast<std::uint32_t>((x * 2654435761u) ^ (y * 40503u)) & 0xFFFFFFu; };
+      const std::string bytes = test::WriteBmp(recipe);
+      const QImage ours = LoadBitmapFile(dir.Write("pic.bmp", bytes));
+      const QImage qts = QImage::fromData(QByteArray::fromStdString(bytes), "BMP");
+      ASSERT_FALSE(qts.isNull());
+      EXPECT_EQ(ours.format(), qts.format()) << width << (topDown ? " top-down" : "");
+      EXPECT_EQ(ours, qts) << width << (topDown ? " top-down" : "");
+    }
+  }
+}
+
 TEST(BitmapFile, FindsTheFileWithoutRegardToCase) {
   test::TempAppDir dir;
   dir.Write("Skins/wood/kexec.bmp", test::MakeBmp24(3, 2, 0x00112233));
