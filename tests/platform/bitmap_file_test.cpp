@@ -92,7 +92,7 @@ TEST(BitmapFile, LoadsEveryCommonKindPixelForPixel) {
 // The common 24-bit picture has a decoder of its own: it must give what Qt's
 // reader gives, format included, for either row order and any padding.
 TEST(BitmapFile, TwentyFourBitPicturesLoadAsQtsReaderDecodesThem) {
-  test::TempAppDir dir;
+  test::TestDir dir;
   for (const bool topDown : {false, true}) {
     for (const int width : {1, 2, 3, 4, 97}) {
       BmpRecipe recipe;

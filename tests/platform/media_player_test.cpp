@@ -230,7 +230,7 @@ TEST(MediaPlayer, WithoutAnAudioDeviceOpenFailsWithTheLibrarysText) {
 // ---- Opening on a worker thread
 
 TEST(MediaPlayer, OpensOnAWorkerAndEndOpenTakesTheOutcome) {
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   for (const auto& [name, bytes] : {std::pair{"tune.wav", MakeWav(3000)}, std::pair{"tune.mid", MakeSimpleMidi(6)}}) {
     SCOPED_TRACE(name);
@@ -271,7 +271,7 @@ TEST(MediaPlayer, OpensOnAWorkerAndEndOpenTakesTheOutcome) {
 
 TEST(MediaPlayer, TheDeviceFailureOfAWorkerIsTheDevicesToo) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.wav", MakeWav(500)));
   player.BeginOpen(nullptr);
@@ -286,7 +286,7 @@ constexpr std::uintmax_t InFlightBytes = 4 * 2048 * 4;
 constexpr std::uintmax_t ListenBytes = 16384;
 
 TEST(MediaPlayer, MidiIsHeardSilentWhenStoppedAndStartsAgainFromTheTop) {
-  TempAppDir dir;
+  TestDir dir;
   test::DiskAudio output(dir.Path() / "output.raw");
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.mid", MakeSimpleMidi(40)));
@@ -319,7 +319,7 @@ TEST(MediaPlayer, AMidiTuneLeavesNoIdleWorkers) {
     std::error_code ec;
     return std::distance(fs::directory_iterator("/proc/self/task", ec), fs::directory_iterator());
   };
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.mid", MakeSimpleMidi(4)));
   player.Open();
@@ -328,7 +328,7 @@ TEST(MediaPlayer, AMidiTuneLeavesNoIdleWorkers) {
 }
 
 TEST(MediaPlayer, CloseForExitIsSilentAtOnceAndTheNextOpenStartsAfresh) {
-  TempAppDir dir;
+  TestDir dir;
   const fs::path tune = dir.Write("tune.mid", MakeSimpleMidi(40));
   {
     test::DiskAudio output(dir.Path() / "output.raw");
