@@ -65,7 +65,8 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   }
 
   setWindowTitle(QString::fromUtf8(DesignedCaption));
-  QFont designFont(FirstPresentFamily(SansSerifFamilies()));
+  // Matched when first drawn: the window shows no text at its start.
+  QFont designFont = DeferredFamilyFont(SansSerifFamilies());
   designFont.setPointSize(8);
   setFont(designFont);
   // Right presses and releases reach the window itself: the popup menu opens
@@ -176,21 +177,34 @@ void TForm1::FormCreate() {
   SetOuterHeight(settings::ReadDimension(settingsFile_, settings::HeightKey, defaults.height()));
   play_->PlaceShape3AndButtons();
   if (ShapeControl* first = play_->Shapes().PaletteShapes[1]) ColoreStartDrag(*first);
-  try {
-    music_->AtStartup();
-  } catch (const std::exception& e) {
-    failures << ErrorMessage(e);
-  }
-
-  for (const QString& failure : failures) KelvornApplication::ShowErrorBox(failure);
+  // The music opens while the window comes up; the start-up's boxes follow
+  // its open all the same, in their order.
+  music_->AtStartup([failures](std::exception_ptr musicFailure) mutable {
+    if (musicFailure) {
+      try {
+        std::rethrow_exception(musicFailure);
+      } catch (const std::exception& e) {
+        failures << ErrorMessage(e);
+      } catch (...) {
+        failures << QStringLiteral("Unknown error");
+      }
+    }
+    for (const QString& failure : failures) KelvornApplication::ShowErrorBox(failure);
+  });
 }
 
 // ---- Shut-down
 
 void TForm1::FormClose() {
+  // The size is read while the window still has its frame; then the window
+  // leaves the screen at once, before the settings, the music and the
+  // farewell are seen to.
+  const int outerWidth = OuterWidth();
+  const int outerHeight = OuterHeight();
+  hide();
   try {
-    settings::WriteShutdown(settingsFile_, play_->Game().PegCount, play_->Game().ColorCount, OuterWidth(),
-                            OuterHeight());
+    settings::WriteShutdown(settingsFile_, play_->Game().PegCount, play_->Game().ColorCount, outerWidth,
+                            outerHeight);
   } catch (const std::exception& e) {
     // Shown once; the window still closes.
     KelvornApplication::ShowErrorBox(ErrorMessage(e));

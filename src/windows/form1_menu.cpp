@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <optional>
 
 #include "platform/application.h"
 #include "windows/form1.h"
@@ -82,6 +83,8 @@ const QString MusicIsOff = QStringLiteral("Sound &ON");
 
 void TForm1::CreateMenu() {
   PopupMenu1 = new QMenu(this);
+  // Only the Sound item has a tooltip: why there is no music.
+  PopupMenu1->setToolTipsVisible(true);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   QMenu* menus[] = {PopupMenu1, nullptr, nullptr, nullptr};
   QActionGroup* groups[] = {nullptr, nullptr, nullptr, nullptr};
@@ -146,6 +149,9 @@ void TForm1::UpdateNetworkMenus(bool gameItems) {
 void TForm1::ShowMusicState(MusicState state) {
   Sound->setText(state == MusicState::Off ? MusicIsOff : MusicIsOn);
   Sound->setEnabled(state != MusicState::NoMusic);
+  // Why there is no music, when no tune can play here at all.
+  const std::optional<QString>& deviceFailure = music_->DeviceFailure();
+  Sound->setToolTip(state == MusicState::NoMusic && deviceFailure ? *deviceFailure : QString());
 }
 
 }  // namespace kelvorn
