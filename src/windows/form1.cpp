@@ -97,6 +97,21 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
 
   FormCreate();
   CenterOnScreen();
+  // Run once the program's event loop runs: by then the window has been
+  // shown, or is not to be.
+  QTimer::singleShot(0, this, [this] { OpenMusicAfterFirstFrame(); });
+}
+
+void TForm1::OpenMusicAfterFirstFrame() {
+  constexpr int NoFrameMs = 500;
+  if (isVisible() && !painted_) {
+    musicAwaitsFrame_ = true;
+    QTimer::singleShot(NoFrameMs, this, [this] {
+      if (std::exchange(musicAwaitsFrame_, false)) music_->BeginStartupOpen();
+    });
+    return;
+  }
+  music_->BeginStartupOpen();
 }
 
 TForm1::~TForm1() = default;
@@ -385,6 +400,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::paintEvent(QPaintEvent*) {
   RunGuarded([this] { FormPaint(this); });
+  if (!std::exchange(painted_, true) && std::exchange(musicAwaitsFrame_, false)) {
+    // After this frame has reached the screen.
+    QTimer::singleShot(0, this, [this] { music_->BeginStartupOpen(); });
+  }
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {

@@ -158,6 +158,11 @@ class TForm1 : public QWidget, private MessagesHost {
   std::unique_ptr<MusicController> music_;
   std::unique_ptr<PlayController> play_;
 
+  // The start-up's music opens after the first frame (or half a second
+  // after the window was made, if no frame comes).
+  void OpenMusicAfterFirstFrame();
+  bool painted_ = false;
+  bool musicAwaitsFrame_ = false;
   bool closed_ = false;
   bool centred_ = false;
   // The frame assumed when the outer size was last applied; once the real

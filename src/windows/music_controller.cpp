@@ -121,8 +121,14 @@ void MusicController::AtStartup(Settled settled) {
   player.SetTimeFormat(MediaTimeFormat::Milliseconds);
   startingUp_ = true;
   settled_ = std::move(settled);
+}
+
+void MusicController::BeginStartupOpen() {
+  if (!startingUp_ || startupOpenBegun_) return;
+  startupOpenBegun_ = true;
   QObject* wake = wake_.get();
-  player.BeginOpen([this, wake] { QMetaObject::invokeMethod(wake, [this] { FinishStartup(); }, Qt::QueuedConnection); });
+  Player().BeginOpen(
+      [this, wake] { QMetaObject::invokeMethod(wake, [this] { FinishStartup(); }, Qt::QueuedConnection); });
 }
 
 void MusicController::FinishStartup() {
@@ -130,7 +136,11 @@ void MusicController::FinishStartup() {
   startingUp_ = false;
   std::exception_ptr failure;
   try {
-    Player().EndOpen();
+    if (startupOpenBegun_) {
+      Player().EndOpen();
+    } else {
+      Player().Open();
+    }
     PlayOpened();
   } catch (...) {
     failure = Failed(std::current_exception());

@@ -51,13 +51,15 @@ class MusicController {
   // ---- Start-up: the stored file, played when it exists.
   void SetStoredMusic(std::filesystem::path musicPath);
   // Opening a tune takes tens of milliseconds (the audio libraries, the
-  // device, a MIDI synthesiser and its soundfont), so at start-up it is done
-  // on a worker while the window comes up. `settled` runs on this thread with
-  // what failed (or null) once the music plays or has failed: from the event
-  // loop, or from the first music command that comes before; at once when
-  // there is no music file.
+  // device, a MIDI synthesiser and its soundfont), so at start-up it waits
+  // for BeginStartupOpen, which the window calls once its first frame is
+  // up, and is then done on a worker. `settled` runs on this thread with what
+  // failed (or null) once the music plays or has failed: from the event loop,
+  // or from the first music command that comes before (which opens it there
+  // and then if it has not begun); at once when there is no music file.
   using Settled = std::function<void(std::exception_ptr failure)>;
   void AtStartup(Settled settled);
+  void BeginStartupOpen();
   // Whether the start-up's open has not settled yet.
   bool StartingUp() const { return startingUp_; }
 
@@ -101,6 +103,7 @@ class MusicController {
   std::unique_ptr<QObject> wake_;
   std::unique_ptr<MediaPlayer> player_;
   bool startingUp_ = false;
+  bool startupOpenBegun_ = false;
   Settled settled_;
   std::optional<QString> deviceFailure_;
   bool deviceFailureTold_ = false;

@@ -397,6 +397,39 @@ TEST_F(MusicTest, StartUpWithAGoodTunePlaysItOnceTheOpenHasEnded) {
   EXPECT_TRUE(errorBox.messages.isEmpty());
 }
 
+// A shown window puts its first frame up, then opens the tune; one whose
+// frame never comes (it paints nothing) gets its music all the same.
+TEST_F(MusicTest, AShownWindowOpensTheMusicOnceItsFirstFrameIsUp) {
+  BaseTune(MakeSimpleMidi(8), "Audio.mid");
+  for (const bool paints : {true, false}) {
+    SCOPED_TRACE(paints ? "painted" : "never painted");
+    TForm1& f = window.Begin();
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+    } counter;
+    f.installEventFilter(&counter);
+    f.setUpdatesEnabled(paints);
+    f.show();
+    std::optional<int> paintsWhenOpening;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          if (!paintsWhenOpening && (f.Music().Player().Opening() || !f.Music().StartingUp()))
+            paintsWhenOpening = counter.paints;
+          return !f.Music().StartingUp();
+        },
+        WaitMs));
+    if (paints) {
+      EXPECT_GE(paintsWhenOpening.value_or(0), 1) << "the first frame came first";
+    }
+    EXPECT_EQ(MusicState(f), "on");
+    f.removeEventFilter(&counter);
+  }
+}
+
 // A music command given before the open has ended finishes the start-up
 // first, then acts on the music it left.
 TEST_F(MusicTest, ACommandBeforeTheOpenHasEndedActsOnTheStartedMusic) {
