@@ -2,12 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTextDocument>
-
-#include <QTest>
-
-#include <QScrollBar>
-
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
