@@ -27,7 +27,7 @@ namespace {
 QImage BuiltInPicture(const char* name) {
   // Compiled into the program; a null picture only if the build lost them,
   // and then the buttons are merely invisible.
-  return QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(QLatin1String(name)));
+  return LoadBitmapResource(QStringLiteral(":/bitmaps/%1.bmp").arg(QLatin1String(name)));
 }
 
 // A folder name shown as a caption: "&" would otherwise mark an access key
