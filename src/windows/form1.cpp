@@ -72,6 +72,9 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   // Right presses and releases reach the window itself: the popup menu opens
   // on the release, over the board's objects too.
   setContextMenuPolicy(Qt::PreventContextMenu);
+  // The window paints every pixel itself (the tiles, else its colour): Qt
+  // need not fill it first, which at 4K costs as much as the tiles.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   resize(DesignedWidth, DesignedHeight);
 
   CreateMenu();
@@ -235,7 +238,8 @@ void TForm1::FormResize(QObject*) { play_->LayOut(); }
 
 void TForm1::FormPaint(QObject*) {
   QPainter painter(this);
-  look_->PaintBackground(painter, QSize(OuterWidth(), OuterHeight()));
+  if (!look_->PaintBackground(painter, QSize(OuterWidth(), OuterHeight())))
+    painter.fillRect(rect(), palette().brush(QPalette::Window));
 }
 
 void TForm1::ColoreStartDrag(ShapeControl& source) { play_->PickColor(source); }

@@ -60,8 +60,9 @@ class LookController {
   void ChooseBackground(const QString& fileName);
 
   // ---- Painting: the background tiled from the client's top-left corner
-  // over the window's outer size.
-  void PaintBackground(QPainter& painter, QSize outer) const;
+  // over the window's outer size. False when there is none to draw (the
+  // window's own colour is to show); the tiles cover the window otherwise.
+  bool PaintBackground(QPainter& painter, QSize outer) const;
 
   // ---- Shut-down: the buttons keep the copies they show.
   void ReleaseButtonPictures();
