@@ -51,7 +51,7 @@ struct AudioLibraries {
 #define KELVORN_AUDIO_FUNCTIONS(X)                                                                               \
   X(sdl, SDL_SetHint) X(sdl, SDL_InitSubSystem) X(sdl, SDL_QuitSubSystem) X(sdl, SDL_GetError) X(sdl, SDL_getenv) \
   X(sdl, SDL_RWFromConstMem) X(sdl, SDL_NewAudioStream) X(sdl, SDL_AudioStreamPut) X(sdl, SDL_AudioStreamGet)     \
-  X(sdl, SDL_FreeAudioStream)                                                                                     \
+  X(sdl, SDL_FreeAudioStream) X(sdl, SDL_TLSCleanup)                                                              \
   X(mixer, Mix_OpenAudio) X(mixer, Mix_CloseAudio) X(mixer, Mix_QuerySpec) X(mixer, Mix_SetPostMix)               \
   X(mixer, Mix_HookMusic) X(mixer, Mix_LoadMUS) X(mixer, Mix_FreeMusic) X(mixer, Mix_MusicDuration)               \
   X(mixer, Mix_PlayMusic) X(mixer, Mix_PauseMusic) X(mixer, Mix_ResumeMusic) X(mixer, Mix_HaltMusic)              \
@@ -90,6 +90,8 @@ AudioLibraries LoadAudioLibraries() {
 }
 #undef KELVORN_AUDIO_FUNCTIONS
 
+std::atomic<bool> audioLoaded{false};
+
 // The libraries, loaded by the first caller; a failure is kept and thrown to
 // every caller after it.
 const AudioLibraries& Audio() {
@@ -99,12 +101,19 @@ const AudioLibraries& Audio() {
   std::call_once(once, [] {
     try {
       api = LoadAudioLibraries();
+      audioLoaded = true;
     } catch (...) {
       failure = std::current_exception();
     }
   });
   if (failure) std::rethrow_exception(failure);
   return api;
+}
+
+// What SDL keeps for a thread of its callers (its error text) is freed only
+// by SDL's own threads as they end; a worker of ours frees it itself.
+void EndAudioThread() {
+  if (audioLoaded) Audio().SDL_TLSCleanup();
 }
 
 std::string MixerError() { return Audio().SDL_GetError(); }
@@ -390,6 +399,7 @@ void MediaPlayer::BeginOpen(std::function<void()> done) {
     } catch (...) {
       openFailure_ = std::current_exception();
     }
+    EndAudioThread();
     if (done) done();
   });
 }
