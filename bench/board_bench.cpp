@@ -32,11 +32,35 @@ struct Sized {
 };
 constexpr Sized kSizes[] = {{470, 485}, {3840, 2160}};
 
-// One shown main window with the largest board, in a folder of its own.
+// A skin's background: 478 by 512 pixels of 24 bits, as the base skin's.
+void WriteBackground(const QString& path) {
+  constexpr int W = 478, H = 512, Row = (W * 3 + 3) / 4 * 4;
+  QByteArray bmp(54 + Row * H, '\0');
+  auto put32 = [&](int at, quint32 v) { for (int i = 0; i < 4; ++i) bmp[at + i] = char(v >> (8 * i)); };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put32(2, bmp.size());
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, W);
+  put32(22, H);
+  bmp[26] = 1;
+  bmp[28] = 24;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      for (int c = 0; c < 3; ++c) bmp[54 + y * Row + x * 3 + c] = char((x * (c + 1) + y * (3 - c)) & 0xFF);
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(bmp);
+}
+
+// One shown main window with the largest board, in a folder of its own;
+// with a tiled background when asked.
 class Window {
  public:
-  explicit Window(Sized size) {
-    QDir(dir_.path()).mkdir(QStringLiteral("Skins"));
+  explicit Window(Sized size, bool background = false) {
+    QDir(dir_.path()).mkpath(QStringLiteral("Skins/base"));
+    if (background) WriteBackground(dir_.filePath(QStringLiteral("Skins/base/back.bmp")));
     QFile ini(dir_.filePath(QStringLiteral("Kelvorn.ini")));
     ini.open(QIODevice::WriteOnly);
     ini.write("[MAIN]\r\nPEGS=8\r\nCOLORS=12\r\n");
@@ -94,18 +118,32 @@ void BM_ResizeAndRepaint(benchmark::State& state, int size) {
   Window window(s);
   TForm1& form = window.Form();
   const QWidget* probe = form.Play().Shape3();  // its left is round(CW / 1.07)
+  // The size change's own repaint comes in processEvents, then the explicit
+  // one: two repaints of the whole window a round, shown as "paints".
+  struct PaintCounter : QObject {
+    long paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  form.installEventFilter(&counter);
   int w = s.width;
+  long rounds = 0;
   for (auto _ : state) {
     w = w == s.width ? s.width + 7 : s.width;
     const int before = probe->x();
     form.resize(w, s.height);
     QCoreApplication::processEvents();
     form.repaint();
+    ++rounds;
     if (probe->x() == before) {
       state.SkipWithError("the resize did not lay the board out");
       break;
     }
   }
+  form.removeEventFilter(&counter);
+  if (rounds) state.counters["paints"] = static_cast<double>(counter.paints) / static_cast<double>(rounds);
 }
 BENCHMARK_CAPTURE(BM_ResizeAndRepaint, client_470x485, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ResizeAndRepaint, client_3840x2160, 1)->Unit(benchmark::kMillisecond);
@@ -119,6 +157,15 @@ void BM_Repaint(benchmark::State& state, int size) {
 }
 BENCHMARK_CAPTURE(BM_Repaint, client_470x485, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Repaint, client_3840x2160, 1)->Unit(benchmark::kMillisecond);
+
+// The repaint with a skin's background tiled under the board.
+void BM_RepaintOverBackground(benchmark::State& state, int size) {
+  const Sized s = kSizes[size];
+  Window window(s, /*background=*/true);
+  TForm1& form = window.Form();
+  for (auto _ : state) form.repaint();
+}
+BENCHMARK_CAPTURE(BM_RepaintOverBackground, client_3840x2160, 1)->Unit(benchmark::kMillisecond);
 
 // Destroys the 212 shapes of the largest board and creates them anew.
 void BM_BuildBoard(benchmark::State& state, int size) {

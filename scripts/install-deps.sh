@@ -7,8 +7,10 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools
-  libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   xvfb xauth xdotool
+  # The start-up benchmark's probe watches windows through xcb.
+  libxcb1-dev
   fonts-dejavu-core
   # Faces metric-compatible with the windows' Times New Roman and Arial.
   fonts-liberation

@@ -1,13 +1,15 @@
 #include <QIcon>
+#include <QPixmap>
 
 #include "platform/application.h"
 #include "platform/app_environment.h"
+#include "platform/bitmap_file.h"
 #include "windows/form1.h"
 
 int main(int argc, char** argv) {
   kelvorn::KelvornApplication app(argc, argv);
   // The game's emblem from the About window stands for it on the task bar.
-  app.setWindowIcon(QIcon(QStringLiteral(":/about/logo.bmp")));
+  app.setWindowIcon(QIcon(QPixmap::fromImage(kelvorn::LoadBitmapResource(QStringLiteral(":/about/logo.bmp")))));
   kelvorn::AppEnvironment env;
   env.AppDir = kelvorn::ProgramDir();
   kelvorn::TForm1 form(env);

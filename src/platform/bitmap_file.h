@@ -12,4 +12,10 @@ namespace kelvorn {
 
 QImage LoadBitmapFile(const std::filesystem::path& path);
 
+// A bitmap compiled into the program (a Qt resource path, ":/..."): a null
+// picture when it is missing or unreadable. The common kinds are decoded
+// here, not by Qt's image reader, whose first use looks through the image
+// plugins installed (a millisecond and more on the way to the first frame).
+QImage LoadBitmapResource(const QString& resourcePath);
+
 }  // namespace kelvorn

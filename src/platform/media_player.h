@@ -1,16 +1,25 @@
 #pragma once
 // The background music player: one wave or MIDI file at a time, played in the
-// background through SDL2_mixer, with the operations of a desktop media
-// player. Nothing here waits for a tune to end; the caller restarts it.
+// background, with the operations of a desktop media player. Nothing here
+// waits for a tune to end; the caller restarts it.
+//
+// Wave files play through SDL2_mixer; MIDI files through a FluidSynth
+// synthesiser of the player's own, mixed in as the mixer's music. Both
+// libraries are bound on the first Open, not at the program's start: a
+// program that plays no music never loads them.
 //
 // SDL_mixer has one music stream per process, so one player is open at a
 // time. Opening starts the audio device and closing releases it; the driver is
 // the one SDL picks (or SDL_AUDIODRIVER names) at that moment.
 
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace kelvorn {
 
@@ -26,6 +35,13 @@ enum class MediaMode { NotOpen, Stopped, Playing, Paused };
 class MediaError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// No file can be played at all: the audio device cannot be opened (no sound
+// server, no such driver) or the audio libraries cannot be loaded.
+class MediaDeviceError : public MediaError {
+ public:
+  using MediaError::MediaError;
 };
 
 // Play, Stop, Pause, Rewind, Length and Position throw
@@ -44,9 +60,19 @@ class MediaPlayer {
   void SetTimeFormat(MediaTimeFormat format) { timeFormat_ = format; }
 
   // Closes the file opened before, then opens FileName, ready and stopped at
-  // its start. Throws MediaError when there is no audio device or the file
-  // cannot be played; the player is then closed.
+  // its start. Throws MediaDeviceError when there is no audio device and
+  // MediaError when the file cannot be played; the player is then closed.
   void Open();
+  // Open on a worker thread: returns at once, and `done` runs on that thread
+  // once the file is open or has failed. EndOpen then takes the outcome.
+  // Until then the player counts as closed, and any other call waits for the
+  // worker first.
+  void BeginOpen(std::function<void()> done);
+  // Waits for the open that BeginOpen started, and throws what Open would
+  // have thrown. Nothing when no open is under way.
+  void EndOpen();
+  // Whether BeginOpen's open has not been taken by EndOpen yet.
+  bool Opening() const { return opening_; }
   // Plays from the current position, returning at once; a tune that has
   // ended is rewound first.
   void Play();
@@ -60,6 +86,11 @@ class MediaPlayer {
   int Length() const;
   // Closes the file and releases the audio device; nothing when closed.
   void Close();
+  // Close for a program about to end: the sound stops at once, while the
+  // synthesiser and the device, which take a tenth of a second and more to
+  // release, are left to the end of the process (or to the next Open of any
+  // player, which releases them first).
+  void CloseForExit();
 
   bool IsOpen() const;
   MediaMode Mode() const;
@@ -70,10 +101,22 @@ class MediaPlayer {
   struct Tune;
   void RequireOpen() const;
   bool AtEnd() const;
+  // Joins a worker still opening; its failure waits for EndOpen.
+  void Settle() const;
+  static std::unique_ptr<Tune> OpenTune(const std::filesystem::path& fileName);
+  // Tunes closed for the program's end: released by the next open, or never.
+  static void Park(std::unique_ptr<Tune> tune);
+  static void ReleaseParked();
+  static std::vector<Tune*>& ParkedTunes();
 
   std::filesystem::path fileName_;
   MediaTimeFormat timeFormat_ = MediaTimeFormat::Milliseconds;
-  std::unique_ptr<Tune> tune_;
+  // Mutable so that the const queries can wait for the worker.
+  mutable std::unique_ptr<Tune> tune_;
+  mutable std::thread worker_;
+  mutable std::unique_ptr<Tune> opened_;
+  mutable std::exception_ptr openFailure_;
+  bool opening_ = false;
 };
 
 }  // namespace kelvorn

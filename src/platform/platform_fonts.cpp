@@ -23,6 +23,12 @@ QString FirstPresentFamily(const QStringList& wanted) {
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
+QFont DeferredFamilyFont(const QStringList& families) {
+  QFont font;
+  font.setFamilies(families);
+  return font;
+}
+
 QFont PixelFont(const QStringList& families, int pixelSize, bool bold, bool italic) {
   QFont font(FirstPresentFamily(families));
   font.setPixelSize(std::max(1, pixelSize));

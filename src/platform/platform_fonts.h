@@ -18,6 +18,12 @@ QStringList SerifFamilies();
 // of the platform's general font.
 QString FirstPresentFamily(const QStringList& wanted);
 
+// A font of the families in order, the first present one being taken when
+// the font is first drawn or measured rather than now: listing the families
+// reads every installed font, which a window showing no text at its start
+// need not wait for. Its family() is the list's first, present or not.
+QFont DeferredFamilyFont(const QStringList& families);
+
 // A font of the first present family, its height in pixels.
 QFont PixelFont(const QStringList& families, int pixelSize, bool bold = false, bool italic = false);
 

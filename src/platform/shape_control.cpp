@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace kelvorn {
 
@@ -32,33 +35,116 @@ void ShapeControl::SetPenColor(Color color) {
   update();
 }
 
-void ShapeControl::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+namespace {
+
+// Draws the figure of a shape into a painter on a box of the given size.
+void DrawFigure(QPainter& p, ShapeControl::Kind kind, QSize size, Color brush, Color pen) {
   p.setRenderHint(QPainter::Antialiasing, true);
-  QPen pen(ToQColor(pen_));
-  pen.setWidth(1);
-  p.setPen(pen);
-  if (brush_ == NoColor)
+  QPen outline(ToQColor(pen));
+  outline.setWidth(1);
+  p.setPen(outline);
+  if (brush == NoColor)
     p.setBrush(Qt::NoBrush);
   else
-    p.setBrush(ToQColor(brush_));
+    p.setBrush(ToQColor(brush));
   // Half a pixel in, so a one-pixel outline falls on whole pixels.
-  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF box = QRectF(QRect(QPoint(0, 0), size)).adjusted(0.5, 0.5, -0.5, -0.5);
   const qreal side = std::min(box.width(), box.height());
   const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-  switch (shape_) {
-    case Kind::Circle:
+  switch (kind) {
+    case ShapeControl::Kind::Circle:
       p.drawEllipse(square);
       break;
-    case Kind::RoundSquare:
+    case ShapeControl::Kind::RoundSquare:
       // Corners rounded by an ellipse a quarter of the side wide and high.
       p.drawRoundedRect(square, side / 8, side / 8);
       break;
-    case Kind::Rectangle:
+    case ShapeControl::Kind::Rectangle:
       p.setRenderHint(QPainter::Antialiasing, false);
-      p.drawRect(QRect(0, 0, width() - 1, height() - 1));
+      p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
       break;
   }
+}
+
+// The figures drawn so far, by kind, size and colours. A board holds a few
+// hundred shapes but only a handful of distinct figures (one size per kind
+// of hole, a dozen colours), and copying a drawn figure costs a fraction of
+// drawing a smoothed outline again on every repaint.
+class FigureCache {
+ public:
+  // The figure of a circle or rounded square of a box of the given size,
+  // cut to the pixels it can touch (the centred square and its smoothed
+  // edge); `at` is where that piece lies in the box.
+  const QImage& Get(ShapeControl::Kind kind, QSize size, Color brush, Color pen, qreal dpr, QPoint& at) {
+    const Key key{static_cast<int>(kind), size.width(), size.height(), brush, pen, dpr};
+    for (Entry& e : entries_)
+      if (e.key == key) {
+        e.used = ++clock_;
+        at = e.at;
+        return e.image;
+      }
+    if (entries_.size() >= Capacity) {
+      auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                     [](const Entry& a, const Entry& b) { return a.used < b.used; });
+      entries_.erase(oldest);
+    }
+    // The square's side, with a pixel's margin for the smoothed outline.
+    const int side = std::min(size.width(), size.height());
+    const QRect piece = QRect((size.width() - side) / 2 - 1, (size.height() - side) / 2 - 1, side + 2, side + 2)
+                            .intersected(QRect(QPoint(0, 0), size));
+    QImage image(piece.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+      QPainter p(&image);
+      p.translate(-piece.topLeft());
+      DrawFigure(p, kind, size, brush, pen);
+    }
+    entries_.push_back({key, std::move(image), piece.topLeft(), ++clock_});
+    at = piece.topLeft();
+    return entries_.back().image;
+  }
+
+ private:
+  struct Key {
+    int kind;
+    int width;
+    int height;
+    Color brush;
+    Color pen;
+    qreal dpr;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct Entry {
+    Key key;
+    QImage image;
+    QPoint at;
+    std::uint64_t used;
+  };
+  // Enough for every figure of the largest board at two sizes.
+  static constexpr std::size_t Capacity = 96;
+  std::vector<Entry> entries_;
+  std::uint64_t clock_ = 0;
+};
+
+FigureCache& Figures() {
+  static FigureCache cache;
+  return cache;
+}
+
+}  // namespace
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+  if (width() <= 0 || height() <= 0) return;
+  QPainter p(this);
+  if (shape_ == Kind::Rectangle) {
+    // Two lines and a fill: cheaper drawn than copied.
+    DrawFigure(p, shape_, size(), brush_, pen_);
+    return;
+  }
+  QPoint at;
+  const QImage& figure = Figures().Get(shape_, size(), brush_, pen_, devicePixelRatioF(), at);
+  p.drawImage(at, figure);
 }
 
 ShapeControl* ShapeControl::TargetAt(QPoint globalPos) const {

@@ -78,7 +78,8 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   }
 
   setWindowTitle(QString::fromUtf8(DesignedCaption));
-  QFont designFont(FirstPresentFamily(SansSerifFamilies()));
+  // Matched when first drawn: the window shows no text at its start.
+  QFont designFont = DeferredFamilyFont(SansSerifFamilies());
   designFont.setPointSize(8);
   setFont(designFont);
   // Right presses and releases reach the window itself: the popup menu opens
@@ -87,6 +88,9 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   // Below it the board's objects stop being usable; asked-for sizes (the
   // stored one, a skin's picture) below it open at it.
   setMinimumSize(layout::MinClientWidth, layout::MinClientHeight);
+  // The window paints every pixel itself (the tiles, else its colour): Qt
+  // need not fill it first, which at 4K costs as much as the tiles.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   resize(DesignedWidth, DesignedHeight);
 
   CreateMenu();
@@ -116,6 +120,21 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
 
   FormCreate();
   CenterOnScreen();
+  // Run once the program's event loop runs: by then the window has been
+  // shown, or is not to be.
+  QTimer::singleShot(0, this, [this] { OpenMusicAfterFirstFrame(); });
+}
+
+void TForm1::OpenMusicAfterFirstFrame() {
+  constexpr int NoFrameMs = 500;
+  if (isVisible() && !painted_) {
+    musicAwaitsFrame_ = true;
+    QTimer::singleShot(NoFrameMs, this, [this] {
+      if (std::exchange(musicAwaitsFrame_, false)) music_->BeginStartupOpen();
+    });
+    return;
+  }
+  music_->BeginStartupOpen();
 }
 
 TForm1::~TForm1() = default;
@@ -202,22 +221,35 @@ void TForm1::FormCreate() {
   SetOuterHeight(settings::ReadDimension(settingsFile_, settings::HeightKey, defaults.height()));
   play_->PlaceShape3AndButtons();
   if (ShapeControl* first = play_->Shapes().PaletteShapes[1]) ColoreStartDrag(*first);
-  try {
-    music_->AtStartup();
-  } catch (const std::exception& e) {
-    failures << ErrorMessage(e);
-  }
-
-  for (const QString& failure : failures) KelvornApplication::ShowErrorBox(failure);
+  // The music opens while the window comes up; the start-up's boxes follow
+  // its open all the same, in their order.
+  music_->AtStartup([failures](std::exception_ptr musicFailure) mutable {
+    if (musicFailure) {
+      try {
+        std::rethrow_exception(musicFailure);
+      } catch (const std::exception& e) {
+        failures << ErrorMessage(e);
+      } catch (...) {
+        failures << QStringLiteral("Unknown error");
+      }
+    }
+    for (const QString& failure : failures) KelvornApplication::ShowErrorBox(failure);
+  });
 }
 
 // ---- Shut-down
 
 void TForm1::FormClose() {
   hints_->StopFinishing();
+  // The size is read while the window still has its frame; then the window
+  // leaves the screen at once, before the settings, the music and the
+  // farewell are seen to.
+  const int outerWidth = OuterWidth();
+  const int outerHeight = OuterHeight();
+  hide();
   try {
-    settings::WriteShutdown(settingsFile_, play_->Game().PegCount, play_->Game().ColorCount, OuterWidth(),
-                            OuterHeight());
+    settings::WriteShutdown(settingsFile_, play_->Game().PegCount, play_->Game().ColorCount, outerWidth,
+                            outerHeight);
   } catch (const std::exception& e) {
     // Shown once; the window still closes.
     KelvornApplication::ShowErrorBox(ErrorMessage(e));
@@ -238,7 +270,8 @@ void TForm1::FormResize(QObject*) {
 
 void TForm1::FormPaint(QObject*) {
   QPainter painter(this);
-  look_->PaintBackground(painter, QSize(OuterWidth(), OuterHeight()));
+  if (!look_->PaintBackground(painter, QSize(OuterWidth(), OuterHeight())))
+    painter.fillRect(rect(), palette().brush(QPalette::Window));
   look_->PaintPanels(painter, {width(), height(), play_->Game().PegCount, play_->Game().ColorCount, 1});
 }
 
@@ -463,6 +496,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::paintEvent(QPaintEvent*) {
   RunGuarded([this] { FormPaint(this); });
+  if (!std::exchange(painted_, true) && std::exchange(musicAwaitsFrame_, false)) {
+    // After this frame has reached the screen.
+    QTimer::singleShot(0, this, [this] { music_->BeginStartupOpen(); });
+  }
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {

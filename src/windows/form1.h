@@ -191,6 +191,11 @@ class TForm1 : public QWidget, private MessagesHost {
   std::unique_ptr<PlayController> play_;
   std::unique_ptr<HintsController> hints_;
 
+  // The start-up's music opens after the first frame (or half a second
+  // after the window was made, if no frame comes).
+  void OpenMusicAfterFirstFrame();
+  bool painted_ = false;
+  bool musicAwaitsFrame_ = false;
   bool closed_ = false;
   bool centred_ = false;
   // The frame assumed when the outer size was last applied; once the real

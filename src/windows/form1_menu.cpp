@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <array>
+#include <optional>
 
 #include "platform/application.h"
 #include "windows/form1.h"
@@ -96,6 +97,8 @@ const QString MusicIsOff = QStringLiteral("Sound &ON");
 
 void TForm1::CreateMenu() {
   PopupMenu1 = new QMenu(this);
+  // Only the Sound item has a tooltip: why there is no music.
+  PopupMenu1->setToolTipsVisible(true);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   constexpr auto groupCount = static_cast<std::size_t>(MenuGroup::Count);
   std::array<QMenu*, groupCount> menus{PopupMenu1};
@@ -188,6 +191,9 @@ void TForm1::ShowHintsState() {
 void TForm1::ShowMusicState(MusicState state) {
   Sound->setText(state == MusicState::Off ? MusicIsOff : MusicIsOn);
   Sound->setEnabled(state != MusicState::NoMusic);
+  // Why there is no music, when no tune can play here at all.
+  const std::optional<QString>& deviceFailure = music_->DeviceFailure();
+  Sound->setToolTip(state == MusicState::NoMusic && deviceFailure ? *deviceFailure : QString());
 }
 
 }  // namespace kelvorn

@@ -28,7 +28,7 @@ namespace {
 QImage BuiltInPicture(const char* name) {
   // Compiled into the program; a null picture only if the build lost them,
   // and then the buttons are merely invisible.
-  return QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(QLatin1String(name)));
+  return LoadBitmapResource(QStringLiteral(":/bitmaps/%1.bmp").arg(QLatin1String(name)));
 }
 
 // A folder name shown as a caption: "&" would otherwise mark an access key
@@ -187,18 +187,19 @@ void LookController::ChooseBackground(const QString& fileName) {
 
 // ---- Painting
 
-void LookController::PaintBackground(QPainter& painter, QSize outer) const {
+bool LookController::PaintBackground(QPainter& painter, QSize outer) const {
   // Without its file the background is not drawn, whatever picture is held;
   // an empty picture draws nothing either: the window's own colour shows.
-  if (!BackgroundShown()) return;
+  if (!BackgroundShown()) return false;
   const std::vector<TilePoint> origins =
       TileOrigins(backBitmap_.width(), backBitmap_.height(), outer.width(), outer.height());
-  if (origins.empty()) return;
+  if (origins.empty()) return false;
 
   // Converted once per paint, not once per tile.
   const QImage::Format fast = backBitmap_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
   const QImage tile = backBitmap_.format() == fast ? backBitmap_ : backBitmap_.convertToFormat(fast);
   for (const TilePoint& at : origins) painter.drawImage(QPoint(at.X, at.Y), tile);
+  return true;
 }
 
 bool LookController::BackgroundShown() const { return FileExists(look_.BackPath) && !backBitmap_.isNull(); }

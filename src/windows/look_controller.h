@@ -63,8 +63,9 @@ class LookController {
   void ChooseBackground(const QString& fileName);
 
   // ---- Painting: the background tiled from the client's top-left corner
-  // over the window's outer size.
-  void PaintBackground(QPainter& painter, QSize outer) const;
+  // over the window's outer size. False when there is none to draw (the
+  // window's own colour is to show); the tiles cover the window otherwise.
+  bool PaintBackground(QPainter& painter, QSize outer) const;
   // Over the background, the panels its skin asks for ("Skin.ini" beside
   // the background picture), for the board's layout at this client size
   // and game size; nothing for a skin without that file.

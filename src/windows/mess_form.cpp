@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/platform_fonts.h"
@@ -60,6 +61,10 @@ TMessForm::TMessForm(QWidget& owner, MessagesHost& host)
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton1Click(); }); });
 
   setTabOrder(Memo1, Edit1);
+  flush_ = new QTimer(this);
+  flush_->setSingleShot(true);
+  flush_->setInterval(FlushDelayMs);
+  connect(flush_, &QTimer::timeout, this, [this] { FlushLog(); });
   FormCreate();
 }
 
@@ -74,18 +79,38 @@ void TMessForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMessForm::AddLine(const QString& line) {
+  pending_ << (line.size() > MaxLineLength ? line.left(MaxLineLength - 1) + QChar(0x2026) : line);
+  if (!flush_->isActive()) flush_->start();
+}
+
+void TMessForm::FlushLog() const {
+  flush_->stop();
+  if (pending_.isEmpty()) return;
+  // Lines that the log would drop at once need not go in at all.
+  if (pending_.size() > MaxLogLines) pending_.erase(pending_.begin(), pending_.end() - MaxLogLines);
   // The log starts with one empty line; each line is its own paragraph.
   QTextCursor cursor(Memo1->document());
+  cursor.beginEditBlock();
   cursor.movePosition(QTextCursor::End);
-  cursor.insertBlock();
-  cursor.insertText(line.size() > MaxLineLength ? line.left(MaxLineLength - 1) + QChar(0x2026) : line);
+  for (const QString& line : std::as_const(pending_)) {
+    cursor.insertBlock();
+    cursor.insertText(line);
+  }
+  cursor.endEditBlock();
+  pending_.clear();
   Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
 
 QStringList TMessForm::Lines() const {
+  FlushLog();
   QStringList lines;
   for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) lines << b.text();
   return lines;
+}
+
+void TMessForm::showEvent(QShowEvent* event) {
+  FlushLog();
+  QWidget::showEvent(event);
 }
 
 void TMessForm::SpeedButton1Click() {

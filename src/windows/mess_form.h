@@ -9,6 +9,7 @@
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
+class QTimer;
 class QToolButton;
 
 #include "windows/messages_host.h"
@@ -36,10 +37,16 @@ class TMessForm : public QWidget {
   QLineEdit* Edit1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;
 
-  // Appends one line at the end of the log (cut to MaxLineLength).
+  // Appends one line at the end of the log (cut to MaxLineLength). Lines
+  // reach the shown log together, a moment later (FlushDelayMs), or when the
+  // window is shown or the log is read: laying out and repainting the log
+  // once for every line would cost a busy host more than relaying them.
   void AddLine(const QString& line);
-  // The log's lines, the starting empty one first.
+  static constexpr int FlushDelayMs = 30;
+  // The log's lines, the starting empty one first, lines just added too.
   QStringList Lines() const;
+  // Lines added but not yet in the shown log.
+  int PendingLines() const { return static_cast<int>(pending_.size()); }
 
   void FormCreate();
   void FormClose();
@@ -49,10 +56,17 @@ class TMessForm : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Puts the pending lines into the shown log, in one edit.
+  void FlushLog() const;
+
   MessagesHost& host_;
+  // Mutable: reading the log puts them in first.
+  mutable QStringList pending_;
+  QTimer* flush_ = nullptr;
 };
 
 }  // namespace kelvorn

@@ -3,6 +3,7 @@
 
 #include "windows/music_controller.h"
 
+#include <QObject>
 #include <QTimer>
 #include <exception>
 
@@ -36,9 +37,13 @@ std::exception_ptr WriteMusicPath(ProfileFile& file, const fs::path& musicPath) 
 
 }  // namespace
 
-MusicController::MusicController(QTimer& timer1, ProfileFile& settings) : timer1_(timer1), settings_(settings) {}
+MusicController::MusicController(QTimer& timer1, ProfileFile& settings)
+    : timer1_(timer1), settings_(settings), wake_(std::make_unique<QObject>()) {}
 
-MusicController::~MusicController() = default;
+MusicController::~MusicController() {
+  // The worker may still be opening: it ends before what it calls goes.
+  player_.reset();
+}
 
 void MusicController::SetOnStateChange(std::function<void(MusicState)> onChange) {
   onChange_ = std::move(onChange);
@@ -61,39 +66,90 @@ bool MusicController::HasMusicFile() const { return FileExists(musicPath_); }
 
 // Plays the file from its start; the state is left as it is (a skin's tune
 // starts even while the music is off, and the Sound command follows).
-void MusicController::StartMusic() {
+bool MusicController::StartMusic() {
   MediaPlayer& player = Player();
   try {
     player.SetFileName(musicPath_);
     player.SetTimeFormat(MediaTimeFormat::Milliseconds);
     player.Open();
-    player.Play();
-    timer1_.setInterval(player.Length() + RestartPauseMs);
-    // Qt's default coarse timer may fire up to a second early on long
-    // intervals, which would eat the pause between two plays.
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.start();
+    PlayOpened();
+    return true;
   } catch (...) {
-    player.Close();
-    timer1_.stop();
-    SetState(MusicState::NoMusic);
-    throw;
+    if (const std::exception_ptr failure = Failed(std::current_exception())) std::rethrow_exception(failure);
+    return false;
   }
+}
+
+void MusicController::PlayOpened() {
+  MediaPlayer& player = Player();
+  player.Play();
+  timer1_.setInterval(player.Length() + RestartPauseMs);
+  // Qt's default coarse timer may fire up to a second early on long
+  // intervals, which would eat the pause between two plays.
+  timer1_.setTimerType(Qt::PreciseTimer);
+  timer1_.start();
+  deviceFailure_.reset();
+}
+
+std::exception_ptr MusicController::Failed(std::exception_ptr failure) {
+  Player().Close();
+  timer1_.stop();
+  bool toldBefore = false;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const MediaDeviceError& e) {
+    deviceFailure_ = QString::fromUtf8(e.what());
+    toldBefore = std::exchange(deviceFailureTold_, true);
+  } catch (...) {
+  }
+  SetState(MusicState::NoMusic);
+  return toldBefore ? nullptr : failure;
 }
 
 void MusicController::Enable() {
   if (state_ == MusicState::NoMusic) SetState(MusicState::On);
 }
 
-void MusicController::AtStartup() {
-  if (HasMusicFile()) {
-    StartMusic();
-  } else {
+void MusicController::AtStartup(Settled settled) {
+  if (!HasMusicFile()) {
     SetState(MusicState::NoMusic);
+    if (settled) settled(nullptr);
+    return;
   }
+  MediaPlayer& player = Player();
+  player.SetFileName(musicPath_);
+  player.SetTimeFormat(MediaTimeFormat::Milliseconds);
+  startingUp_ = true;
+  settled_ = std::move(settled);
+}
+
+void MusicController::BeginStartupOpen() {
+  if (!startingUp_ || startupOpenBegun_) return;
+  startupOpenBegun_ = true;
+  QObject* wake = wake_.get();
+  Player().BeginOpen(
+      [this, wake] { QMetaObject::invokeMethod(wake, [this] { FinishStartup(); }, Qt::QueuedConnection); });
+}
+
+void MusicController::FinishStartup() {
+  if (!startingUp_) return;
+  startingUp_ = false;
+  std::exception_ptr failure;
+  try {
+    if (startupOpenBegun_) {
+      Player().EndOpen();
+    } else {
+      Player().Open();
+    }
+    PlayOpened();
+  } catch (...) {
+    failure = Failed(std::current_exception());
+  }
+  if (const Settled settled = std::exchange(settled_, nullptr)) settled(failure);
 }
 
 void MusicController::Switch() {
+  FinishStartup();
   // Without an open file there is nothing to switch (the item is disabled
   // then, but the skin and music commands switch directly).
   if (state_ == MusicState::NoMusic || !Player().IsOpen()) return;
@@ -111,6 +167,7 @@ void MusicController::Switch() {
 }
 
 void MusicController::Tick() {
+  FinishStartup();
   if (state_ != MusicState::On || !Player().IsOpen()) return;
   // A tune that has ended stands at its end, and Play starts it again.
   Player().Stop();
@@ -128,10 +185,11 @@ OpenDialogOptions MusicController::SelectionDialog() const {
 }
 
 void MusicController::Select(const QString& chosen) {
+  FinishStartup();
   dialogFileName_ = chosen;
   timer1_.stop();
   musicPath_ = Utf8ToPath(S(chosen));
-  StartMusic();
+  if (!StartMusic()) return;
   const std::exception_ptr writeFailure = WriteMusicPath(settings_, musicPath_);
   Enable();
   Switch();
@@ -139,13 +197,14 @@ void MusicController::Select(const QString& chosen) {
 }
 
 void MusicController::SkinStep(const fs::path& skinDir) {
+  FinishStartup();
   fs::path taken = skinDir / "Audio.wav";
   if (!FileExists(taken)) taken = skinDir / "Audio.mid";
   if (!FileExists(taken)) return;
 
   musicPath_ = taken;
   // Open closes the previous tune; Timer1 takes the new one's rhythm.
-  StartMusic();
+  if (!StartMusic()) return;
   Enable();
   const std::exception_ptr writeFailure = WriteMusicPath(settings_, musicPath_);
   Switch();
@@ -153,10 +212,13 @@ void MusicController::SkinStep(const fs::path& skinDir) {
 }
 
 void MusicController::AtShutdown() {
+  FinishStartup();
   if (!HasMusicFile()) return;
   MediaPlayer& player = Player();
   if (state_ == MusicState::On && player.IsOpen()) player.Stop();
-  player.Close();
+  // The program ends next: its end releases the synthesiser and the device,
+  // which would hold the end up by a tenth of a second and more.
+  player.CloseForExit();
 }
 
 }  // namespace kelvorn

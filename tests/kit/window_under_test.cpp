@@ -15,6 +15,13 @@ namespace kelvorn::test {
 WindowUnderTest::~WindowUnderTest() = default;
 
 TForm1& WindowUnderTest::Start() {
+  TForm1& f = Begin();
+  if (!QTest::qWaitFor([&] { return !f.Music().StartingUp(); }, 10000))
+    ADD_FAILURE() << "the start-up's music did not settle";
+  return f;
+}
+
+TForm1& WindowUnderTest::Begin() {
   form.reset();
   AppEnvironment env;
   env.AppDir = dir.Path();

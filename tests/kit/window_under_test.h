@@ -40,7 +40,11 @@ class WindowUnderTest {
 
   // Creates the main window on the folder (FormCreate runs); a window
   // started before is destroyed first, as one program ends before the next.
+  // Then runs the event loop until the start-up's music has opened (or
+  // failed) and its boxes are shown.
   TForm1& Start();
+  // Start without waiting for the music.
+  TForm1& Begin();
   // Start, then shown and exposed at this client size (the headless window
   // system has no frame: the outer size is the client size).
   TForm1& StartShown(int clientWidth, int clientHeight);

@@ -89,6 +89,58 @@ TEST(BitmapFile, LoadsEveryCommonKindPixelForPixel) {
   }
 }
 
+// The common kinds (uncompressed 1, 4, 8 and 24 bits) have a decoder of
+// their own: it must give what Qt's reader gives (its colour table made
+// full), format included, for either row order and any row padding.
+TEST(BitmapFile, TheCommonKindsLoadAsQtsReaderDecodesThem) {
+  test::TestDir dir;
+  for (const int bits : {1, 4, 8, 24}) {
+    for (const bool topDown : {false, true}) {
+      for (const int width : {1, 2, 3, 9, 97}) {
+        SCOPED_TRACE(std::to_string(bits) + " bits, " + std::to_string(width) + (topDown ? " wide, top-down" : " wide"));
+        BmpRecipe recipe;
+        recipe.Width = width;
+        recipe.Height = 5;
+        recipe.Bits = bits;
+        recipe.TopDown = topDown;
+        const auto mix = [](int x, int y) { return static_cast<std::uint32_t>((x * 2654435761u) ^ (y * 40503u)); };
+        if (bits <= 8) {
+          // A short table (three colours) at 4 and 8 bits: the rest black.
+          const int colours = bits == 1 ? 2 : 3;
+          for (int i = 0; i < colours; ++i) recipe.Palette.push_back(test::PlainColors[i + 1]);
+          recipe.Pixel = [=](int x, int y) { return mix(x, y) % static_cast<std::uint32_t>(colours); };
+        } else {
+          recipe.Pixel = [=](int x, int y) { return mix(x, y) & 0xFFFFFFu; };
+        }
+        const std::string bytes = test::WriteBmp(recipe);
+        const QImage ours = LoadBitmapFile(dir.Write("pic.bmp", bytes));
+        QImage qts = QImage::fromData(QByteArray::fromStdString(bytes), "BMP");
+        ASSERT_FALSE(qts.isNull());
+        EXPECT_EQ(ours.format(), qts.format());
+        ASSERT_EQ(ours.size(), qts.size());
+        if (bits <= 8) {
+          ASSERT_EQ(ours.colorCount(), 1 << qts.depth()) << "the table made full";
+          for (int i = 0; i < qts.colorCount(); ++i) EXPECT_EQ(ours.color(i), qts.color(i)) << "entry " << i;
+        }
+        for (int y = 0; y < qts.height(); ++y)
+          for (int x = 0; x < qts.width(); ++x) ASSERT_EQ(ours.pixel(x, y), qts.pixel(x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
+// Pictures compiled into the program load the same way (any Qt file path
+// does here); a missing or unreadable one is null.
+TEST(BitmapFile, BuiltInPicturesLoadFromTheProgramsResources) {
+  test::TestDir dir;
+  const auto path = dir.Write("res.bmp", test::MakeBmp24(7, 3, 0x00112233));
+  const QImage picture = LoadBitmapResource(QString::fromStdString(path.string()));
+  ASSERT_EQ(picture.size(), QSize(7, 3));
+  EXPECT_EQ(picture, LoadBitmapFile(path));
+  EXPECT_TRUE(LoadBitmapResource(":/no/such/picture.bmp").isNull());
+  EXPECT_TRUE(LoadBitmapResource(QString::fromStdString(dir.Write("junk.bmp", "junk").string())).isNull());
+}
+
 TEST(BitmapFile, FindsTheFileWithoutRegardToCase) {
   test::TestDir dir;
   dir.Write("Skins/wood/kexec.bmp", test::MakeBmp24(3, 2, 0x00112233));

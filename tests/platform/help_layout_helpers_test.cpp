@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include "platform/design_layout.h"
@@ -48,6 +49,18 @@ TEST(PlatformFonts, TakesTheFirstFamilyPresentAndNeverAMissingOne) {
   EXPECT_EQ(font.pixelSize(), 35);
   EXPECT_TRUE(font.bold());
   EXPECT_TRUE(font.italic());
+}
+
+TEST(PlatformFonts, ADeferredFontDrawsWithTheFirstPresentFamily) {
+  // Two faces that draw under their own names (not aliases, not "Name
+  // [Foundry]" spellings).
+  QStringList faces;
+  for (const QString& family : QFontDatabase::families())
+    if (faces.size() < 2 && !family.contains(u'[') && QFontInfo(QFont(family)).family() == family) faces << family;
+  ASSERT_EQ(faces.size(), 2);
+  EXPECT_EQ(QFontInfo(DeferredFamilyFont({"No Such Face 1", faces[1], faces[0]})).family(), faces[1]);
+  for (const QStringList& list : {SansSerifFamilies(), SerifFamilies()})
+    EXPECT_EQ(QFontInfo(DeferredFamilyFont(list)).family(), FirstPresentFamily(list)) << list.join(", ").toStdString();
 }
 
 TEST(PlatformFonts, FittingSizeIsTheLargestAtWhichEveryLineFits) {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <functional>
 
 #include "kit/music_env.h"
@@ -20,6 +23,8 @@ using test::MakeSimpleMidi;
 using test::MakeWav;
 using test::ScopedEnv;
 using test::TestDir;
+
+namespace fs = std::filesystem;
 
 constexpr int WaitMs = 10000;
 
@@ -160,6 +165,7 @@ TEST(MediaPlayer, OpenClosesThePreviousFileAndAFailureLeavesNoneOpen) {
     } catch (const MediaError& e) {
       EXPECT_NE(std::string(e.what()).find(b.error), std::string::npos) << e.what();
       EXPECT_FALSE(std::string(e.what()).empty());
+      EXPECT_EQ(dynamic_cast<const MediaDeviceError*>(&e), nullptr) << "the file's fault, not the device's";
     }
     EXPECT_FALSE(player.IsOpen()) << "the previous file is closed too";
   }
@@ -208,14 +214,145 @@ TEST(MediaPlayer, WithoutAnAudioDeviceOpenFailsWithTheLibrarysText) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
   TestDir dir;
   MediaPlayer player;
-  player.SetFileName(dir.Write("tune.wav", MakeWav(500)));
-  try {
-    player.Open();
-    ADD_FAILURE() << "opened";
-  } catch (const MediaError& e) {
-    EXPECT_NE(std::string(e.what()).find("no_such_driver"), std::string::npos) << e.what();
+  for (const auto& [name, bytes] : {std::pair{"tune.wav", MakeWav(500)}, std::pair{"tune.mid", MakeSimpleMidi(2)}}) {
+    SCOPED_TRACE(name);
+    player.SetFileName(dir.Write(name, bytes));
+    try {
+      player.Open();
+      ADD_FAILURE() << "opened";
+    } catch (const MediaDeviceError& e) {
+      EXPECT_NE(std::string(e.what()).find("no_such_driver"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(player.IsOpen());
   }
-  EXPECT_FALSE(player.IsOpen());
+}
+
+// ---- Opening on a worker thread
+
+TEST(MediaPlayer, OpensOnAWorkerAndEndOpenTakesTheOutcome) {
+  TestDir dir;
+  MediaPlayer player;
+  for (const auto& [name, bytes] : {std::pair{"tune.wav", MakeWav(3000)}, std::pair{"tune.mid", MakeSimpleMidi(6)}}) {
+    SCOPED_TRACE(name);
+    player.SetFileName(dir.Write(name, bytes));
+    std::atomic<bool> done{false};
+    player.BeginOpen([&] { done = true; });
+    EXPECT_TRUE(player.Opening());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, WaitMs)) << "the worker reports its end";
+    EXPECT_TRUE(player.Opening()) << "until EndOpen takes it";
+    player.EndOpen();
+    EXPECT_FALSE(player.Opening());
+    EXPECT_EQ(player.Length(), 3000);
+    player.Play();
+    EXPECT_EQ(player.Mode(), MediaMode::Playing);
+  }
+
+  // A failure reaches EndOpen, with the player closed.
+  player.SetFileName(dir.Write("garbage.mid", "garbage, not a tune at all"));
+  player.BeginOpen(nullptr);
+  EXPECT_FALSE(player.IsOpen()) << "waits for the worker, then has nothing open";
+  EXPECT_THROW(player.EndOpen(), MediaError);
+  EXPECT_NO_THROW(player.EndOpen()) << "taken once";
+
+  // Calls made before EndOpen wait for the worker and see the file open.
+  player.SetFileName(dir.Path() / "tune.wav");
+  player.BeginOpen(nullptr);
+  EXPECT_EQ(player.Length(), 3000);
+  EXPECT_TRUE(player.Opening());
+  EXPECT_NO_THROW(player.EndOpen());
+
+  // Closing while opening drops the outcome.
+  player.SetFileName(dir.Path() / "garbage.mid");
+  player.BeginOpen(nullptr);
+  player.Close();
+  EXPECT_FALSE(player.Opening());
+  EXPECT_NO_THROW(player.EndOpen());
+}
+
+TEST(MediaPlayer, TheDeviceFailureOfAWorkerIsTheDevicesToo) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
+  TestDir dir;
+  MediaPlayer player;
+  player.SetFileName(dir.Write("tune.wav", MakeWav(500)));
+  player.BeginOpen(nullptr);
+  EXPECT_THROW(player.EndOpen(), MediaDeviceError);
+}
+
+// ---- What is heard
+
+// About a tenth of a second of SDL's output buffers: audio mixed before a
+// change may still be on its way to the device.
+constexpr std::uintmax_t InFlightBytes = 4 * 2048 * 4;
+constexpr std::uintmax_t ListenBytes = 16384;
+
+TEST(MediaPlayer, MidiIsHeardSilentWhenStoppedAndStartsAgainFromTheTop) {
+  TestDir dir;
+  test::DiskAudio output(dir.Path() / "output.raw");
+  MediaPlayer player;
+  player.SetFileName(dir.Write("tune.mid", MakeSimpleMidi(40)));
+  player.Open();
+  player.Play();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= InFlightBytes + ListenBytes; }, WaitMs));
+  EXPECT_FALSE(test::IsSilent(output.From(0)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player.Position() >= 1000; }, WaitMs));
+
+  player.Stop();
+  const int stoppedAt = player.Position();
+  const std::uintmax_t stopped = output.Size() + InFlightBytes;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= stopped + ListenBytes; }, WaitMs));
+  EXPECT_TRUE(test::IsSilent(output.From(stopped)));
+  EXPECT_EQ(player.Position(), stoppedAt) << "stopped where it stood";
+
+  player.Rewind();
+  player.Play();
+  EXPECT_LT(player.Position(), stoppedAt);
+  const std::uintmax_t restarted = output.Size() + InFlightBytes;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= restarted + ListenBytes; }, WaitMs));
+  EXPECT_FALSE(test::IsSilent(output.From(restarted))) << "heard again from the start";
+}
+
+// No pool of idle synthesiser threads (one per core) stays behind a MIDI
+// tune: the process keeps its few threads of its own, SDL's audio thread
+// and at most one more of the driver's, whatever tunes ran before.
+TEST(MediaPlayer, AMidiTuneLeavesNoIdleWorkers) {
+  const auto threads = [] {
+    std::error_code ec;
+    return std::distance(fs::directory_iterator("/proc/self/task", ec), fs::directory_iterator());
+  };
+  TestDir dir;
+  MediaPlayer player;
+  player.SetFileName(dir.Write("tune.mid", MakeSimpleMidi(4)));
+  player.Open();
+  player.Play();
+  EXPECT_LE(threads(), 8);
+}
+
+TEST(MediaPlayer, CloseForExitIsSilentAtOnceAndTheNextOpenStartsAfresh) {
+  TestDir dir;
+  const fs::path tune = dir.Write("tune.mid", MakeSimpleMidi(40));
+  {
+    test::DiskAudio output(dir.Path() / "output.raw");
+    MediaPlayer player;
+    player.SetFileName(tune);
+    player.Open();
+    player.Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= InFlightBytes + ListenBytes; }, WaitMs));
+    player.CloseForExit();
+    EXPECT_FALSE(player.IsOpen());
+    EXPECT_EQ(player.Mode(), MediaMode::NotOpen);
+    const std::uintmax_t closed = output.Size() + InFlightBytes;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= closed + ListenBytes; }, WaitMs))
+        << "the device is left running";
+    EXPECT_TRUE(test::IsSilent(output.From(closed))) << "but silent";
+  }
+  // The next open, on another driver, releases what was left first.
+  test::DiskAudio other(dir.Path() / "other.raw");
+  MediaPlayer next;
+  next.SetFileName(tune);
+  next.Open();
+  next.Play();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return other.Size() >= InFlightBytes + ListenBytes; }, WaitMs));
+  EXPECT_FALSE(test::IsSilent(other.From(0)));
 }
 
 }  // namespace

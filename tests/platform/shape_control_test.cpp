@@ -75,6 +75,35 @@ TEST(ShapeControlDrawing, NoColourDrawsTheOutlineOnly) {
   EXPECT_LT(qGray(shot.pixel(10, 30)), 100) << "black outline at the left";
 }
 
+// Shapes of one size and kind share their drawn figure: each must still show
+// its own colours, and a change of colour, outline or size must show at once.
+TEST(ShapeControlDrawing, AChangedColourOrSizeIsDrawnAnewWhileTwinsKeepTheirOwn) {
+  Stage stage;
+  ShapeControl* a = AddShape(stage, {10, 10, 40, 40}, ShapeControl::Kind::Circle, 0x000000FF);
+  ShapeControl* b = AddShape(stage, {60, 10, 40, 40}, ShapeControl::Kind::Circle, 0x000000FF);
+  ShapeControl* c = AddShape(stage, {110, 10, 40, 40}, ShapeControl::Kind::Circle, 0x0000FF00);
+  EXPECT_EQ(stage.Shot().pixel(30, 30), Rgb(0x000000FF));
+  EXPECT_EQ(stage.Shot().pixel(130, 30), Rgb(0x0000FF00));
+
+  a->SetBrushColor(0x00FF0000);
+  QImage shot = stage.Shot();
+  EXPECT_EQ(shot.pixel(30, 30), Rgb(0x00FF0000)) << "recoloured";
+  EXPECT_EQ(shot.pixel(80, 30), Rgb(0x000000FF)) << "its twin keeps its colour";
+
+  b->SetPenColor(0x00FFFFFF);
+  shot = stage.Shot();
+  EXPECT_GT(qGray(shot.pixel(80, 10)), 200) << "a white outline now";
+  EXPECT_LT(qGray(shot.pixel(30, 10)), 100) << "the other keeps its black one";
+
+  c->resize(80, 80);
+  shot = stage.Shot();
+  EXPECT_EQ(shot.pixel(150, 50), Rgb(0x0000FF00)) << "the centre of the larger circle";
+  EXPECT_EQ(shot.pixel(112, 12), Backdrop) << "its box corner stays undrawn";
+
+  c->SetShape(ShapeControl::Kind::RoundSquare);
+  EXPECT_EQ(stage.Shot().pixel(116, 16), Rgb(0x0000FF00)) << "inside the rounded square, outside the circle";
+}
+
 // Three shapes in a row: a source, and two targets that record their reports.
 class DragTest : public ::testing::Test {
  protected:

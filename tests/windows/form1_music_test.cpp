@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "platform/application.h"
 #include "core/file_lookup.h"
@@ -322,6 +324,133 @@ TEST_F(MusicTest, WithoutAnAudioDeviceTheGameGoesOn) {
   EXPECT_EQ(f.Play().Game().CurrentRow, 1);
   f.close();
   EXPECT_EQ(errorBox.messages.size(), 1);
+}
+
+// The box once a run, and the Sound item disabled with the reason: a skin
+// change or a Sound Selection that meets the missing device again says
+// nothing more. Once the device is there, a tune plays again.
+TEST_F(MusicTest, AMissingAudioDeviceIsReportedOnceAndTheSoundItemSaysWhy) {
+  BaseTune(MakeWav(2000));
+  dir.Write("Skins/Wood/Audio.wav", MakeWav(3000));
+  std::optional<ScopedEnv> driver;
+  driver.emplace("SDL_AUDIODRIVER", "no_such_driver");
+  TForm1& f = Start();
+  ASSERT_EQ(errorBox.messages.size(), 1);
+  const QString reason = errorBox.messages[0];
+  EXPECT_TRUE(reason.contains("no_such_driver")) << reason.toStdString();
+  EXPECT_EQ(MusicState(f), "no music");
+  EXPECT_EQ(test::Item(f, "Sound")->toolTip(), reason);
+  EXPECT_TRUE(test::SubMenu(f, "PopupMenu1")->toolTipsVisible()) << "the menu shows it";
+
+  Command([&] { f.Music().SkinStep(dir.Path() / "Skins" / "Wood"); });
+  ui.openFileAnswers = {QString::fromStdString((dir.Path() / "Skins" / "Wood" / "Audio.wav").string())};
+  Command([&] { test::Item(f, "SoundSel")->trigger(); });
+  EXPECT_EQ(errorBox.messages.size(), 1) << "said once a run";
+  EXPECT_EQ(MusicState(f), "no music");
+  EXPECT_EQ(test::Item(f, "Sound")->toolTip(), reason);
+  EXPECT_EQ(StoredMusic(dir), "(none)") << "a step that could not open its tune stores nothing";
+
+  driver.reset();
+  f.Music().SkinStep(dir.Path() / "Skins" / "Wood");
+  EXPECT_EQ(MusicState(f), "off") << "a skin with music leaves no music as from start-up";
+  EXPECT_FALSE(test::Item(f, "Sound")->toolTip().contains("no_such_driver")) << "the reason has gone";
+  EXPECT_EQ(errorBox.messages.size(), 1);
+}
+
+// A file that cannot be played is the file's fault: each one is reported.
+TEST_F(MusicTest, EveryDamagedFileIsReportedEvenAfterTheFirst) {
+  BaseTune("MThd but not really a tune", "Audio.mid");
+  dir.Write("Skins/Broken/Audio.mid", MakeSimpleMidi(4).substr(0, 50));
+  TForm1& f = Start();
+  ASSERT_EQ(errorBox.messages.size(), 1);
+  EXPECT_EQ(test::Item(f, "Sound")->toolTip(), "Sound OFF") << "no device fault to explain: Qt's own, the caption";
+  Command([&] { f.Music().SkinStep(dir.Path() / "Skins" / "Broken"); });
+  EXPECT_EQ(errorBox.messages.size(), 2);
+}
+
+// ---- Start-up does not wait for the music
+
+// The window is made while the tune opens on a worker; the boxes of the
+// start-up come once the open has ended, in their order, the music's last.
+TEST_F(MusicTest, StartUpOpensTheMusicOffTheWindowsThreadAndItsBoxesFollowTheOpen) {
+  dir.Write("Skins/base/back.bmp", "not a bitmap at all");
+  BaseTune("MThd but not really a tune", "Audio.mid");
+  TForm1& f = window.Begin();
+  EXPECT_TRUE(f.Music().StartingUp()) << "the window was made without waiting for the music";
+  EXPECT_TRUE(errorBox.messages.isEmpty()) << "no box before the music's open has ended";
+  EXPECT_TRUE(test::Item(f, "Sound")->isEnabled()) << "the Sound item as designed until then";
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Music().StartingUp(); }, WaitMs));
+  ASSERT_EQ(errorBox.messages.size(), 2);
+  EXPECT_TRUE(errorBox.messages[0].contains("back.bmp")) << errorBox.messages[0].toStdString();
+  EXPECT_TRUE(errorBox.messages[1].contains("Audio.mid")) << errorBox.messages[1].toStdString();
+  EXPECT_EQ(MusicState(f), "no music");
+}
+
+TEST_F(MusicTest, StartUpWithAGoodTunePlaysItOnceTheOpenHasEnded) {
+  BaseTune(MakeSimpleMidi(8), "Audio.mid");
+  TForm1& f = window.Begin();
+  ASSERT_TRUE(f.Music().StartingUp());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Music().StartingUp(); }, WaitMs));
+  EXPECT_EQ(MusicState(f), "on");
+  EXPECT_EQ(test::Timer(f, "Timer1")->interval(), 4000 + 1000);
+  EXPECT_TRUE(errorBox.messages.isEmpty());
+}
+
+// A shown window puts its first frame up, then opens the tune; one whose
+// frame never comes (it paints nothing) gets its music all the same.
+TEST_F(MusicTest, AShownWindowOpensTheMusicOnceItsFirstFrameIsUp) {
+  BaseTune(MakeSimpleMidi(8), "Audio.mid");
+  for (const bool paints : {true, false}) {
+    SCOPED_TRACE(paints ? "painted" : "never painted");
+    TForm1& f = window.Begin();
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+    } counter;
+    f.installEventFilter(&counter);
+    f.setUpdatesEnabled(paints);
+    f.show();
+    std::optional<int> paintsWhenOpening;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          if (!paintsWhenOpening && (f.Music().Player().Opening() || !f.Music().StartingUp()))
+            paintsWhenOpening = counter.paints;
+          return !f.Music().StartingUp();
+        },
+        WaitMs));
+    if (paints) {
+      EXPECT_GE(paintsWhenOpening.value_or(0), 1) << "the first frame came first";
+    }
+    EXPECT_EQ(MusicState(f), "on");
+    f.removeEventFilter(&counter);
+  }
+}
+
+// A music command given before the open has ended finishes the start-up
+// first, then acts on the music it left.
+TEST_F(MusicTest, ACommandBeforeTheOpenHasEndedActsOnTheStartedMusic) {
+  BaseTune(MakeWav(LongTuneMs));
+  TForm1& f = window.Begin();
+  ASSERT_TRUE(f.Music().StartingUp());
+  test::Item(f, "Sound")->trigger();
+  EXPECT_FALSE(f.Music().StartingUp());
+  EXPECT_EQ(MusicState(f), "off");
+  test::Item(f, "Sound")->trigger();
+  EXPECT_EQ(MusicState(f), "on");
+}
+
+// Closing the window before the open has ended still shuts the music down.
+TEST_F(MusicTest, ClosingBeforeTheOpenHasEndedLeavesNothingPlaying) {
+  BaseTune(MakeSimpleMidi(8), "Audio.mid");
+  TForm1& f = window.Begin();
+  f.close();
+  EXPECT_FALSE(f.Music().StartingUp());
+  EXPECT_FALSE(f.Music().Player().IsOpen());
+  EXPECT_TRUE(dir.Exists("Kelvorn.ini")) << "shut-down ran";
 }
 
 // ---- What is heard

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <optional>
 
+#include "platform/application.h"
 #include "windows/form1.h"
 #include "kit/window_under_test.h"
 
@@ -99,6 +101,21 @@ TEST(Form1Startup, FailedWriteAtCloseIsShownOnceAndTheWindowCloses) {
   EXPECT_FALSE(form.isVisible());
   ASSERT_EQ(errors.messages.size(), 1);
   EXPECT_TRUE(errors.messages[0].startsWith("Unable to write to ")) << errors.messages[0].toStdString();
+}
+
+// A close takes the window off the screen before anything else: the box
+// of a settings file that cannot be written already finds it gone.
+TEST(Form1Startup, ACloseHidesTheWindowFirst) {
+  WindowUnderTest w;
+  w.dir.MakeDir("Skins");
+  w.dir.MakeDir("Kelvorn.ini");
+  TForm1& form = w.StartShown(333, 444);
+  std::optional<bool> visibleAtTheBox;
+  KelvornApplication::SetErrorBoxHandler([&](const QString&) { visibleAtTheBox = form.isVisible(); });
+  form.close();
+  KelvornApplication::SetErrorBoxHandler(nullptr);
+  ASSERT_TRUE(visibleAtTheBox.has_value()) << "the write failed and was shown";
+  EXPECT_FALSE(*visibleAtTheBox);
 }
 
 TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {

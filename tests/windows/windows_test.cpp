@@ -10,6 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -145,6 +148,48 @@ TEST(MessForm, ClosingStopsTheTimerAndTheLogGoesOn) {
   EXPECT_FALSE(p.form->Net().Messages()->isVisible());
   p.form->Net().AddLine("later");
   EXPECT_TRUE(p.HasLine("later"));
+}
+
+// Lines reach the shown log together, a moment after they were added, with
+// the same content as one by one; reading the log or showing the window
+// brings them in at once.
+TEST(MessForm, LinesReachTheShownLogTogetherAndUnchanged) {
+  Player p(FreePort());
+  p.Host("A");
+  TMessForm& m = *p.form->Net().Messages();
+  const int before = m.Memo1->document()->blockCount();
+  QStringList added;
+  for (int i = 0; i < 50; ++i) added << QStringLiteral("line %1").arg(i);
+  for (const QString& line : added) m.AddLine(line);
+  EXPECT_EQ(m.Memo1->document()->blockCount(), before) << "not laid out line by line";
+  EXPECT_EQ(m.PendingLines(), 50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.PendingLines() == 0; }));
+  EXPECT_EQ(m.Memo1->document()->blockCount(), before + 50);
+  EXPECT_EQ(m.Memo1->toPlainText().split('\n').mid(before), added);
+  EXPECT_EQ(m.Memo1->verticalScrollBar()->value(), m.Memo1->verticalScrollBar()->maximum()) << "the end in view";
+
+  m.AddLine("read at once");
+  EXPECT_EQ(m.Lines().last(), "read at once");
+  EXPECT_EQ(m.PendingLines(), 0);
+  m.hide();
+  m.AddLine("shown at once");
+  m.show();
+  EXPECT_EQ(m.PendingLines(), 0);
+  EXPECT_TRUE(m.Memo1->toPlainText().endsWith("shown at once"));
+}
+
+// A burst beyond the log's bound leaves the log as lines added one by one
+// would: the last MaxLogLines of them.
+TEST(MessForm, ABurstBeyondTheBoundKeepsTheLastLines) {
+  Player p(FreePort());
+  p.Host("A");
+  TMessForm& m = *p.form->Net().Messages();
+  const int count = TMessForm::MaxLogLines + 25;
+  for (int i = 0; i < count; ++i) m.AddLine(QString::number(i));
+  const QStringList lines = m.Lines();
+  ASSERT_EQ(lines.size(), TMessForm::MaxLogLines);
+  EXPECT_EQ(lines.first(), QString::number(count - TMessForm::MaxLogLines));
+  EXPECT_EQ(lines.last(), QString::number(count - 1));
 }
 
 TEST(MessForm, EnterWithAnyModifiersSends) {
