@@ -1,0 +1,67 @@
+#include "core/row_frames.h"
+
+#include <algorithm>
+
+namespace kelvorn::layout {
+
+namespace {
+
+Rect Grow(const Rect& r, int by) { return {r.Left - by, r.Top - by, r.Width + 2 * by, r.Height + 2 * by}; }
+
+Rect Union(const Rect& a, const Rect& b) {
+  const int left = std::min(a.Left, b.Left);
+  const int top = std::min(a.Top, b.Top);
+  const int right = std::max(a.Left + a.Width, b.Left + b.Width);
+  const int bottom = std::max(a.Top + a.Height, b.Top + b.Height);
+  return {left, top, right - left, bottom - top};
+}
+
+Rect ClipTo(const Rect& r, int width, int height) {
+  const int left = std::clamp(r.Left, 0, width);
+  const int top = std::clamp(r.Top, 0, height);
+  const int right = std::clamp(r.Left + r.Width, 0, width);
+  const int bottom = std::clamp(r.Top + r.Height, 0, height);
+  return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+Rect CircleBounds(const Rect& box) {
+  const int side = std::max(0, std::min(box.Width, box.Height));
+  // An odd spare leaves the circle on half pixels: both are covered.
+  const int left = box.Left + (box.Width - side) / 2;
+  const int top = box.Top + (box.Height - side) / 2;
+  const int right = box.Left + (box.Width - side + 1) / 2 + side;
+  const int bottom = box.Top + (box.Height - side + 1) / 2 + side;
+  return {left, top, right - left, bottom - top};
+}
+
+RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount, int clientWidth, int clientHeight) {
+  RowFrames frames;
+  row = std::clamp(row, 1, RowCount);
+  pegCount = std::clamp(pegCount, 1, MaxPegs);
+  // A line that grows with the board: 2 pixels at the designed size.
+  frames.Line = std::max(2, board.RowStep / 14);
+  // Ring, a pixel of air, then the frame's line.
+  const int grow = 2 * frames.Line + 1;
+
+  Rect guess = CircleBounds(board.GuessHoles[static_cast<std::size_t>(row)][1]);
+  Rect keys = CircleBounds(board.KeyHoles[static_cast<std::size_t>(row)][1]);
+  for (int c = 2; c <= pegCount; ++c) {
+    guess = Union(guess, CircleBounds(board.GuessHoles[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)]));
+    keys = Union(keys, CircleBounds(board.KeyHoles[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)]));
+  }
+  // One band across the row: both frames take the taller span.
+  const int top = std::min(guess.Top, keys.Top);
+  const int bottom = std::max(guess.Top + guess.Height, keys.Top + keys.Height);
+  guess.Top = keys.Top = top;
+  guess.Height = keys.Height = bottom - top;
+
+  frames.Guess = ClipTo(Grow(guess, grow), clientWidth, clientHeight);
+  frames.Keys = ClipTo(Grow(keys, grow), clientWidth, clientHeight);
+  return frames;
+}
+
+Rect CursorRingBounds(const Rect& holeBox, int line) { return Grow(CircleBounds(holeBox), line); }
+
+}  // namespace kelvorn::layout
