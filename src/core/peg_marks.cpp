@@ -22,7 +22,7 @@ constexpr std::array<PegMarks, MaxColors + 1> Table = {{
     {"lime", PegSymbol::TriangleUp},
     {"yellow", PegSymbol::Cross},
     {"blue", PegSymbol::Square},
-    {"fuchsia", PegSymbol::Diamond},
+    {"fuchsia", PegSymbol::Slash},
     {"green", PegSymbol::Ring},
     {"navy", PegSymbol::Bar},
     {"teal", PegSymbol::Column},

@@ -19,7 +19,7 @@ enum class PegSymbol {
   TriangleUp,    // a filled triangle pointing up
   Cross,         // x
   Square,        // a filled square
-  Diamond,       // a filled square on its corner
+  Slash,         // a thick stroke rising to the right
   Ring,          // a hollow circle
   Bar,           // a thick horizontal bar
   Column,        // a thick vertical bar

@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/peg_marks.h"
+#include "platform/peg_painter.h"
+
 namespace kelvorn {
 
 QColor ToQColor(Color color) {
@@ -29,6 +32,29 @@ void ShapeControl::SetBrushColor(Color color) {
 
 void ShapeControl::SetPenColor(Color color) {
   pen_ = color;
+  update();
+}
+
+void ShapeControl::SetRole(Role role) {
+  role_ = role;
+  update();
+}
+
+void ShapeControl::SetShowSymbol(bool on) {
+  if (symbols_ == on) return;
+  symbols_ = on;
+  update();
+}
+
+void ShapeControl::SetHighContrast(bool on) {
+  if (contrast_ == on) return;
+  contrast_ = on;
+  update();
+}
+
+void ShapeControl::SetScored(bool scored) {
+  if (scored_ == scored) return;
+  scored_ = scored;
   update();
 }
 
@@ -58,6 +84,50 @@ void ShapeControl::paintEvent(QPaintEvent*) {
       p.setRenderHint(QPainter::Antialiasing, false);
       p.drawRect(QRect(0, 0, width() - 1, height() - 1));
       break;
+  }
+  if (role_ != Role::Plain) PaintMarks(p, shape_ == Kind::Rectangle ? box : square);
+}
+
+void ShapeControl::PaintMarks(QPainter& p, const QRectF& figure) {
+  const bool filled = brush_ != NoColor;
+  const qreal side = std::min(figure.width(), figure.height());
+  if (contrast_ && filled && (marks::IsDark(brush_) || role_ == Role::KeyPeg)) {
+    // A light ring just inside the outline, so the peg's edge shows on a
+    // dark board.
+    const qreal w = RingWidth(side);
+    const qreal in = 0.5 + w / 2;
+    const QRectF ring = figure.adjusted(in, in, -in, -in);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, shape_ != Kind::Rectangle);
+    p.setPen(QPen(ToQColor(marks::RingColor), w));
+    p.setBrush(Qt::NoBrush);
+    switch (shape_) {
+      case Kind::Circle:
+        p.drawEllipse(ring);
+        break;
+      case Kind::RoundSquare: {
+        const qreal radius = std::max<qreal>(0, side / 8 - in);
+        p.drawRoundedRect(ring, radius, radius);
+        break;
+      }
+      case Kind::Rectangle:
+        p.drawRect(ring);
+        break;
+    }
+    p.restore();
+  }
+  if (role_ == Role::KeyPeg) {
+    if (!filled) {
+      if (scored_) DrawScoredDash(p, figure, ToQColor(pen_));
+    } else if (symbols_) {
+      DrawKeyMark(p, marks::KeyMarkFor(brush_), figure);
+    }
+    return;
+  }
+  if (symbols_ && filled) {
+    const marks::PegSymbol symbol = marks::SymbolForColor(brush_);
+    if (symbol != marks::PegSymbol::None)
+      DrawPegSymbol(p, symbol, SymbolBox(figure.center(), side), ToQColor(marks::InkOn(brush_)));
   }
 }
 
@@ -102,6 +172,29 @@ void ShapeControl::EndDrag(QPoint globalPos) {
 }
 
 void ShapeControl::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && onMiddleClick_ && !dragging_) {
+    if (onMiddleClick_(*this)) {
+      event->accept();
+      return;
+    }
+  }
+  StartDrag(event);
+}
+
+void ShapeControl::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click: reported, or else a press as any.
+  if (event->button() == Qt::LeftButton && onDoubleClick_ && !dragging_) {
+    const QPointer<ShapeControl> self(this);
+    if (onDoubleClick_(*this)) {
+      event->accept();
+      return;
+    }
+    if (!self) return;
+  }
+  mousePressEvent(event);
+}
+
+void ShapeControl::StartDrag(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || dragMode_ != DragModes::Automatic) {
     event->ignore();
     return;

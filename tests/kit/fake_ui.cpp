@@ -16,6 +16,14 @@ bool FakeUi::ShowInformation(QWidget*, const QString& text) {
   return closeWithOk;
 }
 
+bool FakeUi::Question(QWidget*, const QString& text) {
+  questions << text;
+  if (questionAnswers.empty()) return questionDefault;
+  const bool yes = questionAnswers.front();
+  questionAnswers.pop_front();
+  return yes;
+}
+
 void FakeUi::ShowError(QWidget*, const QString& text) { errors << text; }
 
 std::optional<QString> FakeUi::GetOpenFileName(QWidget*, const OpenDialogOptions& options) {
