@@ -44,6 +44,10 @@ std::string Truncated(std::uint64_t wanted, std::uint64_t present) {
 
 }  // namespace
 
+std::uint64_t MaxRlePixels(std::uint64_t streamBytes) {
+  return std::max<std::uint64_t>(MinRleAllowance, streamBytes * 255);
+}
+
 std::uint32_t RowBytes(int width, int bitsPerPixel) {
   const std::uint64_t bits = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitsPerPixel);
   return static_cast<std::uint32_t>((bits + 31) / 32 * 4);
@@ -122,11 +126,14 @@ Header ParseHeader(std::span<const std::uint8_t> file) {
     }
   }
 
-  if (h.PixelOffset < tableAt || h.PixelOffset > file.size()) Fail("the pixel data is not where the header says");
+  if (h.PixelOffset < tableEnd || h.PixelOffset > file.size()) Fail("the pixel data is not where the header says");
   const std::uint64_t present = file.size() - h.PixelOffset;
   if (rle) {
     if (imageSize > present) Fail(Truncated(imageSize, present));
     h.PixelBytes = imageSize != 0 ? imageSize : static_cast<std::uint32_t>(present);
+    if (static_cast<std::uint64_t>(h.Width) * h.Height > MaxRlePixels(h.PixelBytes))
+      Fail("a picture larger than its compressed data can describe (" + std::to_string(h.Width) + " by " +
+           std::to_string(h.Height) + " pixels from " + std::to_string(h.PixelBytes) + " bytes)");
   } else {
     // The last row's padding is not needed to show the picture.
     const std::uint64_t row = RowBytes(h.Width, h.BitsPerPixel);

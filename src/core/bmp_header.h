@@ -26,6 +26,17 @@ inline constexpr int MaxSide = 32767;
 inline constexpr std::int64_t MaxPixels = std::int64_t{1} << 26;
 inline constexpr int MaxPaletteEntries = 256;
 
+// The most pixels a run-length picture may declare for a stream of this
+// many bytes, so that a few bytes never make the decoder allocate a large
+// picture. A stream that writes every pixel holds fewer than 128 a byte: a
+// run gives at most 255 pixels for its two bytes, and every row costs two
+// more for its end. Jumps and an early end-of-picture mark may leave pixels
+// unwritten (they show index 0); twice the densest real stream, 255 pixels a
+// byte, allows for pictures that leave up to half their area so. Below 64 by
+// 64 pixels any stream is accepted: such a picture costs nothing to decode.
+inline constexpr std::uint64_t MinRleAllowance = 64 * 64;
+std::uint64_t MaxRlePixels(std::uint64_t streamBytes);
+
 struct Header {
   std::uint32_t FileHeaderSize = 14;
   std::uint32_t InfoSize = 0;  // 12, 40, 108 or 124

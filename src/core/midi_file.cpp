@@ -14,6 +14,11 @@ constexpr std::uint32_t DefaultTempoUs = 500000;
 constexpr std::size_t HeaderBodySize = 6;
 // A variable-length quantity has at most four bytes (28 bits).
 constexpr int MaxVlqBytes = 4;
+// A longer tune counts as a day: the length only times the restart, and a
+// tempo map of extreme values would otherwise overflow it.
+constexpr double MaxLengthMs = 24.0 * 60 * 60 * 1000;
+
+std::int64_t RoundMs(double ms) { return std::llround(std::min(ms, MaxLengthMs)); }
 
 constexpr std::uint8_t MetaStatus = 0xFF;
 constexpr std::uint8_t SysExStatus = 0xF0;
@@ -126,7 +131,7 @@ std::int64_t LengthMs(std::uint16_t division, std::uint64_t endTick, std::vector
     const int frames = -static_cast<std::int8_t>(division >> 8);
     const int ticksPerFrame = division & 0xFF;
     const double fps = frames == 29 ? 29.97 : frames;
-    return std::llround(static_cast<double>(endTick) * 1000.0 / (fps * ticksPerFrame));
+    return RoundMs(static_cast<double>(endTick) * 1000.0 / (fps * ticksPerFrame));
   }
   std::stable_sort(tempos.begin(), tempos.end(),
                    [](const TempoChange& a, const TempoChange& b) { return a.Tick < b.Tick; });
@@ -140,7 +145,7 @@ std::int64_t LengthMs(std::uint16_t division, std::uint64_t endTick, std::vector
     tempo = change.TempoUs;
   }
   us += static_cast<double>(endTick - tick) * tempo / division;
-  return std::llround(us / 1000.0);
+  return RoundMs(us / 1000.0);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class MidiFileError : public std::runtime_error {
 struct MidiFileInfo {
   int Format = 0;      // 0 (one track) or 1 (parallel tracks)
   int TrackCount = 0;
-  std::int64_t LengthMs = 0;  // from the start to the last track's end
+  std::int64_t LengthMs = 0;  // from the start to the last track's end, at most a day
 };
 
 // Whether the bytes begin as a Standard MIDI File does ("MThd").

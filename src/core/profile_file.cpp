@@ -25,23 +25,20 @@ std::optional<std::string> ReadAll(const fs::path& path) {
   return std::string(bytes->begin(), bytes->end());
 }
 
+// A line ends at CR LF, at LF or at a lone CR, as Windows reads the file.
 std::vector<Line> SplitLines(const std::string& text) {
   std::vector<Line> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t nl = text.find('\n', start);
-    if (nl == std::string::npos) {
+    const std::size_t stop = text.find_first_of("\r\n", start);
+    if (stop == std::string::npos) {
       lines.push_back({text.substr(start), ""});
       break;
     }
-    std::size_t stop = nl;
-    std::string end = "\n";
-    if (stop > start && text[stop - 1] == '\r') {
-      --stop;
-      end = "\r\n";
-    }
-    lines.push_back({text.substr(start, stop - start), end});
-    start = nl + 1;
+    const bool crlf = text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n';
+    const std::size_t endSize = crlf ? 2 : 1;
+    lines.push_back({text.substr(start, stop - start), text.substr(stop, endSize)});
+    start = stop + endSize;
   }
   return lines;
 }
@@ -79,6 +76,49 @@ bool IsComment(std::string_view line) {
   return !t.empty() && t.front() == ';';
 }
 
+// The file a path names, through any symbolic links: a link stays a link
+// and its target gets the new text.
+fs::path ThroughLinks(fs::path path) {
+  constexpr int MaxLinks = 40;  // as the system gives up on a loop
+  for (int i = 0; i < MaxLinks; ++i) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) break;
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+// Writes the text beside the file and moves it over the file, so that a
+// failed write never leaves half a file. The new file takes the old one's
+// mode; false, with nothing changed, when the system refuses any step.
+bool ReplaceFile(const fs::path& target, const std::string& text, std::optional<fs::perms> mode) {
+  fs::path temp = target;
+  temp += ".tmp";
+  std::error_code ec;
+  {
+    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+    if (!file) return false;
+    if (mode) fs::permissions(temp, *mode, ec);
+    if (!ec) {
+      file.write(text.data(), static_cast<std::streamsize>(text.size()));
+      file.flush();
+    }
+    if (ec || !file) {
+      file.close();
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
@@ -91,6 +131,8 @@ std::string ProfileFile::ReadString(std::string_view section, std::string_view k
   bool inSection = false;
   for (const Line& line : SplitLines(*text)) {
     if (auto name = SectionName(line.text)) {
+      // Only the first occurrence of a section counts, as for writes.
+      if (inSection) break;
       inSection = EqualsIgnoreAsciiCase(*name, wantSection);
       continue;
     }
@@ -109,11 +151,18 @@ std::string ProfileFile::ReadString(std::string_view section, std::string_view k
 void ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   const std::string failure = "Unable to write to " + PathToUtf8(path_);
   const auto found = FindPath(path_);
-  const fs::path target = found ? *found : path_;
+  const fs::path target = ThroughLinks(found ? *found : path_);
   std::vector<Line> lines;
-  if (found) {
-    auto text = ReadAll(*found);
+  std::optional<fs::perms> mode;
+  std::error_code ec;
+  if (fs::exists(target, ec)) {
+    auto text = ReadAll(target);
     if (!text) throw ProfileWriteError(failure);
+    // The replacement must not write what the file itself refuses: opening
+    // it for appending (and writing nothing) asks the system.
+    if (!std::ofstream(target, std::ios::binary | std::ios::app)) throw ProfileWriteError(failure);
+    mode = fs::status(target, ec).permissions();
+    if (ec) throw ProfileWriteError(failure);
     lines = SplitLines(*text);
   }
   const std::string ansiSection = Utf8ToCp1252(section);
@@ -133,6 +182,7 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key, st
 
   // Find the section and, inside it, the key or the last key-bearing line.
   std::optional<std::size_t> sectionLine, keyLine, lastContent;
+  std::string storedKey;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (auto name = SectionName(lines[i].text)) {
       if (sectionLine) break;
@@ -147,12 +197,14 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key, st
     if (IsComment(lines[i].text)) continue;
     if (auto kv = SplitKey(lines[i].text); kv && EqualsIgnoreAsciiCase(kv->key, ansiKey)) {
       keyLine = i;
+      storedKey = kv->key;
       break;
     }
   }
 
   if (keyLine) {
-    lines[*keyLine].text = newLine;
+    // The key keeps the spelling the file has for it.
+    lines[*keyLine].text = storedKey + "=" + ansiValue;
   } else if (sectionLine) {
     const std::size_t at = *lastContent;
     if (lines[at].end.empty()) lines[at].end = lineEnd;
@@ -167,26 +219,7 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key, st
   std::string out;
   for (const Line& l : lines) out += l.text + l.end;
 
-  fs::path temp = target;
-  temp += ".tmp";
-  {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    if (!file) throw ProfileWriteError(failure);
-    file.write(out.data(), static_cast<std::streamsize>(out.size()));
-    file.flush();
-    if (!file) {
-      file.close();
-      std::error_code ec;
-      fs::remove(temp, ec);
-      throw ProfileWriteError(failure);
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    throw ProfileWriteError(failure);
-  }
+  if (!ReplaceFile(target, out, mode)) throw ProfileWriteError(failure);
 }
 
 }  // namespace kelvorn

@@ -1,8 +1,9 @@
 #pragma once
 // A Windows profile (INI) file: "[SECTION]" lines with "KEY=value" lines
-// below them. Section and key names match without regard to case; a missing
-// file, section or key yields the caller's default; values are read up to
-// 1023 characters. Nothing is cached: every read goes to the file and every
+// below them, each line ended by CR LF, LF or a lone CR. Section and key
+// names match without regard to case; of a section that appears twice only
+// the first counts; a missing file, section or key yields the caller's
+// default; values are read up to 1023 characters. Nothing is cached: every read goes to the file and every
 // write is made in it at once. The file's text is code page 1252; the strings
 // passed in and out are UTF-8.
 
@@ -28,11 +29,14 @@ class ProfileFile {
 
   std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
-  // Replaces the key's value in place, or adds the key at the end of its
-  // section, or adds the section with the key at the end of the file; every
-  // other line stays as it was. The new text is written beside the file and
-  // then moved over it, so a failed write never leaves half a file.
-  // Throws ProfileWriteError("Unable to write to <path>").
+  // Replaces the key's value in place (the key keeps its stored spelling),
+  // or adds the key at the end of its section, or adds the section with the
+  // key at the end of the file; every other line stays as it was. The new
+  // text is written beside the file and then moved over it, so a failed
+  // write never leaves half a file; the file keeps its mode, and a symbolic
+  // link stays a link whose target gets the text. A file the user may not
+  // write stays as it was. Throws ProfileWriteError("Unable to write to
+  // <path>").
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
  private:

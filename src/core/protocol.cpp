@@ -46,6 +46,29 @@ std::string ChatLine(std::string_view nick, std::string_view typed) {
   return std::string(nick) + std::string(ChatSeparator) + std::string(typed);
 }
 
+std::string NewClientLine(std::string_view remoteAddress) {
+  return std::string(NewClientHead) + std::string(remoteAddress);
+}
+std::string ClientDisconnectedLine(std::string_view remoteAddress) {
+  return std::string(ClientDisconnectedHead) + std::string(remoteAddress);
+}
+std::string ConnectedLine(std::string_view remoteHost) { return std::string(ConnectedHead) + std::string(remoteHost); }
+std::string ErrorConnectingLine(std::string_view serverAddress) {
+  return std::string(ErrorConnectingHead) + std::string(serverAddress);
+}
+
+std::string MalformedCombinationLine(std::string_view text) {
+  // Counted in UTF-8 lead bytes, so a character is never cut in two.
+  std::size_t end = 0;
+  std::size_t characters = 0;
+  while (end < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[end]);
+    if ((byte & 0xC0) != 0x80 && characters++ == MalformedQuoteLength) break;
+    ++end;
+  }
+  return std::string(MalformedCombinationHead) + std::string(text.substr(0, end));
+}
+
 std::string BuildCombinationMessage(int pegCount, int colorCount, std::span<const int> indexes) {
   std::string text = std::string(CombinationHead) + "|" + std::to_string(pegCount) + "," + std::to_string(colorCount);
   for (int i = 0; i < pegCount && static_cast<std::size_t>(i) < indexes.size(); ++i)

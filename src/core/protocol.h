@@ -37,6 +37,26 @@ inline constexpr std::string_view ChatSeparator = ": ";
 // The line both sides add to the messages window when a new game starts.
 inline constexpr std::string_view NewGameLine = "SYSTEM: -- NEW Game Started!! --";
 
+// The lines of the messages window that tell of connections and of texts
+// ignored. Addresses and host names are inserted as the socket layer gives
+// them.
+inline constexpr std::string_view NewClientHead = "New Client connection: ";
+inline constexpr std::string_view SelectNewGameLine = "Select New Game to Start Network Game!!";
+inline constexpr std::string_view ClientDisconnectedHead = "Client Disconnected: ";
+inline constexpr std::string_view ConnectedHead = "Connected to: ";
+inline constexpr std::string_view WaitingForStartLine = "Waiting for Start...";
+inline constexpr std::string_view ErrorConnectingHead = "SYSTEM: Error connecting to ";
+inline constexpr std::string_view MalformedCombinationHead = "SYSTEM: Ignored a malformed combination: ";
+// How much of an ignored combination its line quotes, in characters.
+inline constexpr std::size_t MalformedQuoteLength = 80;
+
+std::string NewClientLine(std::string_view remoteAddress);
+std::string ClientDisconnectedLine(std::string_view remoteAddress);
+std::string ConnectedLine(std::string_view remoteHost);
+std::string ErrorConnectingLine(std::string_view serverAddress);
+// Quotes the first MalformedQuoteLength characters (not bytes) of the text.
+std::string MalformedCombinationLine(std::string_view text);
+
 // The text before the first "|"; empty when there is none.
 std::string MsgHead(std::string_view text);
 // The text after the first "|"; the whole text when there is none.

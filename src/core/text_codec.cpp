@@ -48,7 +48,9 @@ int CodePointToByte(char32_t c) {
   return -1;
 }
 
-// Decodes one UTF-8 sequence at s[i]; returns its length, or 0 when malformed.
+// Decodes one UTF-8 sequence at s[i]; returns its length, or 0 when malformed:
+// a stray or cut sequence, a longer form than the value needs, a surrogate,
+// or a value beyond U+10FFFF.
 std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& out) {
   const auto b0 = static_cast<unsigned char>(s[i]);
   std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
@@ -59,6 +61,8 @@ std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& out) {
     if ((b & 0xC0) != 0x80) return 0;
     c = (c << 6) | (b & 0x3F);
   }
+  constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < shortest[len] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
   out = c;
   return len;
 }

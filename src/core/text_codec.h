@@ -7,9 +7,10 @@
 
 namespace kelvorn {
 
-// Characters that code page 1252 cannot hold become '?'.
+// Characters that code page 1252 cannot hold become '?'. Malformed UTF-8
+// sequences (stray or cut bytes, overlong forms, surrogates, values beyond
+// U+10FFFF) are taken byte by byte as code page 1252.
 std::string Utf8ToCp1252(std::string_view utf8);
-// Malformed UTF-8 sequences are taken byte by byte as code page 1252.
 std::string Cp1252ToUtf8(std::string_view ansi);
 
 }  // namespace kelvorn

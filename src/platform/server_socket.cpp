@@ -8,7 +8,17 @@
 
 namespace kelvorn {
 
+namespace {
+
+// Guests that connect while the host is busy wait in the system's queue;
+// Qt's default of 50 drops the rest of a burst. The system may cap this
+// at its own limit (net.core.somaxconn on Linux, 4096 by default).
+constexpr int ListenBacklog = 1024;
+
+}  // namespace
+
 ServerSocket::ServerSocket(QObject* parent) : QObject(parent), server_(new QTcpServer(this)) {
+  server_->setListenBacklogSize(ListenBacklog);
   connect(server_, &QTcpServer::newConnection, this, [this] { AcceptPending(); });
 }
 

@@ -169,5 +169,133 @@ TEST(BmpRle, AStreamCutBeforeItsLastRowIsUnreadable) {
   EXPECT_NO_THROW(bmp::DecodeRle(Bytes(noEnd), bmp::ParseHeader(Bytes(noEnd))));
 }
 
+// A 40-byte header, a colour table of one entry and the stream: 58 bytes
+// before the stream.
+std::string RleFileDeclaring(int width, int height, const std::string& stream) {
+  BmpRecipe recipe;
+  recipe.Width = 1;
+  recipe.Height = 1;
+  recipe.Bits = 8;
+  recipe.Kind = BmpKind::Rle8;
+  recipe.Palette = {0x123456};
+  std::string file = WriteBmp(recipe);
+  file.resize(54 + 4);
+  file += stream;
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  put32(2, static_cast<std::uint32_t>(file.size()));
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
+  put32(34, static_cast<std::uint32_t>(stream.size()));
+  return file;
+}
+
+TEST(BmpRle, APictureLargerThanItsStreamCouldDescribeIsRefused) {
+  const std::string endNow("\x00\x01", 2);
+  const std::string hostile = RleFileDeclaring(8192, 8192, endNow);
+  ASSERT_EQ(hostile.size(), 60u);
+  EXPECT_THROW(bmp::ParseHeader(Bytes(hostile)), bmp::FormatError);
+  // Ends of line and jumps skip as much as the header claims: no help.
+  std::string skips;
+  for (int i = 0; i < 20; ++i) skips += std::string("\x00\x00", 2);
+  for (int i = 0; i < 20; ++i) skips += std::string("\x00\x02\xFF\xFF", 4);
+  EXPECT_THROW(bmp::ParseHeader(Bytes(RleFileDeclaring(8192, 8192, skips + endNow))), bmp::FormatError);
+  EXPECT_THROW(bmp::ParseHeader(Bytes(RleFileDeclaring(32767, 2000, skips + endNow))), bmp::FormatError);
+}
+
+// What the most frugal encoder can make of a stream of this many bytes: a
+// run of 255 pixels in every two bytes.
+std::uint64_t MostPixelsARealStreamHolds(std::uint64_t bytes) { return bytes * 255 / 2; }
+
+TEST(BmpRle, ASmallFileNeverDecodesToMoreThanAFewTimesWhatItCouldHold) {
+  // Hostile streams of every kind that reach far with few bytes, declaring
+  // every size from tiny to the largest allowed; what is accepted decodes to
+  // a buffer of at most twice what a real stream of the file's size fills,
+  // or of at most 64 by 64 pixels.
+  std::string eol;
+  for (int i = 0; i < 40; ++i) eol += std::string("\x00\x00", 2);
+  std::string jumps;
+  for (int i = 0; i < 40; ++i) jumps += std::string("\x00\x02\xFF\xFF", 4);
+  const std::string streams[] = {std::string("\x00\x01", 2), eol + std::string("\x00\x01", 2),
+                                 jumps + std::string("\x00\x01", 2), std::string(400, '\xFF')};
+  int accepted = 0;
+  int refused = 0;
+  for (const std::string& stream : streams) {
+    for (int side = 1; side <= 8192; side *= 2) {
+      for (int aspect : {1, 4, 64}) {
+        const std::string file = RleFileDeclaring(side * aspect > 32767 ? 32767 : side * aspect, side, stream);
+        bmp::Header h;
+        try {
+          h = bmp::ParseHeader(Bytes(file));
+        } catch (const bmp::FormatError&) {
+          ++refused;
+          continue;
+        }
+        std::size_t decoded = 0;
+        try {
+          decoded = bmp::DecodeRle(Bytes(file), h).size();
+        } catch (const bmp::FormatError&) {
+          continue;  // the stream ended before the picture: refused too
+        }
+        ++accepted;
+        EXPECT_LE(decoded, std::max<std::uint64_t>(64 * 64, 2 * MostPixelsARealStreamHolds(file.size())))
+            << side * aspect << "x" << side << ", " << stream.size() << " bytes of stream";
+      }
+    }
+  }
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(refused, 0);
+}
+
+TEST(BmpRle, RealPicturesOfEverySizeStillOpen) {
+  // The picture a real encoder packs tightest: one colour, runs of 255.
+  const struct {
+    int width;
+    int height;
+  } sizes[] = {{1920, 1080}, {3840, 2160}, {32767, 2}, {255, 255}, {1, 1}};
+  for (const auto& size : sizes) {
+    BmpRecipe recipe;
+    recipe.Width = size.width;
+    recipe.Height = size.height;
+    recipe.Bits = 8;
+    recipe.Kind = BmpKind::Rle8;
+    recipe.Palette = test::PlainColors;
+    const std::string file = WriteBmp(recipe);
+    bmp::Header h;
+    ASSERT_NO_THROW(h = bmp::ParseHeader(Bytes(file))) << size.width << "x" << size.height;
+    EXPECT_EQ(bmp::DecodeRle(Bytes(file), h).size(), std::size_t(size.width) * size.height);
+  }
+  // Four bits a pixel packs no tighter than eight.
+  BmpRecipe four;
+  four.Width = 3840;
+  four.Height = 2160;
+  four.Bits = 4;
+  four.Kind = BmpKind::Rle4;
+  four.Palette.assign(16, 0);
+  EXPECT_NO_THROW(bmp::ParseHeader(Bytes(WriteBmp(four))));
+}
+
+TEST(BmpHeader, PixelDataInsideTheColourTableIsRefused) {
+  BmpRecipe indexed;
+  indexed.Width = 8;
+  indexed.Height = 8;
+  indexed.Bits = 8;
+  indexed.Palette.assign(256, 0x00FF00);
+  std::string file = WriteBmp(indexed);
+  ASSERT_NO_THROW(bmp::ParseHeader(Bytes(file)));
+  for (std::uint32_t offset : {54u, 54u + 4u, 54u + 1020u}) {
+    std::string inside = file;
+    for (int i = 0; i < 4; ++i) inside[10 + i] = static_cast<char>(offset >> (8 * i));
+    EXPECT_THROW(bmp::ParseHeader(Bytes(inside)), bmp::FormatError) << "offset " << offset;
+  }
+  // A short table stated by its colour count ends sooner.
+  indexed.Palette.assign(16, 0x00FF00);
+  file = WriteBmp(indexed);
+  EXPECT_EQ(bmp::ParseHeader(Bytes(file)).PixelOffset, 54u + 64u);
+  for (int i = 0; i < 4; ++i) file[10 + i] = static_cast<char>((54u + 60u) >> (8 * i));
+  EXPECT_THROW(bmp::ParseHeader(Bytes(file)), bmp::FormatError);
+}
+
 }  // namespace
 }  // namespace kelvorn

@@ -82,6 +82,33 @@ TEST(MidiFile, TempoEventsOfAnyTrackShapeTheLength) {
   EXPECT_EQ(ReadMidiFile(Bytes(file)).LengthMs, 1000 + 2000);
 }
 
+// A quarter a second at one tick a quarter: each tick lasts a second.
+std::string SecondTicks(std::uint32_t ticks) {
+  return MakeMidi(0, 1, {MidiTrack().Tempo(0, 1000000).End(ticks)});
+}
+
+TEST(MidiFile, ATuneLongerThanADayCountsAsADay) {
+  constexpr std::int64_t Day = 24 * 60 * 60 * 1000;
+  EXPECT_EQ(ReadMidiFile(Bytes(SecondTicks(86399))).LengthMs, Day - 1000);
+  EXPECT_EQ(ReadMidiFile(Bytes(SecondTicks(86400))).LengthMs, Day);
+  EXPECT_EQ(ReadMidiFile(Bytes(SecondTicks(86401))).LengthMs, Day);
+  // The slowest tempo and the longest delta: 4.5e12 ms in one event.
+  const std::string slowest = MakeMidi(0, 1, {MidiTrack().Tempo(0, 0xFFFFFF).End(0x0FFFFFFF)});
+  EXPECT_EQ(ReadMidiFile(Bytes(slowest)).LengthMs, Day);
+  const std::string smpte = MakeMidi(0, 0xFF01, {MidiTrack().End(0x0FFFFFFF)});  // a tick a second
+  EXPECT_EQ(ReadMidiFile(Bytes(smpte)).LengthMs, Day);
+}
+
+TEST(MidiFile, ALengthBeyondSixtyFourBitsOfMillisecondsIsADayNotNegative) {
+  // 2.2 million of the longest deltas at the slowest tempo: about 1e19 ms,
+  // more than a signed 64-bit number holds.
+  MidiTrack track;
+  track.Tempo(0, 0xFFFFFF).Raw(0x0FFFFFFF, {0xC0, 0});
+  for (int i = 1; i < 2200000; ++i) track.Raw(0x0FFFFFFF, {0});  // running status
+  const std::string file = MakeMidi(0, 1, {track.End()});
+  EXPECT_EQ(ReadMidiFile(Bytes(file)).LengthMs, 24 * 60 * 60 * 1000);
+}
+
 struct RejectCase {
   const char* name;
   std::string file;

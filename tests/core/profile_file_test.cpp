@@ -1,6 +1,11 @@
 #include "core/profile_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
 
 #include "kit/test_dir.h"
 
@@ -40,6 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"key_in_other_section_only", "[SKIN]\r\nPEGS=5\r\n[MAIN]\r\nCOLORS=6\r\n", "MAIN", "PEGS", "dflt"},
         ReadCase{"blanks_around", "[ MAIN ]\r\n  PEGS =  7  \r\n", "MAIN", "PEGS", "7"},
         ReadCase{"unix_line_ends", "[MAIN]\nPEGS=5\nCOLORS=8\n", "MAIN", "COLORS", "8"},
+        ReadCase{"lone_cr_line_ends", "[G]\rk=1\r", "G", "k", "1"},
+        ReadCase{"lone_cr_second_key", "[G]\rj=0\rk=1", "G", "k", "1"},
+        ReadCase{"mixed_line_ends", "[G]\r\nj=0\rk=1\n", "G", "k", "1"},
+        ReadCase{"duplicate_section_first_only", "[G]\r\nj=0\r\n[H]\r\n[G]\r\nk=1\r\n", "G", "k", "dflt"},
+        ReadCase{"duplicate_section_first_wins", "[G]\r\nk=0\r\n[g]\r\nk=1\r\n", "G", "k", "0"},
         ReadCase{"empty_value", "[MAIN]\r\nWIN=\r\n", "MAIN", "WIN", ""},
         ReadCase{"value_with_equals", "[MAIN]\r\nWIN=a=b\r\n", "MAIN", "WIN", "a=b"},
         ReadCase{"quoted_value", "[MAIN]\r\nWIN=\"Bravo!\"\r\n", "MAIN", "WIN", "Bravo!"},
@@ -68,7 +78,39 @@ TEST(ProfileFile, WriteReplacesInPlaceAndKeepsEveryOtherLine) {
   dir.Write("k.ini", before);
   ProfileFile ini(dir.Path() / "k.ini");
   ini.WriteString("MAIN", "PEGS", "6");
-  EXPECT_EQ(dir.Read("k.ini"), "; my settings\r\n[SKIN]\r\nNAME=Wood\r\n\r\n[main]\r\nWIN=Yes!\r\nPEGS=6\r\nCOLORS=8\r\n");
+  EXPECT_EQ(dir.Read("k.ini"), "; my settings\r\n[SKIN]\r\nNAME=Wood\r\n\r\n[main]\r\nWIN=Yes!\r\npegs=6\r\nCOLORS=8\r\n");
+}
+
+TEST(ProfileFile, AReplacedKeyKeepsItsStoredSpelling) {
+  TestDir dir;
+  dir.Write("k.ini", "[main]\r\npegs=5\r\n");
+  ProfileFile ini(dir.Path() / "k.ini");
+  ini.WriteString("MAIN", "PEGS", "6");
+  EXPECT_EQ(dir.Read("k.ini"), "[main]\r\npegs=6\r\n");
+  dir.Write("k.ini", "[MAIN]\r\n  Pegs = 5\r\n");
+  ini.WriteString("MAIN", "PEGS", "7");
+  EXPECT_EQ(dir.Read("k.ini"), "[MAIN]\r\nPegs=7\r\n");
+}
+
+TEST(ProfileFile, WriteKeepsLoneCarriageReturns) {
+  TestDir dir;
+  dir.Write("k.ini", "[G]\rk=1\r");
+  ProfileFile ini(dir.Path() / "k.ini");
+  ini.WriteString("G", "k", "2");
+  EXPECT_EQ(dir.Read("k.ini"), "[G]\rk=2\r");
+  ini.WriteString("G", "j", "3");
+  EXPECT_EQ(dir.Read("k.ini"), "[G]\rk=2\rj=3\r");
+  EXPECT_EQ(ini.ReadString("G", "j", ""), "3");
+}
+
+TEST(ProfileFile, ASectionThatAppearsTwiceIsReadAndWrittenInItsFirstOccurrence) {
+  TestDir dir;
+  dir.Write("k.ini", "[G]\r\nj=0\r\n[G]\r\nk=1\r\n");
+  ProfileFile ini(dir.Path() / "k.ini");
+  EXPECT_EQ(ini.ReadString("G", "k", "none"), "none");
+  ini.WriteString("G", "k", "2");
+  EXPECT_EQ(dir.Read("k.ini"), "[G]\r\nj=0\r\nk=2\r\n[G]\r\nk=1\r\n");
+  EXPECT_EQ(ini.ReadString("G", "k", "none"), "2");
 }
 
 TEST(ProfileFile, WriteAddsKeyAtEndOfItsSection) {
@@ -115,6 +157,126 @@ TEST(ProfileFile, FailedWriteReportsThePathAndLeavesNoFile) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.string());
   }
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+namespace fs = std::filesystem;
+
+fs::perms Mode(const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; }
+
+// Runs the body as an ordinary user, whose permissions the system enforces:
+// under root (as in CI) in a child process that has given up root for
+// "nobody" and owns the test folder. The body's report comes back as text.
+std::string AsOrdinaryUser(const TestDir& dir, const std::function<std::string()>& body) {
+  if (geteuid() != 0) return body();
+  constexpr uid_t Nobody = 65534;
+  if (chown(dir.Path().c_str(), Nobody, Nobody) != 0) return std::string("chown: ") + std::strerror(errno);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "pipe failed";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::string report = (setgid(Nobody) == 0 && setuid(Nobody) == 0) ? body() : "could not give up root";
+    const ssize_t ignored = write(pipeEnds[1], report.data(), report.size());
+    (void)ignored;
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::string report;
+  char buffer[256];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return report;
+}
+
+std::string TryWrite(ProfileFile& ini, const char* section, const char* key, const char* value) {
+  try {
+    ini.WriteString(section, key, value);
+    return "written";
+  } catch (const ProfileWriteError& e) {
+    return e.what();
+  }
+}
+
+TEST(ProfileFile, AReadOnlyFileIsNotReplacedAndTheWriteFails) {
+  TestDir dir;
+  const fs::path path = dir.Path() / "Kelvorn.ini";
+  const std::string before = "[MAIN]\r\nPEGS=5\r\n";
+  const std::string report = AsOrdinaryUser(dir, [&] {
+    dir.Write("Kelvorn.ini", before);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ProfileFile ini(path);
+    return TryWrite(ini, "MAIN", "PEGS", "6");
+  });
+  EXPECT_EQ(report, "Unable to write to " + path.string());
+  EXPECT_EQ(dir.Read("Kelvorn.ini"), before);
+  EXPECT_EQ(Mode(path), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(fs::exists(dir.Path() / "Kelvorn.ini.tmp"));
+}
+
+TEST(ProfileFile, AFileThatCannotBeReplacedWholeIsNotWrittenInPlace) {
+  // The file may be written but its folder not: the text is never written
+  // into the file itself, where a failure could leave half of it.
+  TestDir dir;
+  const fs::path path = dir.Path() / "app" / "Kelvorn.ini";
+  const std::string before = "[MAIN]\r\nPEGS=5\r\n";
+  const std::string report = AsOrdinaryUser(dir, [&] {
+    dir.Write("app/Kelvorn.ini", before);
+    fs::permissions(dir.Path() / "app", fs::perms::owner_read | fs::perms::owner_exec);
+    ProfileFile ini(path);
+    std::string result = TryWrite(ini, "MAIN", "PEGS", "6");
+    fs::permissions(dir.Path() / "app", fs::perms::owner_all);
+    return result;
+  });
+  EXPECT_EQ(report, "Unable to write to " + path.string());
+  EXPECT_EQ(dir.Read("app/Kelvorn.ini"), before);
+}
+
+TEST(ProfileFile, AWrittenFileKeepsItsMode) {
+  for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                   fs::perms::group_write | fs::perms::others_read}) {
+    TestDir dir;
+    const fs::path path = dir.Write("Kelvorn.ini", "[MAIN]\r\nPEGS=5\r\n");
+    fs::permissions(path, mode);
+    ProfileFile ini(path);
+    ini.WriteString("MAIN", "PEGS", "6");
+    EXPECT_EQ(dir.Read("Kelvorn.ini"), "[MAIN]\r\nPEGS=6\r\n");
+    EXPECT_EQ(Mode(path), mode);
+  }
+}
+
+TEST(ProfileFile, ALinkIsWrittenThroughToItsTargetAndStaysALink) {
+  TestDir dir;
+  // The link's folder is closed to the writer: the new text must be made
+  // beside the target, never beside the link.
+  const std::string report = AsOrdinaryUser(dir, [&] {
+    const fs::path target = dir.Write("real/settings.ini", "[MAIN]\r\nPEGS=5\r\n");
+    fs::create_directories(dir.Path() / "app");
+    fs::create_symlink("../real/settings.ini", dir.Path() / "app" / "Kelvorn.ini");
+    fs::permissions(dir.Path() / "app", fs::perms::owner_read | fs::perms::owner_exec);
+    ProfileFile ini(dir.Path() / "app" / "Kelvorn.ini");
+    std::string result = TryWrite(ini, "MAIN", "PEGS", "6");
+    fs::permissions(dir.Path() / "app", fs::perms::owner_all);
+    return result;
+  });
+  EXPECT_EQ(report, "written");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.Path() / "app" / "Kelvorn.ini")));
+  EXPECT_EQ(dir.Read("real/settings.ini"), "[MAIN]\r\nPEGS=6\r\n");
+  EXPECT_EQ(ProfileFile(dir.Path() / "app" / "Kelvorn.ini").ReadString("MAIN", "PEGS", ""), "6");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "real"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "app"), fs::directory_iterator()), 1);
+}
+
+TEST(ProfileFile, ALinkToAMissingFileCreatesItsTarget) {
+  TestDir dir;
+  fs::create_directories(dir.Path() / "real");
+  fs::create_symlink(dir.Path() / "real" / "settings.ini", dir.Path() / "Kelvorn.ini");
+  ProfileFile ini(dir.Path() / "Kelvorn.ini");
+  ini.WriteString("MAIN", "PEGS", "6");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.Path() / "Kelvorn.ini")));
+  EXPECT_EQ(dir.Read("real/settings.ini"), "[MAIN]\r\nPEGS=6\r\n");
 }
 
 TEST(ProfileFile, FileNameMatchesWithoutRegardToCase) {

@@ -1,7 +1,12 @@
 // The exact bytes on the wire, spoken by a bare TCP peer, and a peer that
 // floods or sends nonsense.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QTcpSocket>
@@ -155,8 +160,80 @@ TEST(RawPeer, FloodingPeerIsReadInBoundedTextsAndTheHostKeepsServing) {
   EXPECT_LE(host.Lines().size(), TMessForm::MaxLogLines);
 }
 
-// The program's own port; the test holds the port-1024 lock.
+// Bare sockets, all connected before the host's event loop runs once: the
+// burst lands in the listener's queue at one time.
+class GuestBurst {
+ public:
+  GuestBurst(quint16 port, int count) {
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < count; ++i) {
+      const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      if (fd < 0) break;
+      fds_.push_back(fd);
+      if (connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0 && errno != EINPROGRESS) break;
+    }
+    seen_.resize(fds_.size());
+  }
+  ~GuestBurst() {
+    for (int fd : fds_) close(fd);
+  }
+  int Size() const { return static_cast<int>(fds_.size()); }
+  // Reads what has arrived; the number of guests whose bytes end so.
+  int CountEndingWith(const QByteArray& tail) {
+    int n = 0;
+    for (std::size_t i = 0; i < fds_.size(); ++i) {
+      char buffer[4096];
+      for (ssize_t got; (got = recv(fds_[i], buffer, sizeof buffer, 0)) > 0;) seen_[i].append(buffer, got);
+      n += seen_[i].endsWith(tail) ? 1 : 0;
+    }
+    return n;
+  }
+  QByteArray Seen(int i) const { return seen_.at(static_cast<std::size_t>(i)); }
+
+ private:
+  std::vector<int> fds_;
+  std::vector<QByteArray> seen_;
+};
+
+// Room for the guests' sockets and the host's side of each.
+void AllowDescriptors(rlim_t wanted) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted) return;
+  limit.rlim_cur = std::min(wanted, limit.rlim_max);
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+TEST(RawPeer, ABurstOfGuestsConnectingAtOnceIsEveryOneServed) {
+  constexpr int Guests = 300;
+  AllowDescriptors(4 * Guests);
+  Player host(FreePort());
+  host.Host("Host");
+  GuestBurst burst(host.form->Environment().NetworkPort, Guests);
+  ASSERT_EQ(burst.Size(), Guests) << "the system refused a socket";
+  ASSERT_TRUE(WaitFor([&] { return host.form->ServerSocket1->ActiveConnections() == Guests; }))
+      << host.form->ServerSocket1->ActiveConnections() << " of " << Guests << " guests accepted";
+
+  host.form->NewGame1Click(nullptr);
+  QByteArray expected = "COMB|" + QByteArray::number(host.form->Game.PegCount) + "," +
+                        QByteArray::number(host.form->Game.ColorCount) + ",";
+  for (int i = 1; i <= host.form->Game.PegCount; ++i)
+    expected += QByteArray::number(host.form->Game.SecretIndexes[i]) + ",";
+  ASSERT_TRUE(WaitFor([&] { return burst.CountEndingWith(expected) == Guests; }))
+      << burst.CountEndingWith(expected) << " of " << Guests << " guests got " << expected.toStdString();
+}
+
+// The program's own port; the test holds the port-1024 lock against the
+// other tests, but another program may hold the port itself.
 TEST(Port1024, TheProgramsPortCarriesAGame) {
+  {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::AnyIPv4, 1024))
+      GTEST_SKIP() << "port 1024 is held by another program on this machine (" << probe.errorString().toStdString()
+                   << "): the game on the program's own port cannot be tried";
+  }
   Player host(1024, QHostAddress::AnyIPv4);
   host.Host("Host");
   ASSERT_TRUE(host.form->ServerSocket1->Active()) << "port 1024 in use on this machine";

@@ -1,0 +1,147 @@
+// The match's lifecycle: start-up, new games and their sizes, the layout's
+// row, and the steps that follow a box.
+
+#include "core/match/match.h"
+
+#include "core/layout.h"
+#include "core/protocol.h"
+
+namespace kelvorn::match {
+
+Match::Match(RandomSource& random) : random_(random) {}
+
+BoxId Match::Wait(Effects& out, Pending pending, std::string text) {
+  const BoxId id = ++lastBox_;
+  pending_.emplace(id, std::move(pending));
+  out.push_back(ShowBox{id, std::move(text)});
+  return id;
+}
+
+void Match::Reveal(Effects& out) const {
+  RevealSecret reveal;
+  for (int i = 1; i <= game_.PegCount; ++i) reveal.Colors.push_back(game_.SecretColors[i]);
+  out.push_back(std::move(reveal));
+}
+
+// ---- The game
+
+Effects Match::StartUp(const Opening& opening) {
+  const bool valid = IsValidGameSize(opening.PegCount, opening.ColorCount);
+  game_.PegCount = valid ? opening.PegCount : GameState{}.PegCount;
+  game_.ColorCount = valid ? opening.ColorCount : GameState{}.ColorCount;
+  winText_ = opening.WinText;
+  loseText_ = opening.LoseText;
+
+  Effects out{CheckPegs{game_.PegCount}, CheckColors{game_.ColorCount}};
+  game_.GameOver = false;
+  game_.CurrentRow = 1;
+  ++generation_;
+  out.push_back(RebuildBoard{game_.PegCount, game_.ColorCount});
+  GenerateSecret(game_, duplicates_, random_);
+  return out;
+}
+
+void Match::BeginGame(Effects& out, bool received) {
+  const DuplicatesItemState item = DuplicatesRule(game_.ColorCount, game_.PegCount, duplicates_);
+  duplicates_ = item.Checked;
+  out.push_back(SetDuplicatesItem{item.Checked, item.Enabled});
+  game_.GameOver = false;
+  game_.CurrentRow = 1;
+  ++generation_;
+  out.push_back(RebuildBoard{game_.PegCount, game_.ColorCount});
+  // A guest plays the combination the host sent last; so does any instance
+  // whose combination has just been received.
+  if (!received && (!net_.NetworkMode || net_.IsHost)) {
+    GenerateSecret(game_, duplicates_, random_);
+    if (net_.NetworkMode) {
+      out.push_back(SendToPeers{protocol::BuildCombinationMessage(game_)});
+      out.push_back(AddLine{std::string(protocol::NewGameLine)});
+    }
+  }
+  out.push_back(LayOutBoard{});
+}
+
+Effects Match::NewGame() {
+  Effects out;
+  BeginGame(out, false);
+  return out;
+}
+
+Effects Match::SetPegs(int pegCount) {
+  if (!IsValidGameSize(pegCount, game_.ColorCount)) return {};
+  game_.PegCount = pegCount;
+  Effects out;
+  BeginGame(out, false);
+  out.push_back(CheckPegs{pegCount});
+  return out;
+}
+
+Effects Match::SetColors(int colorCount) {
+  if (!IsValidGameSize(game_.PegCount, colorCount)) return {};
+  game_.ColorCount = colorCount;
+  Effects out;
+  BeginGame(out, false);
+  out.push_back(CheckColors{colorCount});
+  return out;
+}
+
+Effects Match::ToggleDuplicates() {
+  duplicates_ = !duplicates_;
+  Effects out;
+  BeginGame(out, false);
+  return out;
+}
+
+int Match::LayoutPass() {
+  const layout::RowClamp clamp = layout::ClampRow(game_.CurrentRow);
+  if (clamp.ClosesGame) {
+    game_.CurrentRow = clamp.CurrentRow;
+    game_.GameOver = true;
+  }
+  return game_.CurrentRow;
+}
+
+// ---- Boxes
+
+Effects Match::BoxClosed(BoxId id, bool ok) {
+  const auto it = pending_.find(id);
+  if (it == pending_.end()) return {};
+  const Pending p = std::move(it->second);
+  pending_.erase(it);
+
+  Effects out;
+  switch (p.What) {
+    case After::ScoredWin:
+      // The line records the box that was shown, whatever came meanwhile.
+      if (!p.Line.empty()) out.push_back(AddLine{p.Line});
+      // The row belonged to a board that a new game has destroyed.
+      if (SameGame(p)) FinishScoring(p.Row, out);
+      break;
+    case After::ScoredLoss:
+      // A new game begun under the box is not moved on to its row 2, and a
+      // game closed under it already holds 13.
+      if (RowStillCurrent(p)) ++game_.CurrentRow;
+      break;
+    case After::WinAtHost:
+      out.push_back(AddLine{p.Line});
+      if (SameGame(p)) game_.CurrentRow = ClosedRow;
+      break;
+    case After::WinAtGuest:
+      // After the farewell there is no host left to acknowledge to.
+      if (ok && !net_.IsHost) out.push_back(SendToPeers{std::string(protocol::Acknowledgement)});
+      out.push_back(AddLine{p.Line});
+      // A combination that came while the box was open began a new game,
+      // which this win must not close.
+      if (SameGame(p)) game_.CurrentRow = ClosedRow;
+      break;
+    case After::ErrorNotice:
+      OpenSetUpAfterError(out);
+      break;
+    case After::ErrorSetUp:
+      net_.IsHost = false;
+      break;
+  }
+  return out;
+}
+
+}  // namespace kelvorn::match

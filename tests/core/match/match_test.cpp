@@ -1,0 +1,482 @@
+// The match as tables: each case is a run of events, each event with the
+// effects it must give, in order, and the state it must leave.
+
+#include "core/match/match.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <sstream>
+#include <variant>
+
+namespace kelvorn::match {
+
+namespace {
+
+// Effects as text, for failure messages.
+std::string Describe(const Effects& effects) {
+  struct Printer {
+    std::ostream& o;
+    void operator()(const PaintKeys& e) { o << "PaintKeys{" << e.Row << ", " << e.Blacks << ", " << e.Reds << "}"; }
+    void operator()(const RevealSecret& e) {
+      o << "RevealSecret{" << std::hex;
+      for (Color c : e.Colors) o << " 0x" << c;
+      o << std::dec << " }";
+    }
+    void operator()(const ShowBox& e) { o << "ShowBox{" << e.Id << ", \"" << e.Text << "\"}"; }
+    void operator()(const ShowSetUp& e) { o << "ShowSetUp{" << e.Id << "}"; }
+    void operator()(const MakeRowSource& e) { o << "MakeRowSource{" << e.Row << "}"; }
+    void operator()(const MoveExecButtonUp&) { o << "MoveExecButtonUp"; }
+    void operator()(const RebuildBoard& e) { o << "RebuildBoard{" << e.PegCount << ", " << e.ColorCount << "}"; }
+    void operator()(const LayOutBoard&) { o << "LayOutBoard"; }
+    void operator()(const CheckPegs& e) { o << "CheckPegs{" << e.PegCount << "}"; }
+    void operator()(const CheckColors& e) { o << "CheckColors{" << e.ColorCount << "}"; }
+    void operator()(const SetDuplicatesItem& e) { o << "SetDuplicatesItem{" << e.Checked << ", " << e.Enabled << "}"; }
+    void operator()(const SetNewGameEnabled& e) { o << "SetNewGameEnabled{" << e.Enabled << "}"; }
+    void operator()(const UpdateNetworkMenus& e) { o << "UpdateNetworkMenus{" << e.GameItems << "}"; }
+    void operator()(const SendToPeers& e) { o << "SendToPeers{\"" << e.Text << "\"}"; }
+    void operator()(const AddLine& e) { o << "AddLine{\"" << e.Text << "\"}"; }
+    void operator()(const StopSockets&) { o << "StopSockets"; }
+  };
+  std::ostringstream o;
+  o << "[";
+  for (const Effect& e : effects) {
+    o << " ";
+    std::visit(Printer{o}, e);
+  }
+  o << " ]";
+  return o.str();
+}
+
+
+constexpr Color Aqua = PegPalette[1], Red = PegPalette[2], Lime = PegPalette[3], Yellow = PegPalette[4],
+                Fuchsia = PegPalette[6];
+
+// Gives the draws a case asks for, then counts up around the bound, so that
+// a draw without repeats always ends.
+class FixedRandom : public RandomSource {
+ public:
+  explicit FixedRandom(std::deque<int> values) : values_(std::move(values)) {}
+  void Reseed() override { ++reseeds; }
+  int Next(int bound) override {
+    if (values_.empty()) return after_++ % bound;
+    const int v = values_.front();
+    values_.pop_front();
+    return v;
+  }
+  int reseeds = 0;
+
+ private:
+  std::deque<int> values_;
+  int after_ = 0;
+};
+
+// ---- Events, as table rows write them
+
+namespace ev {
+// Palette indexes in column order; 0 is an empty hole.
+struct Score {
+  std::vector<int> Indexes;
+};
+struct NewGame {};
+struct SetPegs {
+  int Count;
+};
+struct SetColors {
+  int Count;
+};
+struct ToggleDuplicates {};
+struct LayoutPass {};
+struct SetUp {
+  SetUpRole Role;
+  std::string Nick;
+};
+struct HostRead {
+  std::string Text;
+  int Connections = 2;
+};
+struct GuestRead {
+  std::string Text;
+};
+struct GuestError {
+  std::string Address;
+  std::string Notice;
+};
+struct Chat {
+  std::string Typed;
+};
+struct ShutDown {};
+struct Closed {
+  BoxId Id;
+  bool Ok = true;
+};
+}  // namespace ev
+
+using Event = std::variant<ev::Score, ev::NewGame, ev::SetPegs, ev::SetColors, ev::ToggleDuplicates, ev::LayoutPass,
+                           ev::SetUp, ev::HostRead, ev::GuestRead, ev::GuestError, ev::Chat, ev::ShutDown, ev::Closed>;
+
+Effects Apply(Match& m, const Event& event) {
+  struct Runner {
+    Match& m;
+    Effects operator()(const ev::Score& e) {
+      std::vector<Color> guess;
+      for (int i : e.Indexes) guess.push_back(i == 0 ? EmptyHoleColor : PegPalette[i]);
+      return m.Score(guess);
+    }
+    Effects operator()(const ev::NewGame&) { return m.NewGame(); }
+    Effects operator()(const ev::SetPegs& e) { return m.SetPegs(e.Count); }
+    Effects operator()(const ev::SetColors& e) { return m.SetColors(e.Count); }
+    Effects operator()(const ev::ToggleDuplicates&) { return m.ToggleDuplicates(); }
+    Effects operator()(const ev::LayoutPass&) {
+      m.LayoutPass();
+      return {};
+    }
+    Effects operator()(const ev::SetUp& e) { return m.SetUpConfirmed(e.Role, e.Nick); }
+    Effects operator()(const ev::HostRead& e) { return m.HostRead(e.Text, e.Connections); }
+    Effects operator()(const ev::GuestRead& e) { return m.GuestRead(e.Text); }
+    Effects operator()(const ev::GuestError& e) { return m.GuestError(e.Address, e.Notice); }
+    Effects operator()(const ev::Chat& e) { return m.ChatTyped(e.Typed); }
+    Effects operator()(const ev::ShutDown&) { return m.ShutDown(); }
+    Effects operator()(const ev::Closed& e) { return m.BoxClosed(e.Id, e.Ok); }
+  };
+  return std::visit(Runner{m}, event);
+}
+
+// What a step must leave; unset fields are not checked.
+struct State {
+  std::optional<int> Row = {};
+  std::optional<bool> Over = {};
+  std::optional<int> Pegs = {};
+  std::optional<int> Restores = {};
+  std::optional<bool> Host = {};
+  std::optional<int> Draws = {};
+  std::optional<std::size_t> OpenBoxes = {};
+};
+
+struct Step {
+  Event Do;
+  Effects Gives;
+  State Leaves{};
+};
+
+struct Case {
+  const char* Name;
+  // Run first; their effects are not checked.
+  std::vector<Event> Before;
+  std::vector<Step> Steps;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+
+// Every case starts with 4 pegs and 6 colours on the combination aqua, red,
+// lime, yellow; later draws give these indexes (less one) in turn.
+const std::deque<int> Draws = {0, 1, 2, 3, 5, 4, 3, 2};
+const RevealSecret Shown{{Aqua, Red, Lime, Yellow}};
+const std::string NewGameLine = "SYSTEM: -- NEW Game Started!! --";
+
+// Scores n rows that share no colour with the combination.
+std::vector<Event> Miss(int n) { return std::vector<Event>(static_cast<std::size_t>(n), ev::Score{{5, 5, 6, 6}}); }
+std::vector<Event> operator+(std::vector<Event> a, const std::vector<Event>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+const std::vector<Event> AsHost = {ev::SetUp{SetUpRole::Server, "Host"}};
+const std::vector<Event> AsGuest = {ev::SetUp{SetUpRole::Client, "G1"}};
+
+class MatchTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MatchTable, GivesTheEffectsInOrder) {
+  const Case& c = GetParam();
+  FixedRandom random(Draws);
+  Match m(random);
+  m.StartUp({4, 6, "You Win!!", "You Lose!!"});
+  for (const Event& e : c.Before) Apply(m, e);
+  int n = 0;
+  for (const Step& s : c.Steps) {
+    ++n;
+    const Effects got = Apply(m, s.Do);
+    EXPECT_TRUE(got == s.Gives) << "step " << n << "\n  got:  " << Describe(got) << "\n  want: " << Describe(s.Gives);
+    const State& want = s.Leaves;
+    const auto check = [n](const auto& wanted, const auto& actual, const char* what) {
+      if (wanted) {
+        EXPECT_EQ(actual, *wanted) << what << " after step " << n;
+      }
+    };
+    check(want.Row, m.Game().CurrentRow, "CurrentRow");
+    check(want.Over, m.Game().GameOver, "GameOver");
+    check(want.Pegs, m.Game().PegCount, "PegCount");
+    check(want.Restores, m.Network().RestoreCount, "RestoreCount");
+    check(want.Host, m.Network().IsHost, "IsHost");
+    check(want.Draws, random.reseeds, "draws");
+    check(want.OpenBoxes, m.OpenBoxes(), "open boxes");
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.Name; }
+
+// ---- Scoring and the end of a game, one player
+
+const Case TurnCases[] = {
+    {"MissMovesOnARow",
+     {},
+     {{ev::Score{{2, 1, 1, 1}}, {PaintKeys{1, 0, 2}, MakeRowSource{1}, MoveExecButtonUp{}}, {.Row = 2, .Over = false}}}},
+    {"EmptyRowScoresNoKeyAndMovesOn",
+     {},
+     {{ev::Score{{0, 0, 0, 0}}, {PaintKeys{1, 0, 0}, MakeRowSource{1}, MoveExecButtonUp{}}, {.Row = 2}}}},
+    {"WinOnRowFiveWaitsForItsBox",
+     Miss(4),
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{5, 4, 0}, Shown, ShowBox{1, "You Win!!"}}, {.Row = 5, .Over = true}},
+      {ev::Closed{1}, {MakeRowSource{5}, MoveExecButtonUp{}}, {.Row = 6, .Over = true, .OpenBoxes = 0}},
+      {ev::Score{{1, 2, 3, 4}}, {}, {.Row = 6}}}},
+    {"WinOnRowTwelveIsOnlyAWin",
+     Miss(11),
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{12, 4, 0}, Shown, ShowBox{1, "You Win!!"}}},
+      {ev::Closed{1}, {MakeRowSource{12}}, {.Row = 13, .Over = true}}}},
+    {"LossOnRowTwelveThenTheLayoutClosesTheGame",
+     Miss(11),
+     {{ev::Score{{4, 3, 2, 1}}, {PaintKeys{12, 0, 4}, MakeRowSource{12}, Shown, ShowBox{1, "You Lose!!"}}},
+      {ev::Closed{1}, {}, {.Row = 13, .Over = false}},
+      {ev::LayoutPass{}, {}, {.Row = 12, .Over = true}},
+      {ev::Score{{1, 2, 3, 4}}, {}, {.Row = 12}}}},
+    {"AGuessOfTheWrongLengthScoresNothing", {}, {{ev::Score{{1, 2, 3}}, {}, {.Row = 1}}}},
+};
+INSTANTIATE_TEST_SUITE_P(Turn, MatchTable, ::testing::ValuesIn(TurnCases), CaseName);
+
+// ---- New games and their sizes
+
+const Effects FreshBoard46 = {SetDuplicatesItem{true, true}, RebuildBoard{4, 6}, LayOutBoard{}};
+
+const Case NewGameCases[] = {
+    {"SinglePlayerDrawsAndSendsNothing",
+     Miss(3),
+     {{ev::NewGame{}, FreshBoard46, {.Row = 1, .Over = false, .Draws = 2}},
+      // Draws 5, 4, 3, 2: the new combination is fuchsia, blue, yellow, lime.
+      {ev::Score{{6, 5, 4, 1}}, {PaintKeys{1, 3, 0}, MakeRowSource{1}, MoveExecButtonUp{}}}}},
+    {"HostDrawsSendsTheCombinationAndAddsTheLine",
+     AsHost,
+     {{ev::NewGame{},
+       {SetDuplicatesItem{true, true}, RebuildBoard{4, 6}, SendToPeers{"COMB|4,6,6,5,4,3,"}, AddLine{NewGameLine},
+        LayOutBoard{}},
+       {.Draws = 2}}}},
+    {"FewerColoursThanPegsForceDuplicates",
+     {ev::SetPegs{8}, ev::SetColors{12}},
+     {{ev::SetColors{6},
+       {SetDuplicatesItem{true, false}, RebuildBoard{8, 6}, LayOutBoard{}, CheckColors{6}},
+       {.Row = 1, .Pegs = 8}},
+      {ev::SetPegs{6}, {SetDuplicatesItem{true, true}, RebuildBoard{6, 6}, LayOutBoard{}, CheckPegs{6}}},
+      {ev::ToggleDuplicates{}, {SetDuplicatesItem{false, true}, RebuildBoard{6, 6}, LayOutBoard{}}},
+      // Locked again by 8 pegs, a toggle cannot clear it.
+      {ev::SetPegs{8}, {SetDuplicatesItem{true, false}, RebuildBoard{8, 6}, LayOutBoard{}, CheckPegs{8}}},
+      {ev::ToggleDuplicates{}, {SetDuplicatesItem{true, false}, RebuildBoard{8, 6}, LayOutBoard{}}}}},
+    {"SizesOutsideTheGameDoNothing",
+     {},
+     {{ev::SetPegs{9}, {}, {.Pegs = 4, .Draws = 1}}, {ev::SetColors{7}, {}, {.Draws = 1}}}},
+    {"GuestPlaysTheReceivedCombination",
+     AsGuest,
+     {{ev::GuestRead{"COMB|4,6,3,1,6,2,"},
+       {CheckPegs{4}, CheckColors{6}, SetDuplicatesItem{true, true}, RebuildBoard{4, 6}, LayOutBoard{},
+        SetNewGameEnabled{false}, AddLine{NewGameLine}},
+       {.Row = 1, .Draws = 1}},
+      {ev::NewGame{}, FreshBoard46, {.Draws = 1}},
+      // Its own win goes to the host; its box comes with the host's relay.
+      {ev::Score{{3, 1, 6, 2}},
+       {PaintKeys{1, 4, 0}, RevealSecret{{Lime, Aqua, Fuchsia, Red}}, SendToPeers{"WIN|G1 is the Winner!!"},
+        MakeRowSource{1}, MoveExecButtonUp{}},
+       {.Row = 2, .Over = true, .OpenBoxes = 0}}}},
+    {"MalformedCombinationIsIgnoredWithALine",
+     AsGuest + Miss(2),
+     {{ev::GuestRead{"COMB|4,9,1,2,3,4,"}, {AddLine{"SYSTEM: Ignored a malformed combination: COMB|4,9,1,2,3,4,"}},
+       {.Row = 3, .Pegs = 4}},
+      // The quote stops at 80 characters, never inside one.
+      {ev::GuestRead{"COMB|" + std::string(200, 'x') + "\xC3\xA9\xC3\xA9"},
+       {AddLine{"SYSTEM: Ignored a malformed combination: COMB|" + std::string(75, 'x')}}},
+      {ev::GuestRead{"COMB|" + std::string(74, 'x') + "\xC3\xA9\xC3\xA9"},
+       {AddLine{"SYSTEM: Ignored a malformed combination: COMB|" + std::string(74, 'x') + "\xC3\xA9"}}}}},
+};
+INSTANTIATE_TEST_SUITE_P(NewGame, MatchTable, ::testing::ValuesIn(NewGameCases), CaseName);
+
+// ---- The network roles
+
+const Case RoleCases[] = {
+    {"HostsOwnWinAnnouncesAndWaitsForAcknowledgements",
+     AsHost + std::vector<Event>{ev::HostRead{"RESTORE", 5}, ev::HostRead{"RESTORE", 5}},
+     {{ev::Score{{1, 2, 3, 4}},
+       {PaintKeys{1, 4, 0}, Shown, SendToPeers{"WIN|Host is the Winner!!"}, SetNewGameEnabled{false},
+        ShowBox{1, "Host is the Winner!!"}},
+       {.Restores = 0}},
+      {ev::Closed{1}, {AddLine{"Host is the Winner!!"}, MakeRowSource{1}, MoveExecButtonUp{}}, {.Row = 2, .Over = true}}}},
+    {"HostsLossIsSentAndShownAsALine",
+     AsHost + Miss(11),
+     {{ev::Score{{5, 5, 5, 5}},
+       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|Host has Lost!!"}, AddLine{"Host has Lost!!"},
+        ShowBox{1, "You Lose!!"}}},
+      {ev::Closed{1}, {}, {.Row = 13}}}},
+    {"GuestsLossIsSentAndItsBoxStillShown",
+     AsGuest + Miss(11),
+     {{ev::Score{{5, 5, 5, 5}},
+       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, "You Lose!!"}}}}},
+    {"GuestsWinAnnouncedIsAcknowledgedOnOk",
+     AsGuest + Miss(2),
+     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}, {.Row = 3}},
+      {ev::Closed{1, true}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!"}}, {.Row = 13, .Over = false}},
+      {ev::Score{{1, 2, 3, 4}}, {}}}},
+    {"GuestsWinBoxClosedOtherwiseSendsNoAcknowledgement",
+     AsGuest,
+     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}},
+      {ev::Closed{1, false}, {AddLine{"G2 is the Winner!!"}}, {.Row = 13}}}},
+    {"GuestShowsLossesAndChatAndIgnoresRelayedAcknowledgements",
+     AsGuest,
+     {{ev::GuestRead{"LOSE|G2 has Lost!!"}, {AddLine{"G2 has Lost!!"}}},
+      {ev::GuestRead{"RESTORERESTORE"}, {}},
+      // Joined to a chat line, it is a chat line.
+      {ev::GuestRead{"RESTOREHost: hi"}, {AddLine{"RESTOREHost: hi"}}}}},
+    {"HostRelaysFirstThenShows",
+     AsHost,
+     {{ev::HostRead{"LOSE|G1 has Lost!!"}, {SendToPeers{"LOSE|G1 has Lost!!"}, AddLine{"G1 has Lost!!"}}},
+      {ev::HostRead{"G1: hi"}, {SendToPeers{"G1: hi"}, AddLine{"G1: hi"}}},
+      {ev::HostRead{"WIN|G1 is the Winner!!"},
+       {SendToPeers{"WIN|G1 is the Winner!!"}, Shown, SetNewGameEnabled{false}, ShowBox{1, "G1 is the Winner!!"}}},
+      {ev::Closed{1}, {AddLine{"G1 is the Winner!!"}}, {.Row = 13}}}},
+    {"AcknowledgementsCountedOneByOne",
+     AsHost + std::vector<Event>{ev::HostRead{"WIN|G1 is the Winner!!"}, ev::Closed{1}},
+     {{ev::HostRead{"RESTORE", 2}, {SendToPeers{"RESTORE"}}, {.Restores = 1}},
+      {ev::HostRead{"RESTORE", 2}, {SendToPeers{"RESTORE"}, SetNewGameEnabled{true}}, {.Restores = 2}},
+      // Compared only for equality: a third one enables nothing.
+      {ev::HostRead{"RESTORE", 2}, {SendToPeers{"RESTORE"}}, {.Restores = 3}}}},
+    {"JoinedAcknowledgementsEachCount",
+     AsHost + std::vector<Event>{ev::HostRead{"WIN|G1 is the Winner!!"}, ev::Closed{1}},
+     {{ev::HostRead{"RESTORERESTORE", 2}, {SendToPeers{"RESTORERESTORE"}, SetNewGameEnabled{true}}, {.Restores = 2}}}},
+    {"JoinedAcknowledgementsPassingTheCountEnableOnTheWay",
+     AsHost,
+     {{ev::HostRead{"RESTORERESTORE", 1}, {SendToPeers{"RESTORERESTORE"}, SetNewGameEnabled{true}}, {.Restores = 2}}}},
+    {"JoinedAcknowledgementsShortOfTheCountEnableNothing",
+     AsHost,
+     {{ev::HostRead{"RESTORERESTORE", 3}, {SendToPeers{"RESTORERESTORE"}}, {.Restores = 2}}}},
+    {"ChatIsShownLocallyOnlyByTheHost",
+     {},
+     {{ev::SetUp{SetUpRole::Server, "Host"}, {UpdateNetworkMenus{true}}},
+      {ev::Chat{"hi"}, {SendToPeers{"Host: hi"}, AddLine{"Host: hi"}}},
+      {ev::SetUp{SetUpRole::Client, "G"}, {UpdateNetworkMenus{false}}},
+      {ev::Chat{"hi"}, {SendToPeers{"G: hi"}}},
+      {ev::Chat{""}, {}}}},
+    {"FarewellMakesTheGuestAHostWithoutGuests",
+     AsGuest,
+     {{ev::GuestRead{"WARNING: Server Disconnected!"},
+       {UpdateNetworkMenus{true}, AddLine{"WARNING: Server Disconnected!"}},
+       {.Host = true}},
+      {ev::NewGame{},
+       {SetDuplicatesItem{true, true}, RebuildBoard{4, 6}, SendToPeers{"COMB|4,6,6,5,4,3,"}, AddLine{NewGameLine},
+        LayOutBoard{}},
+       {.Draws = 2}}}},
+    {"ShutDownSaysFarewellOnlyAsHost",
+     AsHost,
+     {{ev::ShutDown{}, {SendToPeers{"WARNING: Server Disconnected!"}, StopSockets{}}},
+      {ev::SetUp{SetUpRole::Client, "G"}, {UpdateNetworkMenus{false}}},
+      {ev::ShutDown{}, {StopSockets{}}}}},
+    {"SocketErrorReopensTheSetUpAndLeavesNoHost",
+     AsGuest,
+     {{ev::GuestError{"10.0.0.9", ""},
+       {AddLine{"SYSTEM: Error connecting to 10.0.0.9"}, UpdateNetworkMenus{true}, ShowSetUp{1}},
+       {.Host = true}},
+      // Confirmed as a server inside: still no host until a guest comes.
+      {ev::SetUp{SetUpRole::Server, "H"}, {UpdateNetworkMenus{true}}, {.Host = true}},
+      {ev::Closed{1, true}, {}, {.Host = false, .OpenBoxes = 0}}}},
+    {"SocketErrorWithANoticeShowsItBeforeTheSetUp",
+     AsGuest,
+     {{ev::GuestError{"localhost", "not dotted"},
+       {AddLine{"SYSTEM: Error connecting to localhost"}, ShowBox{1, "not dotted"}},
+       {.Host = false}},
+      {ev::Closed{1}, {UpdateNetworkMenus{true}, ShowSetUp{2}}, {.Host = true}},
+      {ev::Closed{2, false}, {}, {.Host = false}}}},
+};
+INSTANTIATE_TEST_SUITE_P(Roles, MatchTable, ::testing::ValuesIn(RoleCases), CaseName);
+
+// ---- Events that arrive while a box is open
+
+const Case NestedCases[] = {
+    {"NewGameUnderTheWinBoxIsLeftAlone",
+     Miss(2),
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{3, 4, 0}, Shown, ShowBox{1, "You Win!!"}}},
+      {ev::NewGame{}, FreshBoard46, {.Row = 1, .Over = false}},
+      {ev::Closed{1}, {}, {.Row = 1, .Over = false}},
+      {ev::Score{{0, 0, 0, 0}}, {PaintKeys{1, 0, 0}, MakeRowSource{1}, MoveExecButtonUp{}}}}},
+    {"CombinationUnderTheLoseBoxIsNotMovedOn",
+     AsGuest + Miss(11),
+     {{ev::Score{{5, 5, 5, 5}},
+       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, "You Lose!!"}}},
+      {ev::GuestRead{"COMB|5,8,1,2,3,4,5,"},
+       {CheckPegs{5}, CheckColors{8}, SetDuplicatesItem{true, true}, RebuildBoard{5, 8}, LayOutBoard{},
+        SetNewGameEnabled{false}, AddLine{NewGameLine}},
+       {.Row = 1, .Pegs = 5}},
+      {ev::Closed{1}, {}, {.Row = 1, .Over = false}}}},
+    {"CombinationUnderAnAnnouncedWinKeepsTheNewGameOpen",
+     AsGuest,
+     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}},
+      {ev::GuestRead{"COMB|4,6,1,1,1,1,"},
+       {CheckPegs{4}, CheckColors{6}, SetDuplicatesItem{true, true}, RebuildBoard{4, 6}, LayOutBoard{},
+        SetNewGameEnabled{false}, AddLine{NewGameLine}}},
+      // The host still waits for the acknowledgement of the win it announced.
+      {ev::Closed{1, true}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!"}}, {.Row = 1, .Over = false}}}},
+    {"AnnouncementUnderTheHostsWinBoxClosesTheGame",
+     AsHost + Miss(2),
+     {{ev::Score{{1, 2, 3, 4}},
+       {PaintKeys{3, 4, 0}, Shown, SendToPeers{"WIN|Host is the Winner!!"}, SetNewGameEnabled{false},
+        ShowBox{1, "Host is the Winner!!"}}},
+      {ev::HostRead{"WIN|G1 is the Winner!!"},
+       {SendToPeers{"WIN|G1 is the Winner!!"}, Shown, SetNewGameEnabled{false}, ShowBox{2, "G1 is the Winner!!"}},
+       {.OpenBoxes = 2}},
+      {ev::Closed{2}, {AddLine{"G1 is the Winner!!"}}, {.Row = 13}},
+      // The scored row still becomes a colour source; the game stays closed.
+      {ev::Closed{1}, {AddLine{"Host is the Winner!!"}, MakeRowSource{3}}, {.Row = 13, .Over = true}},
+      {ev::LayoutPass{}, {}, {.Row = 12, .Over = true}}}},
+    {"AnnouncementUnderTheLoseBoxLeavesRowThirteen",
+     AsGuest + Miss(11),
+     {{ev::Score{{5, 5, 5, 5}},
+       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, "You Lose!!"}}},
+      {ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{2, "G2 is the Winner!!"}}},
+      {ev::Closed{2}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!"}}, {.Row = 13}},
+      {ev::Closed{1}, {}, {.Row = 13}}}},
+    {"AcknowledgementsUnderTheHostsBoxAreCounted",
+     AsHost,
+     {{ev::HostRead{"WIN|G1 is the Winner!!"},
+       {SendToPeers{"WIN|G1 is the Winner!!"}, Shown, SetNewGameEnabled{false}, ShowBox{1, "G1 is the Winner!!"}}},
+      {ev::HostRead{"RESTORE"}, {SendToPeers{"RESTORE"}}},
+      {ev::HostRead{"RESTORE"}, {SendToPeers{"RESTORE"}, SetNewGameEnabled{true}}, {.Restores = 2}},
+      {ev::Closed{1}, {AddLine{"G1 is the Winner!!"}}, {.Row = 13, .Restores = 2}}}},
+    {"FarewellUnderTheWinBoxLeavesNoOneToAcknowledge",
+     AsGuest,
+     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}},
+      {ev::GuestRead{"WARNING: Server Disconnected!"},
+       {UpdateNetworkMenus{true}, AddLine{"WARNING: Server Disconnected!"}}},
+      {ev::Closed{1, true}, {AddLine{"G2 is the Winner!!"}}, {.Row = 13, .Host = true}}}},
+    {"BoxesCloseOnceOnly",
+     {},
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{1, 4, 0}, Shown, ShowBox{1, "You Win!!"}}},
+      {ev::Closed{1}, {MakeRowSource{1}, MoveExecButtonUp{}}, {.Row = 2}},
+      {ev::Closed{1}, {}, {.Row = 2}},
+      {ev::Closed{7}, {}}}},
+};
+INSTANTIATE_TEST_SUITE_P(Nested, MatchTable, ::testing::ValuesIn(NestedCases), CaseName);
+
+// ---- Start-up
+
+TEST(MatchStartUp, BuildsTheFirstBoardAndDrawsTheCombination) {
+  FixedRandom random({3, 2, 1, 0, 5});
+  Match m(random);
+  EXPECT_TRUE(m.StartUp({5, 8, "W", "L"}) == (Effects{CheckPegs{5}, CheckColors{8}, RebuildBoard{5, 8}}));
+  EXPECT_EQ(random.reseeds, 1);
+  EXPECT_EQ(m.Game().SecretIndexes[1], 4);
+  EXPECT_EQ(m.Game().SecretIndexes[5], 6);
+  EXPECT_EQ(m.Game().CurrentRow, 1);
+  EXPECT_EQ(m.RowToScore(), 1);
+  EXPECT_TRUE(m.DuplicatesChecked());
+  EXPECT_FALSE(m.Network().NetworkMode);
+}
+
+TEST(MatchStartUp, AnInvalidSizeFallsBackToEightPegsTwelveColours) {
+  FixedRandom random({});
+  Match m(random);
+  EXPECT_TRUE(m.StartUp({3, 7}) == (Effects{CheckPegs{8}, CheckColors{12}, RebuildBoard{8, 12}}));
+}
+
+}  // namespace
+}  // namespace kelvorn::match
