@@ -93,7 +93,7 @@ void BM_ResizeAndRepaint(benchmark::State& state, int size) {
   const Sized s = kSizes[size];
   Window window(s);
   TForm1& form = window.Form();
-  const QWidget* probe = form.Shape3;  // its left is round(CW / 1.07)
+  const QWidget* probe = form.Play().Shape3();  // its left is round(CW / 1.07)
   int w = s.width;
   for (auto _ : state) {
     w = w == s.width ? s.width + 7 : s.width;
@@ -126,7 +126,7 @@ void BM_BuildBoard(benchmark::State& state, int size) {
   Window window(s);
   TForm1& form = window.Form();
   for (auto _ : state) {
-    form.BuildBoard();
+    form.Play().BuildBoard(8, 12);
     form.FormResize(nullptr);
   }
 }

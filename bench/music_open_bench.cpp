@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,6 @@
 #include <string>
 
 #include "platform/media_player.h"
-#include "kit/music_fixtures.h"
 
 namespace {
 
@@ -29,18 +29,54 @@ long ProcStatus(const char* field) {
   return 0;
 }
 
-std::filesystem::path WriteTune() {
-  const auto path = std::filesystem::temp_directory_path() / "kelvorn_bench_tune.mid";
-  std::ofstream(path, std::ios::binary) << kelvorn::test::MakeSimpleMidi(16);
-  return path;
+// A tune of its own: 16 quarter notes at 120 beats a minute, one track.
+std::string SixteenQuarters() {
+  std::string events = std::string("\x00\xFF\x51\x03\x07\xA1\x20", 7);  // tempo 500000 us
+  for (int i = 0; i < 16; ++i) {
+    const char key = static_cast<char>(60 + i % 8);
+    // On at once, off 480 ticks (0x83 0x60) later.
+    events += std::string("\x00\x90", 2) + key + '\x64';
+    events += std::string("\x83\x60\x80", 3) + key + '\x40';
+  }
+  events += std::string("\x00\xFF\x2F\x00", 4);
+  auto big = [](std::uint32_t v, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return out;
+  };
+  return "MThd" + big(6, 4) + big(0, 2) + big(1, 2) + big(480, 2) + "MTrk" +
+         big(static_cast<std::uint32_t>(events.size()), 4) + events;
 }
 
-void OpenMidi(benchmark::State& state, const char* soundFont) {
+// The tune a benchmark opens: "own" is written here and removed after; any
+// other name is the shipped skin of that name.
+class Tune {
+ public:
+  explicit Tune(const std::string& name) {
+    if (name != "own") {
+      path_ = std::filesystem::path(KELVORN_SKINS_DIR) / name / "Audio.mid";
+      return;
+    }
+    path_ = std::filesystem::temp_directory_path() / "kelvorn_bench_tune.mid";
+    std::ofstream(path_, std::ios::binary) << SixteenQuarters();
+    own_ = true;
+  }
+  ~Tune() {
+    if (own_) std::filesystem::remove(path_);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  bool own_ = false;
+};
+
+void OpenMidi(benchmark::State& state, const char* soundFont, const char* tuneName) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("SDL_SOUNDFONTS", soundFont, 1);
-  const auto tune = WriteTune();
+  const Tune tune(tuneName);
   kelvorn::MediaPlayer player;
-  player.SetFileName(tune);
+  player.SetFileName(tune.Path());
   long addedKb = 0;
   long threads = 0;
   for (auto _ : state) {
@@ -54,7 +90,6 @@ void OpenMidi(benchmark::State& state, const char* soundFont) {
   }
   state.counters["rss_added_MB"] = static_cast<double>(addedKb) / 1024.0;
   state.counters["threads_open"] = static_cast<double>(threads);
-  std::filesystem::remove(tune);
 }
 
 // The restart of a MIDI tune at each loop loads it again while the soundfont
@@ -62,20 +97,22 @@ void OpenMidi(benchmark::State& state, const char* soundFont) {
 void RestartMidi(benchmark::State& state, const char* soundFont) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("SDL_SOUNDFONTS", soundFont, 1);
-  const auto tune = WriteTune();
+  const Tune tune("own");
   kelvorn::MediaPlayer player;
-  player.SetFileName(tune);
+  player.SetFileName(tune.Path());
   player.Open();
   for (auto _ : state) {
     player.Play();
     player.Rewind();
   }
   player.Close();
-  std::filesystem::remove(tune);
 }
 
-BENCHMARK_CAPTURE(OpenMidi, TimGM6mb, "/usr/share/sounds/sf2/TimGM6mb.sf2")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenMidi, FluidR3_GM, "/usr/share/sounds/sf2/FluidR3_GM.sf2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenMidi, TimGM6mb, "/usr/share/sounds/sf2/TimGM6mb.sf2", "own")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenMidi, FluidR3_GM, "/usr/share/sounds/sf2/FluidR3_GM.sf2", "own")->Unit(benchmark::kMillisecond);
+// The tunes the game ships, as a skin change opens them.
+BENCHMARK_CAPTURE(OpenMidi, TimGM6mb_base, "/usr/share/sounds/sf2/TimGM6mb.sf2", "base")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenMidi, TimGM6mb_Neon, "/usr/share/sounds/sf2/TimGM6mb.sf2", "Neon")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RestartMidi, TimGM6mb, "/usr/share/sounds/sf2/TimGM6mb.sf2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RestartMidi, FluidR3_GM, "/usr/share/sounds/sf2/FluidR3_GM.sf2")->Unit(benchmark::kMillisecond);
 
@@ -83,9 +120,9 @@ BENCHMARK_CAPTURE(RestartMidi, FluidR3_GM, "/usr/share/sounds/sf2/FluidR3_GM.sf2
 // the soundfont the player picks by itself.
 void ReportFirstOpen() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const auto tune = WriteTune();
+  const Tune tune("own");
   kelvorn::MediaPlayer player;
-  player.SetFileName(tune);
+  player.SetFileName(tune.Path());
   const long rssBefore = ProcStatus("VmRSS");
   const long threadsBefore = ProcStatus("Threads");
   const auto start = std::chrono::steady_clock::now();
@@ -94,7 +131,6 @@ void ReportFirstOpen() {
   std::printf("first MIDI open: %.1f ms, resident memory +%.1f MB, threads %ld -> %ld\n", ms,
               static_cast<double>(ProcStatus("VmRSS") - rssBefore) / 1024.0, threadsBefore, ProcStatus("Threads"));
   player.Close();
-  std::filesystem::remove(tune);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/ui_services.h"
 #include "platform/client_socket.h"
 #include "windows/net_form.h"
+#include "windows/net_session.h"
 #include "platform/server_socket.h"
 
 namespace kelvorn {
@@ -89,9 +90,9 @@ void GameHostRelay(benchmark::State& state) {
     c->Open("127.0.0.1", env.NetworkPort);
     clients.push_back(c);
     // In batches, so that the listen queue never overflows.
-    if ((i + 1) % ConnectBatch == 0) Spin([&] { return host.ServerSocket1->ActiveConnections() == i + 1; });
+    if ((i + 1) % ConnectBatch == 0) Spin([&] { return host.Net().Server().ActiveConnections() == i + 1; });
   }
-  if (!Spin([&] { return connected == guests && host.ServerSocket1->ActiveConnections() == guests; })) {
+  if (!Spin([&] { return connected == guests && host.Net().Server().ActiveConnections() == guests; })) {
     state.SkipWithError("guests did not connect");
     return;
   }

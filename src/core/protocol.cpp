@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/maker.h"
 #include "core/text_codec.h"
 
 namespace kelvorn::protocol {
@@ -67,6 +68,17 @@ std::string MalformedCombinationLine(std::string_view text) {
     ++end;
   }
   return std::string(MalformedCombinationHead) + std::string(text.substr(0, end));
+}
+
+std::string SystemLine(std::string_view text) { return std::string(SystemHead) + std::string(text); }
+
+std::string PromoLine() { return std::string(maker::Name) + std::string(PromoMiddle) + maker::WebAddress; }
+
+std::string ListenFailure(int port, std::string_view reason) {
+  return "Cannot start the server on port " + std::to_string(port) + ": " + std::string(reason);
+}
+std::string ListenFailureAdvice(int port, std::string_view reason) {
+  return ListenFailure(port, reason) + "\nClose the program that uses this port, then choose Network Game again.";
 }
 
 std::string BuildCombinationMessage(int pegCount, int colorCount, std::span<const int> indexes) {

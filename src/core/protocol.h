@@ -56,6 +56,10 @@ std::string ConnectedLine(std::string_view remoteHost);
 std::string ErrorConnectingLine(std::string_view serverAddress);
 // Quotes the first MalformedQuoteLength characters (not bytes) of the text.
 std::string MalformedCombinationLine(std::string_view text);
+// A line of the system's own; the listener's failure is told so.
+inline constexpr std::string_view SystemHead = "SYSTEM: ";
+// The maker's promotion: its name, this, and its web address.
+inline constexpr std::string_view PromoMiddle = ": Visit us at ";
 
 // The text before the first "|"; empty when there is none.
 std::string MsgHead(std::string_view text);
@@ -72,6 +76,15 @@ std::string LossSentence(std::string_view nick);
 std::string WinMessage(std::string_view nick);
 std::string LossMessage(std::string_view nick);
 std::string ChatLine(std::string_view nick, std::string_view typed);
+
+// A line of the system's own: "SYSTEM: " and the text.
+std::string SystemLine(std::string_view text);
+// The maker's name, ": Visit us at " and its web address.
+std::string PromoLine();
+// Why a host cannot listen, as its line and its box say; the box adds what
+// to do about it.
+std::string ListenFailure(int port, std::string_view reason);
+std::string ListenFailureAdvice(int port, std::string_view reason);
 
 // "COMB|" + pegs + "," + colours + ("," + index) per position + ",".
 std::string BuildCombinationMessage(int pegCount, int colorCount, const IndexRow& secretIndexes);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/file_lookup.h"
+#include "core/rules.h"
 
 namespace kelvorn::settings {
 
@@ -47,9 +48,7 @@ std::optional<int> ParseInteger(std::string_view text) {
 GameSize ReadGameSize(ProfileFile& file) {
   const auto pegs = ParseInteger(file.ReadString(MainSection, PegsKey, "8"));
   const auto colors = ParseInteger(file.ReadString(MainSection, ColorsKey, "12"));
-  const bool valid = pegs && colors && *pegs <= 8 && *colors <= 12 && *pegs >= 4 && *colors >= 6 &&
-                     *colors % 2 == 0;
-  if (valid) return {*pegs, *colors};
+  if (pegs && colors && IsValidGameSize(*pegs, *colors)) return {*pegs, *colors};
   GameSize size;
   file.WriteString(MainSection, PegsKey, "8");
   size.PegCount = DefaultPegCount;

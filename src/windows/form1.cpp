@@ -1,52 +1,56 @@
-// The main window's shell: its design, popup menu, start-up and shut-down.
+// The main window's shell: its design and popup menu, start-up and
+// shut-down, and the handlers that carry events to the controllers.
 
 #include "windows/form1.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
-#include "platform/application.h"
 #include "core/file_lookup.h"
 #include "core/maker.h"
+#include "core/settings.h"
+#include "platform/application.h"
+#include "platform/client_socket.h"
+#include "platform/image_control.h"
 #include "platform/platform_fonts.h"
+#include "platform/server_socket.h"
+#include "platform/shape_control.h"
 #include "platform/ui_services.h"
-#include "platform/media_player.h"
+#include "windows/about_form.h"
+#include "windows/help_form.h"
+#include "windows/look_controller.h"
+#include "windows/music_controller.h"
+#include "windows/net_form.h"
+#include "windows/net_session.h"
+#include "windows/qt_text.h"
 
 namespace kelvorn {
 
 namespace {
 
-// Menu items do not check themselves when chosen: their handlers do, as the
-// game's commands decide. This undoes Qt's own toggle before the handler.
+// A handler as Qt calls it: inside the guarded runner, so that nothing it
+// throws crosses a Qt frame; the error box shows it and the program goes on.
 template <typename Handler>
-void OnClick(QAction* item, Handler handler) {
-  QObject::connect(item, &QAction::triggered, item, [item, handler](bool checked) {
-    // Not with signals blocked: the item's radio group must see it too.
-    if (item->isCheckable()) item->setChecked(!checked);
-    handler(item);
-  });
-}
-
-QAction* AddItem(QMenu* menu, const QString& caption) { return menu->addAction(caption); }
-
-QAction* AddRadio(QMenu* menu, QActionGroup* group, const QString& caption) {
-  QAction* item = menu->addAction(caption);
-  item->setCheckable(true);
-  group->addAction(item);
-  return item;
+auto Guarded(Handler handler) {
+  return [handler](auto&&... args) { RunGuarded([&] { handler(args...); }); };
 }
 
 }  // namespace
 
-TForm1::TForm1(AppEnvironment env, QWidget* parent) : QWidget(parent), env_(std::move(env)) {
+TForm1::TForm1(AppEnvironment env, QWidget* parent)
+    : QWidget(parent),
+      env_(std::move(env)),
+      appDir_(env_.AppDir.empty() ? ProgramDir() : env_.AppDir),
+      settingsFile_(settings::SettingsPath(appDir_)) {
   if (env_.Ui) {
     ui_ = env_.Ui;
   } else {
@@ -72,12 +76,23 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent) : QWidget(parent), env_(std:
   CreateMenu();
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer1Timer(); }); });
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(1000);
-  connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
-  CreateSockets();
+  connect(Timer2, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer2Timer(); }); });
+
+  MessagesHost& messagesHost = *this;
+  net_ = std::make_unique<NetSession>(*this, messagesHost, *random_, env_.ListenAddress, env_.NetworkPort);
+  WireSockets();
+  look_ = std::make_unique<LookController>(settingsFile_);
+  music_ = std::make_unique<MusicController>(*Timer1, settingsFile_);
+  // The Sound item shows the music's state, whatever changed it.
+  music_->SetOnStateChange([this](MusicState state) { ShowMusicState(state); });
+  BoardHandlers board;
+  board.StartDrag = Guarded([this](ShapeControl& source) { ColoreStartDrag(source); });
+  board.DragOver = Guarded([this](ShapeControl& target) { IndovinaDragOver(target); });
+  play_ = std::make_unique<PlayController>(*this, *random_, std::move(board));
 
   FormCreate();
   CenterOnScreen();
@@ -85,148 +100,84 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent) : QWidget(parent), env_(std:
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateMenu() {
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-
-  NewGame1 = AddItem(PopupMenu1, QStringLiteral("&New Game"));
-  NetworkGame1 = AddItem(PopupMenu1, QStringLiteral("Network &Game"));
-  N1 = PopupMenu1->addSeparator();
-
-  PegsMenu = PopupMenu1->addMenu(QStringLiteral("&Pegs"));
-  auto* pegs = new QActionGroup(this);
-  pegs->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  N4Pegs1 = AddRadio(PegsMenu, pegs, QStringLiteral("&4 Pegs"));
-  N5Pegs1 = AddRadio(PegsMenu, pegs, QStringLiteral("&5 Pegs"));
-  N6Pegs1 = AddRadio(PegsMenu, pegs, QStringLiteral("&6 Pegs"));
-  N7Pegs1 = AddRadio(PegsMenu, pegs, QStringLiteral("&7 Pegs"));
-  N8Pegs1 = AddRadio(PegsMenu, pegs, QStringLiteral("&8 Pegs"));
-  N4Pegs1->setChecked(true);
-
-  ColorMenu = PopupMenu1->addMenu(QStringLiteral("&Colors"));
-  auto* colors = new QActionGroup(this);
-  colors->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  N6Color1 = AddRadio(ColorMenu, colors, QStringLiteral("&6 Colors"));
-  N8Color1 = AddRadio(ColorMenu, colors, QStringLiteral("&8 Colors"));
-  N10Color1 = AddRadio(ColorMenu, colors, QStringLiteral("&10 Colors"));
-  N12Color1 = AddRadio(ColorMenu, colors, QStringLiteral("1&2 Colors"));
-  N6Color1->setChecked(true);
-
-  Duplicates = AddItem(PopupMenu1, QStringLiteral("WITH &Duplicates"));
-  Duplicates->setCheckable(true);
-  Duplicates->setChecked(true);
-  N3 = PopupMenu1->addSeparator();
-
-  Skins = PopupMenu1->addMenu(QStringLiteral("S&kins"));
-  Skins->menuAction()->setEnabled(false);
-  Background = AddItem(PopupMenu1, QStringLiteral("&Background..."));
-  Sound = AddItem(PopupMenu1, QStringLiteral("Sound &OFF"));
-  SoundSel = AddItem(PopupMenu1, QStringLiteral("&Sound Selection..."));
-  N2 = PopupMenu1->addSeparator();
-  Help = AddItem(PopupMenu1, QStringLiteral("&Help"));
-  About1 = AddItem(PopupMenu1, QStringLiteral("&About..."));
-
-  const std::pair<QAction*, const char*> names[] = {
-      {NewGame1, "NewGame1"},   {NetworkGame1, "NetworkGame1"}, {N1, "N1"},
-      {N4Pegs1, "N4Pegs1"},     {N5Pegs1, "N5Pegs1"},           {N6Pegs1, "N6Pegs1"},
-      {N7Pegs1, "N7Pegs1"},     {N8Pegs1, "N8Pegs1"},           {N6Color1, "N6Color1"},
-      {N8Color1, "N8Color1"},   {N10Color1, "N10Color1"},       {N12Color1, "N12Color1"},
-      {Duplicates, "Duplicates"}, {N3, "N3"},                   {Background, "Background"},
-      {Sound, "Sound"},         {SoundSel, "SoundSel"},         {N2, "N2"},
-      {Help, "Help"},           {About1, "About1"},
-  };
-  for (const auto& [item, name] : names) item->setObjectName(QString::fromLatin1(name));
-  PegsMenu->setObjectName(QStringLiteral("PegsMenu"));
-  PegsMenu->menuAction()->setObjectName(QStringLiteral("PegsMenu"));
-  ColorMenu->setObjectName(QStringLiteral("ColorMenu"));
-  ColorMenu->menuAction()->setObjectName(QStringLiteral("ColorMenu"));
-  Skins->setObjectName(QStringLiteral("Skins"));
-  Skins->menuAction()->setObjectName(QStringLiteral("Skins"));
-
-  OnClick(NewGame1, [this](QAction* s) { NewGame1Click(s); });
-  OnClick(NetworkGame1, [this](QAction* s) { NetworkGame1Click(s); });
-  OnClick(N4Pegs1, [this](QAction* s) { N4Pegs1Click(s); });
-  OnClick(N5Pegs1, [this](QAction* s) { N5Pegs1Click(s); });
-  OnClick(N6Pegs1, [this](QAction* s) { N6Pegs1Click(s); });
-  OnClick(N7Pegs1, [this](QAction* s) { N7Pegs1Click(s); });
-  OnClick(N8Pegs1, [this](QAction* s) { N8Pegs1Click(s); });
-  OnClick(N6Color1, [this](QAction* s) { N6Color1Click(s); });
-  OnClick(N8Color1, [this](QAction* s) { N8Color1Click(s); });
-  OnClick(N10Color1, [this](QAction* s) { N10Color1Click(s); });
-  OnClick(N12Color1, [this](QAction* s) { N12Color1Click(s); });
-  OnClick(Duplicates, [this](QAction* s) { DuplicatesClick(s); });
-  OnClick(Background, [this](QAction* s) { BackgroundClick(s); });
-  OnClick(Sound, [this](QAction* s) { SoundClick(s); });
-  OnClick(SoundSel, [this](QAction* s) { SoundSelClick(s); });
-  OnClick(Help, [this](QAction* s) { HelpClick(s); });
-  OnClick(About1, [this](QAction* s) { About1Click(s); });
+void TForm1::WireButtons() {
+  ImageControl* exec = play_->ExecButton();
+  exec->SetOnClick(Guarded([this](ImageControl& sender) { EseguiClick(&sender); }));
+  exec->SetOnMouseDown(Guarded(
+      [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SBMouseDown(button, held); }));
+  exec->SetOnMouseUp(Guarded([this](ImageControl&, Qt::MouseButton, Qt::MouseButtons, QPoint) { SBMouseUp(); }));
+  ImageControl* menu = play_->MenuButton();
+  menu->SetOnClick(Guarded([this](ImageControl&) { Esegui2Click(); }));
+  menu->SetOnMouseDown(Guarded(
+      [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SB2MouseDown(button, held); }));
+  menu->SetOnMouseUp(Guarded([this](ImageControl&, Qt::MouseButton, Qt::MouseButtons, QPoint) { SB2MouseUp(); }));
 }
 
-void TForm1::CheckPegsItem(int pegCount) {
-  QAction* items[] = {N4Pegs1, N5Pegs1, N6Pegs1, N7Pegs1, N8Pegs1};
-  for (int i = 0; i < 5; ++i) items[i]->setChecked(i + 4 == pegCount);
+void TForm1::WireSockets() {
+  ServerSocket& server = net_->Server();
+  server.OnAccept = Guarded([this](SocketConnection& s) { ServerSocket1Accept(s); });
+  server.OnClientConnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientConnect(s); });
+  server.OnClientDisconnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientDisconnect(s); });
+  server.OnClientRead = Guarded([this](SocketConnection& s) { ServerSocket1ClientRead(s); });
+  ClientSocket& client = net_->Client();
+  client.OnConnect = Guarded([this](SocketConnection& s) { ClientSocket1Connect(s); });
+  client.OnDisconnect = Guarded([this](SocketConnection& s) { ClientSocket1Disconnect(s); });
+  client.OnRead = Guarded([this](SocketConnection& s) { ClientSocket1Read(s); });
+  client.OnError = Guarded([this](const ClientError& e) { ClientSocket1Error(e); });
 }
-
-void TForm1::CheckColorsItem(int colorCount) {
-  QAction* items[] = {N6Color1, N8Color1, N10Color1, N12Color1};
-  for (int i = 0; i < 4; ++i) items[i]->setChecked(6 + 2 * i == colorCount);
-}
-
-void TForm1::ShowPopupMenu(QPoint screenPos) { PopupMenu1->exec(screenPos); }
 
 // ---- Start-up
 
 void TForm1::FormCreate() {
   QStringList failures;
-  int defaultWidth = settings::DefaultWidth;
-  int defaultHeight = settings::DefaultHeight;
+  QSize defaults(settings::DefaultWidth, settings::DefaultHeight);
+  match::Opening opening;
 
   // First stage: a failing step skips the rest of the stage, and is shown
   // once the second stage has run.
   try {
-    AppDir = env_.AppDir.empty() ? ProgramDir() : env_.AppDir;
-    if (DirectoryExists(AppDir / "Skins")) {
+    if (DirectoryExists(appDir_ / "Skins")) {
       Skins->menuAction()->setEnabled(true);
     } else {
       ui_->ShowInformation(this, QStringLiteral("Se vuoi gli Skins collegati al sito:\r ") +
                                      QString::fromUtf8(maker::WebAddress));
     }
-    SettingsFile = std::make_unique<ProfileFile>(settings::SettingsPath(AppDir));
-    BackBitmap = QImage();
-    Look = settings::ReadLook(*SettingsFile, AppDir);
-    CreateButtonPictures();
-    if (Skins->menuAction()->isEnabled()) BuildSkinMenu();
-    LoadButtonPicturesFromFiles();
-    LoadBackgroundAtStartup(defaultWidth, defaultHeight);
+    const settings::Look stored = settings::ReadLook(settingsFile_, appDir_);
+    look_->SetStoredLook(stored);
+    opening.WinText = stored.WinText;
+    opening.LoseText = stored.LoseText;
+    music_->SetStoredMusic(stored.MusicPath);
+    look_->CreateButtonPictures();
+    if (Skins->menuAction()->isEnabled())
+      look_->BuildSkinMenu(*Skins, appDir_, [this](QAction* item) { BindSkinItem(item); });
+    look_->LoadButtonPicturesFromFiles();
+    if (const auto size = look_->LoadBackgroundAtStartup()) defaults = *size;
   } catch (const std::exception& e) {
     failures << ErrorMessage(e);
   }
 
   // Second stage: always runs in full.
-  if (!SettingsFile) SettingsFile = std::make_unique<ProfileFile>(settings::SettingsPath(AppDir));
-  if (ExecBitmap.isNull()) CreateButtonPictures();
+  if (!look_->HasButtonPictures()) look_->CreateButtonPictures();
   try {
-    const settings::GameSize size = settings::ReadGameSize(*SettingsFile);
-    Game.PegCount = size.PegCount;
-    Game.ColorCount = size.ColorCount;
+    const settings::GameSize size = settings::ReadGameSize(settingsFile_);
+    opening.PegCount = size.PegCount;
+    opening.ColorCount = size.ColorCount;
   } catch (const ProfileWriteError& e) {
     // The reset could not be stored; play with the reset values anyway.
-    Game.PegCount = settings::DefaultPegCount;
-    Game.ColorCount = settings::DefaultColorCount;
+    opening.PegCount = settings::DefaultPegCount;
+    opening.ColorCount = settings::DefaultColorCount;
     failures << ErrorMessage(e);
   }
-  CheckPegsItem(Game.PegCount);
-  CheckColorsItem(Game.ColorCount);
-  CreateShape3AndButtons();
-  BuildBoard();
-  layoutReady_ = true;
-  SetOuterWidth(settings::ReadDimension(*SettingsFile, settings::WidthKey, defaultWidth));
-  SetOuterHeight(settings::ReadDimension(*SettingsFile, settings::HeightKey, defaultHeight));
-  PlaceShape3AndButtons();
-  if (board.PaletteShapes[1]) ColoreStartDrag(*board.PaletteShapes[1]);
-  GenerateSecret();
+  play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
+  WireButtons();
+  // The size items checked, the first board and the first combination.
+  Carry(play_->Match().StartUp(opening));
+  SetOuterWidth(settings::ReadDimension(settingsFile_, settings::WidthKey, defaults.width()));
+  SetOuterHeight(settings::ReadDimension(settingsFile_, settings::HeightKey, defaults.height()));
+  play_->PlaceShape3AndButtons();
+  if (ShapeControl* first = play_->Shapes().PaletteShapes[1]) ColoreStartDrag(*first);
   try {
-    MusicAtStartup();
+    music_->AtStartup();
   } catch (const std::exception& e) {
     failures << ErrorMessage(e);
   }
@@ -238,16 +189,172 @@ void TForm1::FormCreate() {
 
 void TForm1::FormClose() {
   try {
-    if (SettingsFile) settings::WriteShutdown(*SettingsFile, Game.PegCount, Game.ColorCount, OuterWidth(), OuterHeight());
+    settings::WriteShutdown(settingsFile_, play_->Game().PegCount, play_->Game().ColorCount, OuterWidth(),
+                            OuterHeight());
   } catch (const std::exception& e) {
     // Shown once; the window still closes.
     KelvornApplication::ShowErrorBox(ErrorMessage(e));
   }
-  SettingsFile.reset();
-  RunGuarded([this] { MusicAtShutdown(); });
-  RunGuarded([this] { ReleaseButtonPictures(); });
-  RunGuarded([this] { NetworkAtShutdown(); });
+  RunGuarded([this] { music_->AtShutdown(); });
+  RunGuarded([this] { look_->ReleaseButtonPictures(); });
+  RunGuarded([this] { Carry(play_->Match().ShutDown()); });
 }
+
+// ---- The board
+
+void TForm1::FormResize(QObject*) { play_->LayOut(); }
+
+void TForm1::FormPaint(QObject*) {
+  QPainter painter(this);
+  look_->PaintBackground(painter, QSize(OuterWidth(), OuterHeight()));
+}
+
+void TForm1::ColoreStartDrag(ShapeControl& source) { play_->PickColor(source); }
+
+void TForm1::IndovinaDragOver(ShapeControl& target) { play_->PaintHole(target); }
+
+void TForm1::EseguiClick(QObject*) {
+  if (const std::optional<int> row = play_->Match().RowToScore()) Carry(play_->Match().Score(play_->RowColors(*row)));
+}
+
+void TForm1::Esegui2Click() { PopupMenu1->exec(MenuPopupPoint()); }
+
+QPoint TForm1::MenuPopupPoint() const {
+  // The window's outer position: frameGeometry() includes the frame.
+  return play_->MenuPopupPoint(frameGeometry().topLeft());
+}
+
+void TForm1::SBMouseDown(Qt::MouseButton, Qt::MouseButtons) {
+  play_->ExecButton()->SetPicture(look_->ExecPressedBitmap());
+}
+
+void TForm1::SBMouseUp() { play_->ExecButton()->SetPicture(look_->ExecBitmap()); }
+
+void TForm1::SB2MouseDown(Qt::MouseButton, Qt::MouseButtons held) {
+  if (held.testFlag(Qt::LeftButton)) play_->MenuButton()->SetPicture(look_->MenuPressedBitmap());
+}
+
+void TForm1::SB2MouseUp() { play_->MenuButton()->SetPicture(look_->MenuBitmap()); }
+
+// ---- Game commands
+
+void TForm1::NewGame1Click(QObject*) { Carry(play_->Match().NewGame()); }
+
+void TForm1::PegsItemClick(QObject* sender) {
+  Carry(play_->Match().SetPegs(qobject_cast<QAction*>(sender)->data().toInt()));
+}
+
+void TForm1::ColorsItemClick(QObject* sender) {
+  Carry(play_->Match().SetColors(qobject_cast<QAction*>(sender)->data().toInt()));
+}
+
+void TForm1::DuplicatesClick(QObject*) { Carry(play_->Match().ToggleDuplicates()); }
+
+// ---- Look and music
+
+void TForm1::SkinItemClick(QAction* sender) {
+  // A radio item: checking it clears the other skins' check marks.
+  for (QAction* item : Skins->actions()) item->setChecked(item == sender);
+  const std::filesystem::path skin = look_->SkinFolder(appDir_, *sender);
+  look_->LoadSkinButtons(skin);
+  if (const auto size = look_->LoadSkinBackground(skin)) {
+    SetOuterWidth(size->width());
+    SetOuterHeight(size->height());
+    look_->StoreSkinBackground(LookController::SkinName(*sender));
+  }
+  play_->ExecButton()->SetPicture(look_->ExecBitmap());
+  play_->MenuButton()->SetPicture(look_->MenuBitmap());
+  repaint();
+  music_->SkinStep(skin);
+}
+
+void TForm1::BackgroundClick(QObject*) {
+  if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, look_->BackgroundDialog()))
+    look_->ChooseBackground(*chosen);
+  repaint();
+}
+
+void TForm1::SoundClick(QObject*) { music_->Switch(); }
+
+void TForm1::SoundSelClick(QObject*) {
+  if (music_->HasMusicFile()) SoundClick(nullptr);
+  if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, music_->SelectionDialog()))
+    music_->Select(*chosen);
+}
+
+void TForm1::Timer1Timer() { music_->Tick(); }
+
+// ---- Network
+
+void TForm1::NetworkGame1Click(QObject*) { RunNetworkSetUp(); }
+
+bool TForm1::RunNetworkSetUp() {
+  TNetForm dialog(this);
+  if (ui_->ExecModal(dialog) != QDialog::Accepted) return false;
+  const bool asHost = dialog.ItemIndex() == TNetForm::ServerIndex;
+  const QString nick = dialog.NickName->text();
+  const std::optional<QString> failure =
+      net_->SetUp(asHost, dialog.ServertoConnect->text(), QPoint(x() + OuterWidth(), y()));
+  Carry(play_->Match().SetUpConfirmed(asHost ? match::SetUpRole::Server : match::SetUpRole::Client, S(nick)));
+  if (failure) ui_->ShowInformation(this, *failure);
+  setWindowTitle(net_->Caption(nick));
+  return true;
+}
+
+void TForm1::Timer2Timer() { net_->DockAndPromote(QPoint(x() + OuterWidth(), y())); }
+
+void TForm1::ServerSocket1Accept(SocketConnection& socket) {
+  Carry(play_->Match().HostAccepted(S(socket.RemoteAddress())));
+}
+
+void TForm1::ServerSocket1ClientConnect(SocketConnection&) {}
+
+void TForm1::ServerSocket1ClientDisconnect(SocketConnection& socket) {
+  Carry(play_->Match().HostGuestLeft(S(socket.RemoteAddress())));
+}
+
+void TForm1::ServerSocket1ClientRead(SocketConnection& socket) {
+  const QString text = socket.ReceiveText();
+  Carry(play_->Match().HostRead(S(text), net_->OpenConnections()));
+}
+
+void TForm1::ClientSocket1Connect(SocketConnection& socket) {
+  Carry(play_->Match().GuestConnected(S(socket.RemoteHost())));
+}
+
+void TForm1::ClientSocket1Disconnect(SocketConnection&) { Carry(play_->Match().GuestDisconnected()); }
+
+void TForm1::ClientSocket1Read(SocketConnection& socket) { Carry(play_->Match().GuestRead(S(socket.ReceiveText()))); }
+
+void TForm1::ClientSocket1Error(const ClientError& error) {
+  // Only an address that is not dotted IPv4 is explained in a box.
+  const std::string notice = error.Reason == ClientError::Kind::NotDottedAddress ? S(error.Message) : std::string();
+  Carry(play_->Match().GuestError(S(net_->ServerAddress()), notice));
+}
+
+// ---- MessagesHost: what the messages window asks of the main window
+
+void TForm1::ChatTyped(const QString& typed) { Carry(play_->Match().ChatTyped(S(typed))); }
+
+void TForm1::MessagesOpened() { Timer2->start(); }
+
+void TForm1::MessagesClosed() { Timer2->stop(); }
+
+// ---- Help and About
+
+void TForm1::HelpClick(QObject*) {
+  // One more window each time; the earlier ones stay, hidden or not, until
+  // the main window goes.
+  (new TForm3(this))->show();
+}
+
+void TForm1::About1Click(QObject*) {
+  // Created for this display and destroyed once it ends.
+  const auto about = std::make_unique<TForm2>(this, *ui_);
+  ui_->ExecModal(*about);
+}
+
+// ---- Window events
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!closed_) {
@@ -257,18 +364,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// ---- Window events
-
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (layoutReady_) FormResize(this);
+  RunGuarded([this] { FormResize(this); });
 }
 
-void TForm1::paintEvent(QPaintEvent*) { FormPaint(this); }
+void TForm1::paintEvent(QPaintEvent*) {
+  RunGuarded([this] { FormPaint(this); });
+}
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
-    ShowPopupMenu(event->globalPosition().toPoint());
+    RunGuarded([&] { PopupMenu1->exec(event->globalPosition().toPoint()); });
     return;
   }
   QWidget::mouseReleaseEvent(event);

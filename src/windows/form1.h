@@ -1,20 +1,20 @@
 #pragma once
-// The main window. Its handlers are declared here by subsystem; each group is
-// defined in its subsystem's folder (form1_*.cpp), as a thin layer between
-// the window's controls and the plain rules beneath.
+// The main window: the design (popup menu, timers), start-up and shut-down,
+// and the handlers, which keep their design names. A handler reads the
+// controls, calls its controller and writes the controls back; the state
+// lives in the controllers: play (the board and the match), look (skins,
+// background, button pictures), music and the network session. What the
+// match decides comes back as effects, which the window carries out.
 
-#include <QImage>
-#include <QString>
 #include <QWidget>
-#include <array>
 #include <filesystem>
 #include <memory>
-#include <optional>
 
-#include "platform/app_environment.h"
+#include "core/match/effects.h"
 #include "core/profile_file.h"
-#include "core/settings.h"
-#include "core/rules.h"
+#include "platform/app_environment.h"
+#include "windows/messages_host.h"
+#include "windows/play_controller.h"
 
 class QAction;
 class QMenu;
@@ -22,30 +22,16 @@ class QTimer;
 
 namespace kelvorn {
 
-class ClientSocket;
-class ImageControl;
-class MediaPlayer;
-class ServerSocket;
-class ServerClientConnection;
+class LookController;
+class MusicController;
+enum class MusicState;
+class NetSession;
 class SocketConnection;
 struct ClientError;
 class ShapeControl;
-class TForm2;
-class TForm3;
-class TMessForm;
-class TNetForm;
 class UiServices;
 
-// The board's shapes; index 0 is unused so that indexes read as rows,
-// columns and palette positions (row 1 is the lowest).
-struct Board {
-  std::array<ShapeControl*, MaxColors + 1> PaletteShapes{};
-  std::array<std::array<ShapeControl*, MaxPegs + 1>, RowCount + 1> GuessHoles{};
-  std::array<std::array<ShapeControl*, MaxPegs + 1>, RowCount + 1> KeyHoles{};
-  std::array<ShapeControl*, MaxPegs + 1> SecretShapes{};
-};
-
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private MessagesHost {
   Q_OBJECT
  public:
   static constexpr const char* DesignedCaption = "Kelvorn - Network!! - ver. 1.5";
@@ -56,152 +42,50 @@ class TForm1 : public QWidget {
   explicit TForm1(AppEnvironment env, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // ---- Application shell (src/app/form1.cpp)
-  void FormCreate();
-  void FormClose();
+  // ---- The controllers
+  PlayController& Play() const { return *play_; }
+  LookController& Look() const { return *look_; }
+  MusicController& Music() const { return *music_; }
+  NetSession& Net() const { return *net_; }
+
   // The window's outer size, frame included, as the settings store it.
   int OuterWidth() const;
   int OuterHeight() const;
   void SetOuterWidth(int width);
   void SetOuterHeight(int height);
-  UiServices& Ui() const { return *ui_; }
-  RandomSource& Random() const { return *random_; }
-  const AppEnvironment& Environment() const { return env_; }
-
-  // The popup menu and its items, in menu order.
-  QMenu* PopupMenu1 = nullptr;
-  QAction* NewGame1 = nullptr;
-  QAction* NetworkGame1 = nullptr;
-  QAction* N1 = nullptr;
-  QMenu* PegsMenu = nullptr;
-  QAction* N4Pegs1 = nullptr;
-  QAction* N5Pegs1 = nullptr;
-  QAction* N6Pegs1 = nullptr;
-  QAction* N7Pegs1 = nullptr;
-  QAction* N8Pegs1 = nullptr;
-  QMenu* ColorMenu = nullptr;
-  QAction* N6Color1 = nullptr;
-  QAction* N8Color1 = nullptr;
-  QAction* N10Color1 = nullptr;
-  QAction* N12Color1 = nullptr;
-  QAction* Duplicates = nullptr;
-  QAction* N3 = nullptr;
-  QMenu* Skins = nullptr;
-  QAction* Background = nullptr;
-  QAction* Sound = nullptr;
-  QAction* SoundSel = nullptr;
-  QAction* N2 = nullptr;
-  QAction* Help = nullptr;
-  QAction* About1 = nullptr;
-
-  QTimer* Timer1 = nullptr;
-  QTimer* Timer2 = nullptr;
-
-  // Opens the popup menu with its top-left corner at a screen point.
-  void ShowPopupMenu(QPoint screenPos);
-
-  // Checks one item of the Pegs or Colors radio group, clearing the others.
-  void CheckPegsItem(int pegCount);
-  void CheckColorsItem(int colorCount);
-
-  // ---- Settings and look state
-  std::filesystem::path AppDir;
-  std::unique_ptr<ProfileFile> SettingsFile;
-  settings::Look Look;
-
-  // ---- Game (src/game/form1_board.cpp, src/game/form1_play.cpp)
-  GameState Game;
-  Board board;
-  ShapeControl* Shape3 = nullptr;
-  ImageControl* ExecButton = nullptr;
-  ImageControl* MenuButton = nullptr;
-  QImage ExecBitmap;
-  QImage ExecPressedBitmap;
-  QImage MenuBitmap;
-  QImage MenuPressedBitmap;
-
-  // Start-up steps of the board.
-  void CreateButtonPictures();
-  void CreateShape3AndButtons();
-  void PlaceShape3AndButtons();
-  void ReleaseButtonPictures();
-
-  void BuildBoard();
-  void FormResize(QObject* sender);
-  void SBMouseDown(Qt::MouseButton button, Qt::MouseButtons held);
-  void SBMouseUp();
-  void SB2MouseDown(Qt::MouseButton button, Qt::MouseButtons held);
-  void SB2MouseUp();
-  void Esegui2Click();
   // Where Esegui2Click opens the popup menu, on the screen.
   QPoint MenuPopupPoint() const;
-  // Counts the boards built: a scoring whose box is open when a new game
-  // begins learns from it that its row is gone.
-  std::uint64_t BoardGeneration = 0;
+
+  // ---- Handlers. Qt calls each inside the guarded runner: what one throws
+  // ends it and is shown in the error box. Called from code, they throw.
+  void FormCreate();
+  void FormClose();
+  void FormResize(QObject* sender);
+  void FormPaint(QObject* sender);
 
   void ColoreStartDrag(ShapeControl& source);
   void IndovinaDragOver(ShapeControl& target);
   void EseguiClick(QObject* sender);
-  void NewGame1Click(QObject* sender);
-  void N4Pegs1Click(QObject* sender);
-  void N5Pegs1Click(QObject* sender);
-  void N6Pegs1Click(QObject* sender);
-  void N7Pegs1Click(QObject* sender);
-  void N8Pegs1Click(QObject* sender);
-  void N6Color1Click(QObject* sender);
-  void N8Color1Click(QObject* sender);
-  void N10Color1Click(QObject* sender);
-  void N12Color1Click(QObject* sender);
-  void DuplicatesClick(QObject* sender);
-  void GenerateSecret();
-  void RevealSecret();
-  void UpdateDuplicatesItem();
+  void Esegui2Click();
+  void SBMouseDown(Qt::MouseButton button, Qt::MouseButtons held);
+  void SBMouseUp();
+  void SB2MouseDown(Qt::MouseButton button, Qt::MouseButtons held);
+  void SB2MouseUp();
 
-  // ---- Skins and background (src/look/form1_look.cpp)
-  QImage BackBitmap;
-  // The name the background dialog starts with: the last one chosen.
-  QString BackgroundFileName;
-  void BuildSkinMenu();
-  void LoadButtonPicturesFromFiles();
-  // Loads the background at start-up; the window-size defaults follow it.
-  void LoadBackgroundAtStartup(int& defaultWidth, int& defaultHeight);
+  void NewGame1Click(QObject* sender);
+  // N4Pegs1Click to N8Pegs1Click and N6Color1Click to N12Color1Click: one
+  // handler per group, the count from the menu table (the sender's data).
+  void PegsItemClick(QObject* sender);
+  void ColorsItemClick(QObject* sender);
+  void DuplicatesClick(QObject* sender);
+
   void SkinItemClick(QAction* sender);
   void BackgroundClick(QObject* sender);
-  void FormPaint(QObject* sender);
-
-  // ---- Music (src/look/form1_music.cpp)
-  std::unique_ptr<MediaPlayer> MediaPlayer1;
-  // The music file dialog starts with the name chosen last.
-  QString OpenDialog1FileName = QStringLiteral("*.wav");
-  // MediaPlayer1, created on first use.
-  MediaPlayer& Player();
-  void StartMusic();
   void SoundClick(QObject* sender);
-  void Timer1Timer();
   void SoundSelClick(QObject* sender);
-  void MusicAtStartup();
-  void SkinMusicStep(const std::filesystem::path& skinDir);
-  void MusicAtShutdown();
+  void Timer1Timer();
 
-  // ---- Network (src/net/form1_net.cpp)
-  bool NetworkMode = false;
-  bool IsHost = false;
-  QString PlayerNick;
-  QString ServerAddress;
-  QString LocalAddress;
-  int RestoreCount = 0;
-  int PromoTicks = 0;
-  ServerSocket* ServerSocket1 = nullptr;
-  ClientSocket* ClientSocket1 = nullptr;
-  TMessForm* MessForm = nullptr;
-
-  void CreateSockets();
-  void SendToPeers(const QString& text);
-  // Appends a line to the messages window's log (when there is one).
-  void AddMessageLine(const QString& line);
   void NetworkGame1Click(QObject* sender);
-  void UpdateNetworkMenus();
-  void NetworkAtShutdown();
   void Timer2Timer();
   void ServerSocket1Accept(SocketConnection& socket);
   void ServerSocket1ClientConnect(SocketConnection& socket);
@@ -211,12 +95,7 @@ class TForm1 : public QWidget {
   void ClientSocket1Disconnect(SocketConnection& socket);
   void ClientSocket1Read(SocketConnection& socket);
   void ClientSocket1Error(const ClientError& error);
-  // A win announced at the host: its box, the wait for acknowledgements.
-  void HostWinAnnounced(const QString& sentence);
 
-  // ---- Help and About (src/help/form1_help.cpp)
-  TForm2* Form2 = nullptr;
-  TForm3* Form3 = nullptr;
   void HelpClick(QObject* sender);
   void About1Click(QObject* sender);
 
@@ -229,18 +108,56 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // MessagesHost
+  void ChatTyped(const QString& typed) override;
+  void MessagesOpened() override;
+  void MessagesClosed() override;
+
+  // Carries the match's effects out, in order. A box (or the set-up dialog)
+  // is shown modally, and what the match decides once it has closed is
+  // carried out next.
+  void Carry(const match::Effects& effects);
+  // The set-up dialog and, when it is confirmed, the new role; true then.
+  bool RunNetworkSetUp();
   void CreateMenu();
+  void BindSkinItem(QAction* item);
+  // The Sound item: its caption and whether it is enabled.
+  void ShowMusicState(MusicState state);
+  void WireSockets();
+  void WireButtons();
+  // Checks the item of a radio group that holds this value, clearing the rest.
+  void CheckItemOf(QMenu* group, int value);
+  // NewGame1, the Pegs and Colors sub-menus, Duplicates and N3 shown (and
+  // enabled) or hidden, with their designed captions.
+  void UpdateNetworkMenus(bool gameItems);
   void ApplyPendingOuterSize();
   void CenterOnScreen();
 
   AppEnvironment env_;
+  std::filesystem::path appDir_;
+  ProfileFile settingsFile_;
   std::unique_ptr<UiServices> ownUi_;
   std::unique_ptr<RandomSource> ownRandom_;
   UiServices* ui_ = nullptr;
   RandomSource* random_ = nullptr;
-  // Set once every board object exists: size changes reported before that
-  // (while the native window is created) must not run the layout.
-  bool layoutReady_ = false;
+
+  // Design components; each carries its design name as object name.
+  QMenu* PopupMenu1 = nullptr;
+  QAction* NewGame1 = nullptr;
+  QMenu* PegsMenu = nullptr;
+  QMenu* ColorMenu = nullptr;
+  QAction* Duplicates = nullptr;
+  QAction* N3 = nullptr;
+  QMenu* Skins = nullptr;
+  QAction* Sound = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
+
+  std::unique_ptr<NetSession> net_;
+  std::unique_ptr<LookController> look_;
+  std::unique_ptr<MusicController> music_;
+  std::unique_ptr<PlayController> play_;
+
   bool closed_ = false;
   bool centred_ = false;
   // The frame assumed when the outer size was last applied; once the real

@@ -10,9 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "windows/form1.h"
-#include "core/protocol.h"
-
+#include "platform/application.h"
 #include "platform/platform_fonts.h"
 
 namespace kelvorn {
@@ -23,8 +21,8 @@ const QColor Teal(0, 128, 128);
 const QColor Lime(0, 255, 0);
 }  // namespace
 
-TMessForm::TMessForm(TForm1& owner)
-    : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
+TMessForm::TMessForm(QWidget& owner, MessagesHost& host)
+    : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host) {
   setObjectName(QStringLiteral("MessForm"));
   setWindowTitle(QStringLiteral("Messages"));
   const QFont font = PixelFont(SansSerifFamilies(), 11);
@@ -59,15 +57,15 @@ TMessForm::TMessForm(TForm1& owner)
   SpeedButton1->setGeometry(221, 4, 21, 20);
   SpeedButton1->setFocusPolicy(Qt::NoFocus);
   SpeedButton1->setAutoRaise(false);
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton1Click(); }); });
 
   setTabOrder(Memo1, Edit1);
   FormCreate();
 }
 
-void TMessForm::FormCreate() { owner_.Timer2->start(); }
+void TMessForm::FormCreate() { host_.MessagesOpened(); }
 
-void TMessForm::FormClose() { owner_.Timer2->stop(); }
+void TMessForm::FormClose() { host_.MessagesClosed(); }
 
 void TMessForm::closeEvent(QCloseEvent* event) {
   FormClose();
@@ -91,12 +89,9 @@ QStringList TMessForm::Lines() const {
 }
 
 void TMessForm::SpeedButton1Click() {
-  if (Edit1->text().isEmpty()) return;
-  const QString line = QString::fromStdString(
-      protocol::ChatLine(owner_.PlayerNick.toStdString(), Edit1->text().toStdString()));
-  owner_.SendToPeers(line);
-  // A guest's own line comes back through the host's relay.
-  if (owner_.IsHost) AddLine(line);
+  // An empty input sends nothing; a guest's own line comes back through the
+  // host's relay.
+  host_.ChatTyped(Edit1->text());
   Edit1->clear();
 }
 
@@ -107,8 +102,11 @@ bool TMessForm::Edit1KeyDown(int key) {
 }
 
 bool TMessForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Edit1 && event->type() == QEvent::KeyPress)
-    return Edit1KeyDown(static_cast<QKeyEvent*>(event)->key());
+  if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    bool handled = false;
+    RunGuarded([&] { handled = Edit1KeyDown(static_cast<QKeyEvent*>(event)->key()); });
+    return handled;
+  }
   return QWidget::eventFilter(watched, event);
 }
 

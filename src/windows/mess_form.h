@@ -5,14 +5,15 @@
 #include <QStringList>
 #include <QWidget>
 
+
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 
-namespace kelvorn {
+#include "windows/messages_host.h"
 
-class TForm1;
+namespace kelvorn {
 
 class TMessForm : public QWidget {
   Q_OBJECT
@@ -26,8 +27,9 @@ class TMessForm : public QWidget {
   // tens of thousands of characters would hold the window up.
   static constexpr int MaxLineLength = 2048;
 
-  // Owned by the main window; FormCreate runs here.
-  explicit TMessForm(TForm1& owner);
+  // Owned by the main window; FormCreate runs here. The host takes the chat
+  // lines typed and docks the window while it is open.
+  TMessForm(QWidget& owner, MessagesHost& host);
 
   QPlainTextEdit* Memo1 = nullptr;
   QFrame* Panel1 = nullptr;
@@ -50,7 +52,7 @@ class TMessForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TForm1& owner_;
+  MessagesHost& host_;
 };
 
 }  // namespace kelvorn

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "kit/fixed_random.h"
 
 namespace kelvorn {
 namespace {
@@ -13,24 +14,7 @@ namespace {
 constexpr Color Aqua = PegPalette[1], Red = PegPalette[2], Lime = PegPalette[3], Yellow = PegPalette[4],
                 Blue = PegPalette[5];
 
-// Gives the draws a test asks for, then zeros.
-class FixedRandom : public RandomSource {
- public:
-  explicit FixedRandom(std::deque<int> values) : values_(std::move(values)) {}
-  void Reseed() override { ++reseeds; }
-  int Next(int bound) override {
-    bounds.push_back(bound);
-    if (values_.empty()) return 0;
-    const int v = values_.front();
-    values_.pop_front();
-    return v;
-  }
-  int reseeds = 0;
-  std::vector<int> bounds;
-
- private:
-  std::deque<int> values_;
-};
+using test::FixedRandom;
 
 struct ScoreCase {
   const char* name;

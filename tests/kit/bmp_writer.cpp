@@ -170,4 +170,13 @@ std::string WriteBmp(const BmpRecipe& recipe) {
   return s + masks + table + pixels;
 }
 
+std::string MakeBmp24(int width, int height, unsigned color) {
+  BmpRecipe recipe;
+  recipe.Width = width;
+  recipe.Height = height;
+  const std::uint32_t rgb = ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+  recipe.Pixel = [rgb](int, int) { return rgb; };
+  return WriteBmp(recipe);
+}
+
 }  // namespace kelvorn::test

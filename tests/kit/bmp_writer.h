@@ -31,6 +31,10 @@ struct BmpRecipe {
 
 std::string WriteBmp(const BmpRecipe& recipe);
 
+// A 24-bit picture of one colour, given as 0x00BBGGRR (the game's colour
+// layout), as file bytes.
+std::string MakeBmp24(int width, int height, unsigned color = 0x00808080);
+
 // Colours whose every component is 0 or 255, exact at every depth.
 inline const std::vector<std::uint32_t> PlainColors = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF,
                                                        0x000000, 0xFFFF00, 0x00FFFF, 0xFF00FF};

@@ -7,15 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "windows/form1.h"
 #include "core/rules.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "kit/window_under_test.h"
 
+class QAction;
 class QWidget;
 
 namespace kelvorn {
@@ -25,28 +24,26 @@ class ShapeControl;
 
 namespace kelvorn::test {
 
-// Gives the draws a test asks for, then zeros.
-class FixedRandom : public RandomSource {
- public:
-  void Reseed() override { ++reseeds; }
-  int Next(int bound) override {
-    ++draws;
-    if (values.empty()) return 0;
-    const int v = values.front();
-    values.pop_front();
-    return v < bound ? v : 0;
-  }
-  std::deque<int> values;
-  int reseeds = 0;
-  int draws = 0;
-};
-
 class BoardFixture : public ::testing::Test {
  protected:
-  // Opens the window with this game size and client size.
-  void Open(int pegCount, int colorCount, int clientWidth = 470, int clientHeight = 485);
-  TForm1& Form() { return *form_; }
-  const Board& B() { return form_->board; }
+  // Opens the window with this game size and client size; its first
+  // combination is drawn from `secret` (palette indexes, position 1 first)
+  // when one is given.
+  void Open(int pegCount, int colorCount, int clientWidth = 470, int clientHeight = 485,
+            const std::vector<int>& secret = {});
+  void OpenWithSecret(int pegCount, int colorCount, const std::vector<int>& secret) {
+    Open(pegCount, colorCount, 470, 485, secret);
+  }
+  TForm1& Form() { return window.Form(); }
+  PlayController& Play() { return window.Form().Play(); }
+  const GameState& Game() { return Play().Game(); }
+  Color PickedColor() { return Play().PickedColor(); }
+  const Board& B() { return Play().Shapes(); }
+  ShapeControl* Shape3() { return Play().Shape3(); }
+  ImageControl* ExecButton() { return Play().ExecButton(); }
+  ImageControl* MenuButton() { return Play().MenuButton(); }
+  // A design component of the window, by its name.
+  QAction* Item(const char* name) { return test::Item(Form(), name); }
 
   // The pointer, in client coordinates of the main window.
   void Press(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
@@ -60,20 +57,18 @@ class BoardFixture : public ::testing::Test {
   void FillRow(int row, const std::vector<int>& paletteIndexes);
   // A left click on ExecButton.
   void Score();
-  // The combination, as palette indexes, position 1 first.
-  void SetSecret(const std::vector<int>& paletteIndexes);
+  // The next combination drawn, as palette indexes, position 1 first.
+  void DrawNext(const std::vector<int>& paletteIndexes);
 
   std::vector<Color> RowColors(int row);
   std::vector<Color> KeyColors(int row);
   // Live shapes on the main window (Shape3 included).
   int LiveShapes();
 
-  TempAppDir dir;
-  FakeUi ui;
-  FixedRandom random;
-
- private:
-  std::unique_ptr<TForm1> form_;
+  WindowUnderTest window;
+  TestDir& dir = window.dir;
+  FakeUi& ui = window.ui;
+  FixedRandom& random = window.random;
 };
 
 }  // namespace kelvorn::test

@@ -9,86 +9,69 @@
 #include <QTest>
 #include <memory>
 
-#include "windows/form1.h"
-#include "platform/image_control.h"
-#include "platform/shape_control.h"
-#include "platform/client_socket.h"
-#include "platform/server_socket.h"
-
 #include <QLineEdit>
 #include <QToolButton>
+
+#include "kit/loopback.h"
+#include "kit/window_under_test.h"
+#include "platform/client_socket.h"
+#include "platform/image_control.h"
+#include "platform/server_socket.h"
+#include "platform/shape_control.h"
+#include "windows/form1.h"
 #include "windows/mess_form.h"
 #include "windows/net_form.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "windows/net_session.h"
 
 namespace kelvorn::test {
 
-inline constexpr int WaitMs = 10000;
-inline const QString Loopback = QStringLiteral("127.0.0.1");
-
-// A port nobody listens on right now.
-inline quint16 FreePort() {
-  QTcpServer probe;
-  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-  return probe.serverPort();
-}
-
 struct Player {
   explicit Player(quint16 port, QHostAddress listen = QHostAddress::LocalHost) {
-    dir.MakeDir("Skins");
-    AppEnvironment env;
-    env.AppDir = dir.Path();
-    env.Ui = &ui;
-    env.NetworkPort = port;
-    env.ListenAddress = listen;
-    form = std::make_unique<TForm1>(env);
+    window.dir.MakeDir("Skins");
+    window.port = port;
+    window.listen = listen;
+    window.Start();
   }
 
   // Confirms the set-up dialog with a role, a nick and an address.
   void SetUp(int role, const QString& nick, const QString& address = QString()) {
-    ui.onModal = [=, this](QDialog& d) {
-      ++dialogsShown;
-      auto& net = dynamic_cast<TNetForm&>(d);
-      net.SetItemIndex(role);
-      net.NickName->setText(nick);
-      net.ServertoConnect->setText(address);
-      net.Button1Click();
-      ui.onModal = [this](QDialog&) {
-        ++dialogsShown;
-        return int(QDialog::Rejected);
-      };
-      return net.result();
-    };
-    form->NetworkGame1Click(nullptr);
+    window.SetUpNetwork(role, nick, address);
   }
   void Host(const QString& nick) { SetUp(TNetForm::ServerIndex, nick); }
   void Join(const QString& nick, const QString& address = Loopback) { SetUp(TNetForm::ClientIndex, nick, address); }
 
-  QStringList Lines() const { return form->MessForm ? form->MessForm->Lines() : QStringList{}; }
+  QStringList Lines() const {
+    const TMessForm* messages = form ? form->Net().Messages() : nullptr;
+    return messages ? messages->Lines() : QStringList{};
+  }
   bool HasLine(const QString& line) const { return Lines().contains(line); }
   int CountLine(const QString& line) const { return int(Lines().count(line)); }
+  TMessForm& Messages() const { return *form->Net().Messages(); }
+  ServerSocket& Server() const { return form->Net().Server(); }
+  ClientSocket& Client() const { return form->Net().Client(); }
+  const GameState& Game() const { return form->Play().Game(); }
 
-  // Fills the current row with the combination and scores it.
+  // Fills the current row with the combination, picking each colour from
+  // the palette and dropping it on its hole as a drag does, and scores it.
   void GuessRight() {
-    const int row = form->Game.CurrentRow;
-    for (int c = 1; c <= form->Game.PegCount; ++c)
-      form->board.GuessHoles[row][c]->SetBrushColor(form->Game.SecretColors[c]);
-    form->EseguiClick(form->ExecButton);
+    const PlayController& play = form->Play();
+    const int row = play.Game().CurrentRow;
+    for (int c = 1; c <= play.Game().PegCount; ++c) {
+      for (int p = 1; p <= play.Game().ColorCount; ++p)
+        if (play.Shapes().PaletteShapes[p]->BrushColor() == play.Game().SecretColors[c])
+          form->ColoreStartDrag(*play.Shapes().PaletteShapes[p]);
+      form->IndovinaDragOver(*play.Shapes().GuessHoles[row][c]);
+    }
+    form->EseguiClick(play.ExecButton());
   }
 
   // Closes the window as a user does, then destroys it.
-  void Leave() {
-    form->close();
-    form.reset();
-  }
+  void Leave() { window.Leave(); }
 
-  TempAppDir dir;
-  FakeUi ui;
-  std::unique_ptr<TForm1> form;
-  int dialogsShown = 0;
+  WindowUnderTest window;
+  FakeUi& ui = window.ui;
+  std::unique_ptr<TForm1>& form = window.form;
+  const int& dialogsShown = window.dialogsShown;
 };
-
-inline bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, WaitMs); }
 
 }  // namespace kelvorn::test

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/bmp_writer.h"
-#include "kit/temp_app_dir.h"
+#include "kit/test_dir.h"
 
 namespace kelvorn {
 namespace {
@@ -52,7 +52,7 @@ TEST(BitmapFile, LoadsEveryCommonKindPixelForPixel) {
        {0xFF0000, 0xFF00, 0xFF, 0xFF000000}},
       {"32 bits fields, blue high", 32, BmpInfo::V3, BmpKind::BitFields, false, {0xFF00, 0xFF0000, 0xFF000000, 0}},
   };
-  test::TempAppDir dir;
+  test::TestDir dir;
   for (const Kind& k : kinds) {
     BmpRecipe recipe;
     recipe.Width = 13;
@@ -90,7 +90,7 @@ TEST(BitmapFile, LoadsEveryCommonKindPixelForPixel) {
 }
 
 TEST(BitmapFile, FindsTheFileWithoutRegardToCase) {
-  test::TempAppDir dir;
+  test::TestDir dir;
   dir.Write("Skins/wood/kexec.bmp", test::MakeBmp24(3, 2, 0x00112233));
   const QImage image = LoadBitmapFile(dir.Path() / "skins" / "Wood" / "Kexec.bmp");
   ASSERT_EQ(image.size(), QSize(3, 2));
@@ -98,7 +98,7 @@ TEST(BitmapFile, FindsTheFileWithoutRegardToCase) {
 }
 
 TEST(BitmapFile, AFileThatIsNotAReadableBitmapThrowsWithItsName) {
-  test::TempAppDir dir;
+  test::TestDir dir;
   const std::string good = test::MakeBmp24(40, 30);
   const struct {
     const char* what;
@@ -122,7 +122,7 @@ TEST(BitmapFile, AFileThatIsNotAReadableBitmapThrowsWithItsName) {
 }
 
 TEST(BitmapFile, ATruncatedRunLengthPictureThrows) {
-  test::TempAppDir dir;
+  test::TestDir dir;
   BmpRecipe recipe;
   recipe.Width = 20;
   recipe.Height = 10;

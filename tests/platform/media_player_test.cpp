@@ -11,7 +11,7 @@
 
 #include "kit/music_env.h"
 #include "kit/music_fixtures.h"
-#include "kit/temp_app_dir.h"
+#include "kit/test_dir.h"
 
 namespace kelvorn {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using test::MakeSimpleMidi;
 using test::MakeWav;
 using test::ScopedEnv;
-using test::TempAppDir;
+using test::TestDir;
 
 constexpr int WaitMs = 10000;
 
@@ -44,7 +44,7 @@ TEST(MediaPlayer, CallsWithNoOpenFileFail) {
 }
 
 TEST(MediaPlayer, LengthOfWaveAndMidiInMilliseconds) {
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.wav", MakeWav(2500)));
   player.Open();
@@ -58,7 +58,7 @@ TEST(MediaPlayer, LengthOfWaveAndMidiInMilliseconds) {
 }
 
 TEST(MediaPlayer, StopKeepsThePositionAndRewindGoesBackToTheStart) {
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.wav", MakeWav(20000)));
   player.Open();
@@ -79,7 +79,7 @@ TEST(MediaPlayer, StopKeepsThePositionAndRewindGoesBackToTheStart) {
 }
 
 TEST(MediaPlayer, PauseTogglesBetweenPlayingAndPaused) {
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.wav", MakeWav(20000)));
   player.Open();
@@ -95,7 +95,7 @@ TEST(MediaPlayer, PauseTogglesBetweenPlayingAndPaused) {
 // Both formats: a tune that has ended stands at its end, and Play starts it
 // again from the beginning (a MIDI tune by loading it again).
 TEST(MediaPlayer, PlayAtTheEndRestartsTheTune) {
-  TempAppDir dir;
+  TestDir dir;
   const std::pair<const char*, std::string> tunes[] = {
       {"short.wav", MakeWav(1000)},
       {"short.mid", MakeSimpleMidi(2)},
@@ -119,7 +119,7 @@ TEST(MediaPlayer, PlayAtTheEndRestartsTheTune) {
 // The synthesiser spins on a MIDI tune that ends where it starts when it is
 // asked to loop it; played once, as here, it simply ends.
 TEST(MediaPlayer, AMidiTuneOfNoLengthEndsAtOnce) {
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("nothing.mid", test::MakeMidi(0, 480, {test::MidiTrack().End()})));
   player.Open();
@@ -131,7 +131,7 @@ TEST(MediaPlayer, AMidiTuneOfNoLengthEndsAtOnce) {
 }
 
 TEST(MediaPlayer, OpenClosesThePreviousFileAndAFailureLeavesNoneOpen) {
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("good.wav", MakeWav(20000)));
   player.Open();
@@ -167,7 +167,7 @@ TEST(MediaPlayer, OpenClosesThePreviousFileAndAFailureLeavesNoneOpen) {
 
 // A MIDI file extension is not needed for the check: the content decides.
 TEST(MediaPlayer, MidiDataUnderAnotherNameIsCheckedToo) {
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.xyz", MakeSimpleMidi(4).substr(0, 30)));
   EXPECT_THROW(player.Open(), MediaError);
@@ -178,7 +178,7 @@ TEST(MediaPlayer, MidiDataUnderAnotherNameIsCheckedToo) {
 
 TEST(MediaPlayer, MidiWithoutASoundfontFailsInsteadOfPlayingSilence) {
   ScopedEnv soundFonts("SDL_SOUNDFONTS", "/nonexistent/none.sf2");
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.mid", MakeSimpleMidi(4)));
   try {
@@ -193,7 +193,7 @@ TEST(MediaPlayer, MidiWithoutASoundfontFailsInsteadOfPlayingSilence) {
 TEST(MediaPlayer, LeavesTerminationSignalsToTheProgram) {
   struct sigaction before {};
   sigaction(SIGTERM, nullptr, &before);
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.wav", MakeWav(500)));
   player.Open();
@@ -206,7 +206,7 @@ TEST(MediaPlayer, LeavesTerminationSignalsToTheProgram) {
 
 TEST(MediaPlayer, WithoutAnAudioDeviceOpenFailsWithTheLibrarysText) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
-  TempAppDir dir;
+  TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.wav", MakeWav(500)));
   try {

@@ -9,7 +9,8 @@
 
 #include "platform/application.h"
 #include "platform/client_socket.h"
-#include "kit/net_players.h"
+#include "kit/fake_ui.h"
+#include "kit/loopback.h"
 #include "platform/server_socket.h"
 #include "platform/socket_connection.h"
 

@@ -15,14 +15,12 @@
 #include "core/maker.h"
 #include "windows/about_form.h"
 #include "platform/design_layout.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "kit/window_under_test.h"
 
 namespace kelvorn {
 namespace {
 
 using test::FakeUi;
-using test::TempAppDir;
 
 const QColor Fuchsia(255, 0, 255);
 const QColor Black(0, 0, 0);
@@ -36,11 +34,8 @@ class AboutWindow : public ::testing::Test {
     QPalette palette = saved;
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
     QApplication::setPalette(palette);
-    dir.MakeDir("Skins");
-    AppEnvironment env;
-    env.AppDir = dir.Path();
-    env.Ui = &ui;
-    form = std::make_unique<TForm1>(env);
+    window.dir.MakeDir("Skins");
+    window.Start();
   }
   void TearDown() override { QApplication::setPalette(saved); }
 
@@ -59,14 +54,14 @@ class AboutWindow : public ::testing::Test {
       about->close();
       return int(QDialog::Rejected);
     };
-    form->About1->trigger();
+    test::Item(*form, "About1")->trigger();
     EXPECT_TRUE(ran);
   }
 
   const QPalette saved = QApplication::palette();
-  TempAppDir dir;
-  FakeUi ui;
-  std::unique_ptr<TForm1> form;
+  test::WindowUnderTest window;
+  FakeUi& ui = window.ui;
+  std::unique_ptr<TForm1>& form = window.form;
 };
 
 TEST_F(AboutWindow, IsModalAndFreedAsSoonAsItCloses) {
@@ -81,11 +76,10 @@ TEST_F(AboutWindow, IsModalAndFreedAsSoonAsItCloses) {
     });
     return dialog.exec();
   };
-  form->About1->trigger();
+  test::Item(*form, "About1")->trigger();
 
   EXPECT_TRUE(blocked) << "the main window takes no input meanwhile";
   EXPECT_TRUE(shown.isNull()) << "destroyed once the display ends";
-  EXPECT_EQ(form->Form2, nullptr);
   EXPECT_TRUE(form->findChildren<TForm2*>().isEmpty());
 }
 
@@ -93,7 +87,7 @@ TEST_F(AboutWindow, ANewWindowStartsWithBothLinksInTheTextColour) {
   TForm2* first = nullptr;
   WhileShown([&](TForm2& about) {
     first = &about;
-    EXPECT_EQ(form->Form2, &about);
+    EXPECT_EQ(form->findChild<TForm2*>(), &about);
     EXPECT_EQ(about.parent(), form.get()) << "owned by the main window while shown";
     about.Label4MouseMove(nullptr);
     ASSERT_EQ(TextColorOf(about.Label4), Fuchsia);

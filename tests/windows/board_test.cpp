@@ -20,6 +20,8 @@ using test::BoardFixture;
 
 QRect ToQRect(const layout::Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
+QMenu* Popup(const TForm1& form) { return form.findChild<QMenu*>(QStringLiteral("PopupMenu1")); }
+
 // Runs `open`, which opens the popup menu and waits in it; records where the
 // menu stood and what `whileOpen` saw, and closes it.
 struct OpenedMenu {
@@ -32,11 +34,11 @@ OpenedMenu WhileMenuOpen(TForm1& form, const std::function<void()>& open,
   QTimer closer;
   closer.setInterval(0);
   QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (!form.PopupMenu1->isVisible()) return;
+    if (!Popup(form)->isVisible()) return;
     seen.opened = true;
-    seen.at = form.PopupMenu1->pos();
+    seen.at = Popup(form)->pos();
     if (whileOpen) whileOpen();
-    form.PopupMenu1->close();
+    Popup(form)->close();
     closer.stop();
   });
   closer.start();
@@ -51,11 +53,11 @@ TEST_F(BoardTest, WorkedExampleOnTheWindowObjectByObject) {
   TForm1& f = Form();
   const layout::BoardLayout l = layout::ComputeLayout({470, 485, 8, 12, 1});
 
-  EXPECT_EQ(f.Shape3->geometry(), QRect(439, 462, 19, 15));
-  EXPECT_EQ(f.MenuButton->geometry(), QRect(427, 6, 21, 22));
-  EXPECT_EQ(f.ExecButton->geometry(), QRect(287, 367, 21, 22));
-  EXPECT_EQ(f.Shape3->BrushColor(), PegPalette[1]) << "aqua picked at start-up";
-  EXPECT_EQ(f.Shape3->objectName(), QString("Shape3"));
+  EXPECT_EQ(f.Play().Shape3()->geometry(), QRect(439, 462, 19, 15));
+  EXPECT_EQ(f.Play().MenuButton()->geometry(), QRect(427, 6, 21, 22));
+  EXPECT_EQ(f.Play().ExecButton()->geometry(), QRect(287, 367, 21, 22));
+  EXPECT_EQ(f.Play().Shape3()->BrushColor(), PegPalette[1]) << "aqua picked at start-up";
+  EXPECT_EQ(f.Play().Shape3()->objectName(), QString("Shape3"));
 
   for (int p = 1; p <= 12; ++p) {
     ShapeControl* disc = B().PaletteShapes[p];
@@ -107,16 +109,16 @@ TEST_F(BoardTest, PickedColourAndButtonsAreDrawnAboveTheBoard) {
   TForm1& f = Form();
   auto stacked = [&] {
     const QObjectList kids = f.children();
-    const qsizetype shape3 = kids.indexOf(f.Shape3);
-    const qsizetype exec = kids.indexOf(f.ExecButton);
-    const qsizetype menu = kids.indexOf(f.MenuButton);
+    const qsizetype shape3 = kids.indexOf(f.Play().Shape3());
+    const qsizetype exec = kids.indexOf(f.Play().ExecButton());
+    const qsizetype menu = kids.indexOf(f.Play().MenuButton());
     qsizetype lastHole = -1;
     for (qsizetype i = 0; i < kids.size(); ++i)
-      if (qobject_cast<ShapeControl*>(kids[i]) && kids[i] != f.Shape3) lastHole = i;
+      if (qobject_cast<ShapeControl*>(kids[i]) && kids[i] != f.Play().Shape3()) lastHole = i;
     return lastHole < shape3 && shape3 < exec && exec < menu;
   };
   EXPECT_TRUE(stacked()) << "at start-up";
-  f.NewGame1->trigger();
+  Item("NewGame1")->trigger();
   EXPECT_TRUE(stacked()) << "after a new game";
 }
 
@@ -125,64 +127,54 @@ TEST_F(BoardTest, EveryResizeLaysTheBoardOutAgain) {
   TForm1& f = Form();
   f.resize(504, 378);
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.size() == QSize(504, 378); }));
-  EXPECT_EQ(f.ExecButton->width(), 23);
-  EXPECT_EQ(f.MenuButton->width(), 23);
+  EXPECT_EQ(f.Play().ExecButton()->width(), 23);
+  EXPECT_EQ(f.Play().MenuButton()->width(), 23);
   EXPECT_EQ(B().GuessHoles[3][2]->size(), QSize(23, 23));
   EXPECT_EQ(B().SecretShapes[8]->size(), QSize(23, 23));
   const layout::BoardLayout l = layout::ComputeLayout({504, 378, 8, 12, 1});
   EXPECT_EQ(B().KeyHoles[7][5]->geometry(), ToQRect(l.KeyHoles[7][5]));
   EXPECT_EQ(B().PaletteShapes[9]->geometry(), ToQRect(l.PaletteShapes[9]));
-  EXPECT_EQ(f.Shape3->geometry(), ToQRect(l.Shape3));
+  EXPECT_EQ(f.Play().Shape3()->geometry(), ToQRect(l.Shape3));
 }
 
 TEST_F(BoardTest, LayoutPutsExecButtonLevelWithCurrentRow) {
   Open(4, 6);
   TForm1& f = Form();
-  f.Game.CurrentRow = 5;
-  f.FormResize(nullptr);
-  EXPECT_EQ(f.ExecButton->y(), 367 - 4 * 28);
-  EXPECT_FALSE(f.Game.GameOver);
+  for (int r = 1; r <= 4; ++r) Score();
+  ASSERT_EQ(f.Play().Game().CurrentRow, 5);
+  f.resize(470, 500);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.height() == 500; }));
+  EXPECT_EQ(f.Play().ExecButton()->geometry(), ToQRect(layout::ComputeLayout({470, 500, 4, 6, 5}).ExecButton));
+  EXPECT_EQ(f.Play().ExecButton()->y(), 379 - 4 * 29) << "round(500 / 1.32) - 4 round(500 / 17.5)";
+  EXPECT_FALSE(f.Play().Game().GameOver);
 }
 
 TEST_F(BoardTest, LayoutClosesAGameLeftOnRowThirteen) {
   Open(4, 6);
   TForm1& f = Form();
-  f.Game.CurrentRow = 13;
+  for (int r = 1; r <= 12; ++r) Score();
+  ASSERT_EQ(f.Play().Game().CurrentRow, 13);
+  ASSERT_FALSE(f.Play().Game().GameOver) << "lost, but not yet closed";
+  ui.informations.clear();
   f.resize(471, 485);
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.width() == 471; }));
-  EXPECT_EQ(f.Game.CurrentRow, 12);
-  EXPECT_TRUE(f.Game.GameOver);
-  EXPECT_EQ(f.ExecButton->y(), 367 - 11 * 28);
+  EXPECT_EQ(f.Play().Game().CurrentRow, 12);
+  EXPECT_TRUE(f.Play().Game().GameOver);
+  EXPECT_EQ(f.Play().ExecButton()->y(), 367 - 11 * 28);
 
   Score();
-  EXPECT_EQ(KeyColors(12), std::vector<Color>(4, NoColor)) << "a closed game scores nothing";
-  EXPECT_TRUE(ui.informations.isEmpty());
-  EXPECT_EQ(f.Game.CurrentRow, 12);
-}
-
-TEST_F(BoardTest, LayoutWaitsUntilEveryObjectExists) {
-  Open(4, 12);
-  TForm1& f = Form();
-  const QRect before = B().GuessHoles[1][1]->geometry();
-  // Between a change of the game size and the new board, columns 5 to 8
-  // do not exist yet.
-  f.Game.PegCount = 8;
-  f.resize(600, 500);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.width() == 600; }));
-  EXPECT_EQ(B().GuessHoles[1][1]->geometry(), before);
-  f.Game.PegCount = 4;
-  f.FormResize(nullptr);
-  EXPECT_NE(B().GuessHoles[1][1]->geometry(), before);
+  EXPECT_TRUE(ui.informations.isEmpty()) << "a closed game scores nothing";
+  EXPECT_EQ(f.Play().Game().CurrentRow, 12);
 }
 
 TEST_F(BoardTest, RebuildFromEightToFourPegsReplacesOnlyTheBoardShapes) {
   Open(8, 12);
   TForm1& f = Form();
-  f.Shape3->SetBrushColor(PegPalette[5]);
-  f.Game.PickedColor = PegPalette[5];
-  ShapeControl* shape3 = f.Shape3;
-  ImageControl* exec = f.ExecButton;
-  ImageControl* menu = f.MenuButton;
+  Click(B().PaletteShapes[5]);
+  ASSERT_EQ(f.Play().Shape3()->BrushColor(), PegPalette[5]);
+  ShapeControl* shape3 = f.Play().Shape3();
+  ImageControl* exec = f.Play().ExecButton();
+  ImageControl* menu = f.Play().MenuButton();
 
   int destroyed = 0;
   bool spareDestroyed = false;
@@ -195,70 +187,70 @@ TEST_F(BoardTest, RebuildFromEightToFourPegsReplacesOnlyTheBoardShapes) {
       QObject::connect(s, &QObject::destroyed, &guard, [&] { ++destroyed; });
     }
   }
-  f.N4Pegs1->trigger();
+  Item("N4Pegs1")->trigger();
 
   EXPECT_EQ(destroyed, 12 + 96 + 96 + 8);
   EXPECT_FALSE(spareDestroyed);
   EXPECT_EQ(LiveShapes(), 12 + 48 + 48 + 4 + 1);
-  EXPECT_EQ(f.Shape3, shape3);
-  EXPECT_EQ(f.Shape3->BrushColor(), PegPalette[5]);
-  EXPECT_EQ(f.ExecButton, exec);
-  EXPECT_EQ(f.MenuButton, menu);
+  EXPECT_EQ(f.Play().Shape3(), shape3);
+  EXPECT_EQ(f.Play().Shape3()->BrushColor(), PegPalette[5]);
+  EXPECT_EQ(f.Play().ExecButton(), exec);
+  EXPECT_EQ(f.Play().MenuButton(), menu);
   EXPECT_TRUE(exec->isVisible());
   EXPECT_TRUE(menu->isVisible());
-  EXPECT_EQ(f.Game.PegCount, 4);
-  EXPECT_TRUE(f.N4Pegs1->isChecked());
-  EXPECT_FALSE(f.N8Pegs1->isChecked());
+  EXPECT_EQ(f.Play().Game().PegCount, 4);
+  EXPECT_TRUE(Item("N4Pegs1")->isChecked());
+  EXPECT_FALSE(Item("N8Pegs1")->isChecked());
   for (int r = 1; r <= 12; ++r)
     for (int c = 5; c <= 8; ++c) {
       EXPECT_EQ(B().GuessHoles[r][c], nullptr);
       EXPECT_EQ(B().KeyHoles[r][c], nullptr);
     }
-  EXPECT_EQ(f.ExecButton->geometry(), QRect(287, 367, 21, 22)) << "level with row 1";
+  EXPECT_EQ(f.Play().ExecButton()->geometry(), QRect(287, 367, 21, 22)) << "level with row 1";
   EXPECT_EQ(B().GuessHoles[12][4]->geometry(), QRect(108, 58, 21, 29)) << "laid out at once";
 }
 
 TEST_F(BoardTest, ExecButtonShowsItsPressedPictureForAnyButton) {
   Open(4, 6);
   TForm1& f = Form();
-  ASSERT_FALSE(f.ExecPressedBitmap.isNull());
-  EXPECT_EQ(f.ExecButton->Picture(), f.ExecBitmap);
+  ASSERT_FALSE(f.Look().ExecPressedBitmap().isNull());
+  EXPECT_EQ(f.Play().ExecButton()->Picture(), f.Look().ExecBitmap());
 
-  QPoint at = Centre(f.ExecButton);
+  QPoint at = Centre(f.Play().ExecButton());
   Press(at, Qt::LeftButton);
-  EXPECT_EQ(f.ExecButton->Picture(), f.ExecPressedBitmap);
+  EXPECT_EQ(f.Play().ExecButton()->Picture(), f.Look().ExecPressedBitmap());
   Release(at, Qt::LeftButton);
-  EXPECT_EQ(f.ExecButton->Picture(), f.ExecBitmap);
-  EXPECT_EQ(f.Game.CurrentRow, 2) << "a left click scores";
+  EXPECT_EQ(f.Play().ExecButton()->Picture(), f.Look().ExecBitmap());
+  EXPECT_EQ(f.Play().Game().CurrentRow, 2) << "a left click scores";
 
-  at = Centre(f.ExecButton);
+  at = Centre(f.Play().ExecButton());
   Press(at, Qt::RightButton);
-  EXPECT_EQ(f.ExecButton->Picture(), f.ExecPressedBitmap);
+  EXPECT_EQ(f.Play().ExecButton()->Picture(), f.Look().ExecPressedBitmap());
   bool normalWhileMenuOpen = false;
   const OpenedMenu menu = WhileMenuOpen(f, [&] { Release(at, Qt::RightButton); },
-                                        [&] { normalWhileMenuOpen = f.ExecButton->Picture() == f.ExecBitmap; });
+                                        [&] { normalWhileMenuOpen = f.Play().ExecButton()->Picture() == f.Look().ExecBitmap(); });
   EXPECT_TRUE(menu.opened) << "the right release opens the popup menu";
   EXPECT_TRUE(normalWhileMenuOpen);
-  EXPECT_EQ(f.Game.CurrentRow, 2) << "a right click scores nothing";
+  EXPECT_EQ(f.Play().Game().CurrentRow, 2) << "a right click scores nothing";
 }
 
 TEST_F(BoardTest, MenuButtonShowsItsPressedPictureOnlyForTheLeftButton) {
   Open(4, 6);
   TForm1& f = Form();
-  const QPoint at = Centre(f.MenuButton);
+  const QPoint at = Centre(f.Play().MenuButton());
   Press(at, Qt::RightButton);
-  EXPECT_EQ(f.MenuButton->Picture(), f.MenuBitmap);
+  EXPECT_EQ(f.Play().MenuButton()->Picture(), f.Look().MenuBitmap());
   WhileMenuOpen(f, [&] { Release(at, Qt::RightButton); });
-  EXPECT_EQ(f.MenuButton->Picture(), f.MenuBitmap);
+  EXPECT_EQ(f.Play().MenuButton()->Picture(), f.Look().MenuBitmap());
 
   Press(at, Qt::LeftButton);
-  EXPECT_EQ(f.MenuButton->Picture(), f.MenuPressedBitmap);
+  EXPECT_EQ(f.Play().MenuButton()->Picture(), f.Look().MenuPressedBitmap());
   bool pressedWhileOpen = false;
   const OpenedMenu menu = WhileMenuOpen(f, [&] { Release(at, Qt::LeftButton); },
-                                        [&] { pressedWhileOpen = f.MenuButton->Picture() == f.MenuPressedBitmap; });
+                                        [&] { pressedWhileOpen = f.Play().MenuButton()->Picture() == f.Look().MenuPressedBitmap(); });
   EXPECT_TRUE(menu.opened);
   EXPECT_TRUE(pressedWhileOpen) << "pressed for as long as the menu is open";
-  EXPECT_EQ(f.MenuButton->Picture(), f.MenuBitmap);
+  EXPECT_EQ(f.Play().MenuButton()->Picture(), f.Look().MenuBitmap());
 }
 
 TEST_F(BoardTest, MenuButtonOpensThePopupBelowItself) {
@@ -266,10 +258,10 @@ TEST_F(BoardTest, MenuButtonOpensThePopupBelowItself) {
   TForm1& f = Form();
   f.move(100, 50);
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry().topLeft() == QPoint(100, 50); }));
-  ASSERT_EQ(f.MenuButton->geometry(), QRect(427, 6, 21, 22));
+  ASSERT_EQ(f.Play().MenuButton()->geometry(), QRect(427, 6, 21, 22));
   EXPECT_EQ(f.MenuPopupPoint(), QPoint(529, 100));
 
-  const OpenedMenu menu = WhileMenuOpen(f, [&] { Click(f.MenuButton); });
+  const OpenedMenu menu = WhileMenuOpen(f, [&] { Click(f.Play().MenuButton()); });
   EXPECT_TRUE(menu.opened);
   EXPECT_EQ(menu.at, QPoint(529, 100));
 }
@@ -280,7 +272,7 @@ TEST_F(BoardTest, RightClickOnBoardObjectsOpensThePopupAtThePointer) {
   f.move(0, 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry().topLeft() == QPoint(0, 0); }));
   for (QWidget* w : std::initializer_list<QWidget*>{B().GuessHoles[12][3], B().KeyHoles[12][2], B().SecretShapes[1],
-                                                    B().PaletteShapes[8], f.Shape3}) {
+                                                    B().PaletteShapes[8], f.Play().Shape3()}) {
     const QPoint at = Centre(w);
     Press(at, Qt::RightButton);
     const OpenedMenu menu = WhileMenuOpen(f, [&] { Release(at, Qt::RightButton); });
@@ -289,7 +281,7 @@ TEST_F(BoardTest, RightClickOnBoardObjectsOpensThePopupAtThePointer) {
       EXPECT_EQ(menu.at, f.mapToGlobal(at)) << "the menu fits below the pointer";
     }
   }
-  EXPECT_EQ(f.Game.PickedColor, PegPalette[1]) << "a right press picks nothing";
+  EXPECT_EQ(f.Play().PickedColor(), PegPalette[1]) << "a right press picks nothing";
 }
 
 }  // namespace

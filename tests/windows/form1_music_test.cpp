@@ -15,8 +15,7 @@
 #include "platform/media_player.h"
 #include "kit/music_env.h"
 #include "kit/music_fixtures.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "kit/window_under_test.h"
 
 namespace kelvorn {
 namespace {
@@ -28,43 +27,43 @@ using test::FakeUi;
 using test::MakeSimpleMidi;
 using test::MakeWav;
 using test::ScopedEnv;
-using test::TempAppDir;
+using test::TestDir;
+using test::WindowUnderTest;
 
 constexpr int WaitMs = 10000;
 constexpr int LongTuneMs = 30000;
 
+// The controller's own state (the helper below takes its name).
+using Kept = MusicState;
+
 // The music's state as the user meets it, read from the Sound item, the
 // player and Timer1 together; anything else is reported as it stands.
 std::string MusicState(TForm1& form) {
-  const bool enabled = form.Sound->isEnabled();
-  const QString caption = form.Sound->text();
-  MediaPlayer& player = form.Player();
-  const bool ticking = form.Timer1->isActive();
-  if (!enabled && caption == "Sound &OFF" && !player.IsOpen() && !ticking) return "no music";
-  if (enabled && caption == "Sound &OFF" && player.Mode() == MediaMode::Playing && ticking) return "on";
-  if (enabled && caption == "Sound &ON" && player.Mode() == MediaMode::Stopped && ticking &&
-      player.Position() == 0)
+  const bool enabled = test::Item(form, "Sound")->isEnabled();
+  const QString caption = test::Item(form, "Sound")->text();
+  MediaPlayer& player = form.Music().Player();
+  const bool ticking = test::Timer(form, "Timer1")->isActive();
+  const Kept state = form.Music().State();
+  if (state == Kept::NoMusic && !enabled && caption == "Sound &OFF" && !player.IsOpen() && !ticking)
+    return "no music";
+  if (state == Kept::On && enabled && caption == "Sound &OFF" && player.Mode() == MediaMode::Playing && ticking)
+    return "on";
+  if (state == Kept::Off && enabled && caption == "Sound &ON" && player.Mode() == MediaMode::Stopped &&
+      ticking && player.Position() == 0)
     return "off";
   return "inconsistent: item " + std::string(enabled ? "enabled " : "disabled ") + caption.toStdString() +
          ", player " + (player.IsOpen() ? "open" : "closed") + ", Timer1 " + (ticking ? "on" : "off");
 }
 
-std::string StoredMusic(const TempAppDir& dir) {
+std::string StoredMusic(const TestDir& dir) {
   return ProfileFile(dir.SettingsPath()).ReadString("SKIN", "MIDI", "(none)");
 }
 
 // A program folder, and its main window once started.
 class MusicTest : public ::testing::Test {
  protected:
-  TForm1& Start() {
-    AppEnvironment env;
-    env.AppDir = dir.Path();
-    env.Ui = &ui;
-    // One music stream per process: the window before goes first.
-    form.reset();
-    form = std::make_unique<TForm1>(env);
-    return *form;
-  }
+  // One music stream per process: the window before goes first.
+  TForm1& Start() { return window.Start(); }
   fs::path BaseTune(const std::string& bytes, const char* name = "Audio.wav") {
     return dir.Write(fs::path("Skins") / "base" / name, bytes);
   }
@@ -72,10 +71,10 @@ class MusicTest : public ::testing::Test {
   // error box.
   void Command(const std::function<void()>& command) { RunGuarded(command); }
 
-  TempAppDir dir;
-  FakeUi ui;
+  WindowUnderTest window;
+  TestDir& dir = window.dir;
+  FakeUi& ui = window.ui;
   ErrorBoxRecorder errorBox;
-  std::unique_ptr<TForm1> form;
 };
 
 // ---- Start-up and the Sound command
@@ -84,9 +83,9 @@ TEST_F(MusicTest, StartUpPlaysTheMusicFileWhenOneExists) {
   const fs::path tune = BaseTune(MakeWav(2500));
   TForm1& f = Start();
   EXPECT_EQ(MusicState(f), "on");
-  EXPECT_EQ(FindPath(f.Player().FileName()), tune) << "the base skin's tune, found without regard to case";
-  EXPECT_EQ(f.Timer1->interval(), 2500 + 1000) << "the tune's length and a second of silence";
-  EXPECT_EQ(f.Timer1->timerType(), Qt::PreciseTimer) << "a coarse timer may come up to a second early";
+  EXPECT_EQ(FindPath(f.Music().Player().FileName()), tune) << "the base skin's tune, found without regard to case";
+  EXPECT_EQ(test::Timer(f, "Timer1")->interval(), 2500 + 1000) << "the tune's length and a second of silence";
+  EXPECT_EQ(test::Timer(f, "Timer1")->timerType(), Qt::PreciseTimer) << "a coarse timer may come up to a second early";
   EXPECT_TRUE(errorBox.messages.isEmpty());
 }
 
@@ -95,7 +94,7 @@ TEST_F(MusicTest, StartUpFallsBackToTheBaseSkinsMidiFile) {
   BaseTune(MakeSimpleMidi(4), "audio.MID");
   TForm1& f = Start();
   EXPECT_EQ(MusicState(f), "on");
-  EXPECT_EQ(f.Timer1->interval(), 2000 + 1000);
+  EXPECT_EQ(test::Timer(f, "Timer1")->interval(), 2000 + 1000);
 }
 
 TEST_F(MusicTest, StartUpWithoutAMusicFileHasNoMusic) {
@@ -109,20 +108,20 @@ TEST_F(MusicTest, StartUpWithoutAMusicFileHasNoMusic) {
 TEST_F(MusicTest, SoundSwitchesOffAndOnAgainFromTheBeginning) {
   BaseTune(MakeWav(LongTuneMs));
   TForm1& f = Start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.Player().Position() >= 1000; }, WaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.Music().Player().Position() >= 1000; }, WaitMs));
 
-  f.Sound->trigger();
+  test::Item(f, "Sound")->trigger();
   EXPECT_EQ(MusicState(f), "off");
-  f.Sound->trigger();
+  test::Item(f, "Sound")->trigger();
   EXPECT_EQ(MusicState(f), "on");
-  EXPECT_LT(f.Player().Position(), 1000) << "from the start, not from where it was switched off";
-  EXPECT_EQ(f.Timer1->interval(), LongTuneMs + 1000);
+  EXPECT_LT(f.Music().Player().Position(), 1000) << "from the start, not from where it was switched off";
+  EXPECT_EQ(test::Timer(f, "Timer1")->interval(), LongTuneMs + 1000);
 }
 
 TEST_F(MusicTest, TickWhileOffDoesNothing) {
   BaseTune(MakeWav(LongTuneMs));
   TForm1& f = Start();
-  f.Sound->trigger();
+  test::Item(f, "Sound")->trigger();
   f.Timer1Timer();
   EXPECT_EQ(MusicState(f), "off") << "the tune does not start by itself";
 }
@@ -130,18 +129,18 @@ TEST_F(MusicTest, TickWhileOffDoesNothing) {
 TEST_F(MusicTest, TickRestartsATuneThatHasEndedAndLetsAPlayingOneGoOn) {
   BaseTune(MakeWav(1000));
   TForm1& f = Start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.Player().Mode() == MediaMode::Stopped; }, WaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.Music().Player().Mode() == MediaMode::Stopped; }, WaitMs));
   f.Timer1Timer();
-  EXPECT_EQ(f.Player().Mode(), MediaMode::Playing) << "started again";
-  EXPECT_LT(f.Player().Position(), 1000);
+  EXPECT_EQ(f.Music().Player().Mode(), MediaMode::Playing) << "started again";
+  EXPECT_LT(f.Music().Player().Position(), 1000);
 
   BaseTune(MakeWav(LongTuneMs));
   TForm1& g = Start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return g.Player().Position() >= 200; }, WaitMs));
-  const int before = g.Player().Position();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.Music().Player().Position() >= 200; }, WaitMs));
+  const int before = g.Music().Player().Position();
   g.Timer1Timer();
   EXPECT_EQ(MusicState(g), "on");
-  EXPECT_GE(g.Player().Position(), before);
+  EXPECT_GE(g.Music().Player().Position(), before);
 }
 
 // ---- Skins
@@ -153,17 +152,17 @@ TEST_F(MusicTest, ASkinWithMusicTwiceInARowWhileOn) {
   TForm1& f = Start();
   ASSERT_EQ(MusicState(f), "on");
 
-  f.SkinMusicStep(dir.Path() / "Skins" / "Wood");
+  f.Music().SkinStep(dir.Path() / "Skins" / "Wood");
   EXPECT_EQ(MusicState(f), "off");
-  EXPECT_EQ(f.Player().FileName(), wood);
-  EXPECT_EQ(f.Timer1->interval(), 3000 + 1000);
+  EXPECT_EQ(f.Music().Player().FileName(), wood);
+  EXPECT_EQ(test::Timer(f, "Timer1")->interval(), 3000 + 1000);
   EXPECT_EQ(StoredMusic(dir), wood.string());
 
-  f.SkinMusicStep(dir.Path() / "Skins" / "Rock");
+  f.Music().SkinStep(dir.Path() / "Skins" / "Rock");
   EXPECT_EQ(MusicState(f), "on");
   const fs::path rock = dir.Path() / "Skins" / "Rock" / "Audio.mid";
-  EXPECT_EQ(f.Look.MusicPath, rock) << "the path as built; the player finds its case on disk";
-  EXPECT_EQ(f.Timer1->interval(), 4000 + 1000);
+  EXPECT_EQ(f.Music().MusicPath(), rock) << "the path as built; the player finds its case on disk";
+  EXPECT_EQ(test::Timer(f, "Timer1")->interval(), 4000 + 1000);
   EXPECT_EQ(StoredMusic(dir), rock.string());
 }
 
@@ -174,14 +173,14 @@ TEST_F(MusicTest, ASkinPrefersItsWaveFileAndASkinWithoutMusicChangesNothing) {
   TForm1& f = Start();
   ASSERT_EQ(MusicState(f), "no music");
 
-  f.SkinMusicStep(dir.Path() / "Skins" / "Silent");
+  f.Music().SkinStep(dir.Path() / "Skins" / "Silent");
   EXPECT_EQ(MusicState(f), "no music");
   EXPECT_EQ(StoredMusic(dir), "(none)");
 
-  f.SkinMusicStep(dir.Path() / "Skins" / "Both");
+  f.Music().SkinStep(dir.Path() / "Skins" / "Both");
   EXPECT_EQ(MusicState(f), "off") << "from no music, the new tune is loaded and off";
-  EXPECT_EQ(f.Player().FileName().filename(), "Audio.wav");
-  EXPECT_EQ(f.Player().Length(), 1500);
+  EXPECT_EQ(f.Music().Player().FileName().filename(), "Audio.wav");
+  EXPECT_EQ(f.Music().Player().Length(), 1500);
 }
 
 // ---- Sound Selection
@@ -201,26 +200,24 @@ TEST_F(MusicTest, SoundSelectionFromEachState) {
   };
   for (const SelectionCase& c : cases) {
     SCOPED_TRACE(std::string(c.before) + (c.choose ? ", file chosen" : ", cancelled"));
-    TempAppDir folder;
-    FakeUi fake;
+    WindowUnderTest w;
+    const TestDir& folder = w.dir;
+    FakeUi& fake = w.ui;
     if (std::string_view(c.before) != "no music")
       folder.Write("Skins/base/Audio.wav", MakeWav(LongTuneMs));
     const fs::path chosen = folder.Write("Music/new.mid", MakeSimpleMidi(2));
-    AppEnvironment env;
-    env.AppDir = folder.Path();
-    env.Ui = &fake;
-    TForm1 f(env);
-    if (std::string_view(c.before) == "off") f.Sound->trigger();
+    TForm1& f = w.Start();
+    if (std::string_view(c.before) == "off") test::Item(f, "Sound")->trigger();
     ASSERT_EQ(MusicState(f), c.before);
-    const fs::path oldFile = f.Look.MusicPath;
+    const fs::path oldFile = f.Music().MusicPath();
     fake.openFileAnswers.push_back(c.choose ? std::optional(QString::fromStdString(chosen.string())) : std::nullopt);
 
-    f.SoundSel->trigger();
+    test::Item(f, "SoundSel")->trigger();
     EXPECT_EQ(MusicState(f), c.after);
-    EXPECT_EQ(f.Look.MusicPath, c.newFile ? chosen : oldFile);
+    EXPECT_EQ(f.Music().MusicPath(), c.newFile ? chosen : oldFile);
     EXPECT_EQ(StoredMusic(folder), c.newFile ? chosen.string() : "(none)");
     if (c.newFile) {
-      EXPECT_EQ(f.Player().FileName(), chosen);
+      EXPECT_EQ(f.Music().Player().FileName(), chosen);
     }
   }
 }
@@ -229,8 +226,8 @@ TEST_F(MusicTest, SoundSelectionDialogOffersWaveThenMidiAndKeepsTheLastName) {
   const fs::path chosen = dir.Write("Music/new.wav", MakeWav(500));
   TForm1& f = Start();
   ui.openFileAnswers = {QString::fromStdString(chosen.string()), std::nullopt};
-  f.SoundSel->trigger();
-  f.SoundSel->trigger();
+  test::Item(f, "SoundSel")->trigger();
+  test::Item(f, "SoundSel")->trigger();
 
   ASSERT_EQ(ui.openDialogs.size(), 2);
   const OpenDialogOptions& first = ui.openDialogs[0];
@@ -249,9 +246,9 @@ TEST_F(MusicTest, SoundSelectionThatCannotStoreTheFileStillSwitchesConsistently)
   fs::create_directory(dir.SettingsPath());
   ui.openFileAnswers = {QString::fromStdString(chosen.string())};
 
-  Command([&] { f.SoundSel->trigger(); });
+  Command([&] { test::Item(f, "SoundSel")->trigger(); });
   EXPECT_EQ(MusicState(f), "on") << "the command finished before the failure was shown";
-  EXPECT_EQ(f.Player().FileName(), chosen);
+  EXPECT_EQ(f.Music().Player().FileName(), chosen);
   ASSERT_EQ(errorBox.messages.size(), 1);
   EXPECT_TRUE(errorBox.messages[0].startsWith("Unable to write to")) << errorBox.messages[0].toStdString();
 }
@@ -264,9 +261,9 @@ TEST_F(MusicTest, AMusicFileThatCannotBeOpenedAtStartUp) {
   ASSERT_EQ(errorBox.messages.size(), 1);
   EXPECT_TRUE(errorBox.messages[0].contains("Audio.mid")) << errorBox.messages[0].toStdString();
   EXPECT_EQ(MusicState(f), "no music");
-  EXPECT_EQ(f.Game.CurrentRow, 1) << "the game goes on";
+  EXPECT_EQ(f.Play().Game().CurrentRow, 1) << "the game goes on";
 
-  f.Sound->trigger();
+  test::Item(f, "Sound")->trigger();
   f.Timer1Timer();
   f.close();
   EXPECT_EQ(errorBox.messages.size(), 1) << "nothing meets a player with no open file, shut-down neither";
@@ -280,10 +277,10 @@ TEST_F(MusicTest, ASkinsMusicThatCannotBeOpened) {
   TForm1& f = Start();
   ASSERT_EQ(MusicState(f), "on");
 
-  Command([&] { f.SkinMusicStep(dir.Path() / "Skins" / "Broken"); });
+  Command([&] { f.Music().SkinStep(dir.Path() / "Skins" / "Broken"); });
   ASSERT_EQ(errorBox.messages.size(), 1);
   EXPECT_TRUE(errorBox.messages[0].contains("truncated")) << errorBox.messages[0].toStdString();
-  EXPECT_EQ(f.Look.MusicPath, broken);
+  EXPECT_EQ(f.Music().MusicPath(), broken);
   EXPECT_EQ(StoredMusic(dir), "(none)");
   EXPECT_EQ(MusicState(f), "no music");
 
@@ -292,7 +289,7 @@ TEST_F(MusicTest, ASkinsMusicThatCannotBeOpened) {
   EXPECT_EQ(errorBox.messages.size(), 1) << "no error box on the tick nor on the Sound command";
   EXPECT_EQ(MusicState(f), "no music");
 
-  f.SkinMusicStep(dir.Path() / "Skins" / "Fine");
+  f.Music().SkinStep(dir.Path() / "Skins" / "Fine");
   EXPECT_EQ(MusicState(f), "off") << "a skin with music leaves no music as from start-up";
   f.close();
   EXPECT_EQ(errorBox.messages.size(), 1);
@@ -304,13 +301,13 @@ TEST_F(MusicTest, ASoundSelectionThatCannotBeOpened) {
   const fs::path typed = dir.Path() / "no such tune.wav";
   ui.openFileAnswers = {QString::fromStdString(typed.string())};
 
-  Command([&] { f.SoundSel->trigger(); });
+  Command([&] { test::Item(f, "SoundSel")->trigger(); });
   ASSERT_EQ(errorBox.messages.size(), 1);
   EXPECT_TRUE(errorBox.messages[0].contains("no such tune.wav")) << errorBox.messages[0].toStdString();
-  EXPECT_EQ(f.Look.MusicPath, typed);
+  EXPECT_EQ(f.Music().MusicPath(), typed);
   EXPECT_EQ(StoredMusic(dir), "(none)");
   EXPECT_EQ(MusicState(f), "no music");
-  EXPECT_EQ(f.OpenDialog1FileName, QString::fromStdString(typed.string()));
+  EXPECT_EQ(f.Music().SelectionDialog().FileName, QString::fromStdString(typed.string()));
 
   f.close();
   EXPECT_EQ(errorBox.messages.size(), 1);
@@ -322,7 +319,7 @@ TEST_F(MusicTest, WithoutAnAudioDeviceTheGameGoesOn) {
   TForm1& f = Start();
   ASSERT_EQ(errorBox.messages.size(), 1);
   EXPECT_EQ(MusicState(f), "no music");
-  EXPECT_EQ(f.Game.CurrentRow, 1);
+  EXPECT_EQ(f.Play().Game().CurrentRow, 1);
   f.close();
   EXPECT_EQ(errorBox.messages.size(), 1);
 }
@@ -341,25 +338,21 @@ TEST_F(MusicTest, WaveAndMidiAreHeardAndSilentWhenSwitchedOff) {
   };
   for (const auto& [name, bytes] : tunes) {
     SCOPED_TRACE(name);
-    TempAppDir folder;
-    FakeUi fake;
-    folder.Write(fs::path("Skins") / "base" / name, bytes);
-    DiskAudio output(folder.Path() / "output.raw");
-    AppEnvironment env;
-    env.AppDir = folder.Path();
-    env.Ui = &fake;
-    TForm1 f(env);
+    WindowUnderTest w;
+    w.dir.Write(fs::path("Skins") / "base" / name, bytes);
+    DiskAudio output(w.dir.Path() / "output.raw");
+    TForm1& f = w.Start();
     ASSERT_EQ(MusicState(f), "on");
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= InFlightBytes + ListenBytes; }, WaitMs));
     EXPECT_FALSE(test::IsSilent(output.From(0))) << "the tune is heard";
 
-    f.Sound->trigger();
+    test::Item(f, "Sound")->trigger();
     const std::uintmax_t switchedOff = output.Size() + InFlightBytes;
     ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= switchedOff + ListenBytes; }, WaitMs));
     EXPECT_TRUE(test::IsSilent(output.From(switchedOff))) << "silence after switching off";
 
-    f.Sound->trigger();
+    test::Item(f, "Sound")->trigger();
     const std::uintmax_t switchedOn = output.Size() + InFlightBytes;
     ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= switchedOn + ListenBytes; }, WaitMs));
     EXPECT_FALSE(test::IsSilent(output.From(switchedOn))) << "heard again after switching on";

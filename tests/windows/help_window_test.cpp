@@ -14,37 +14,34 @@
 #include "windows/form1.h"
 #include "platform/design_layout.h"
 #include "windows/help_form.h"
-#include "kit/fake_ui.h"
-#include "kit/temp_app_dir.h"
+#include "kit/window_under_test.h"
 
 namespace kelvorn {
 namespace {
 
 using test::FakeUi;
-using test::TempAppDir;
 
 class HelpWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir.MakeDir("Skins");
-    AppEnvironment env;
-    env.AppDir = dir.Path();
-    env.Ui = &ui;
-    form = std::make_unique<TForm1>(env);
+    window.dir.MakeDir("Skins");
+    window.Start();
   }
 
+  // The help windows, in the order they were opened.
   QList<TForm3*> HelpWindows() const { return form->findChildren<TForm3*>(Qt::FindDirectChildrenOnly); }
+  TForm3& Latest() const { return *HelpWindows().last(); }
 
-  TempAppDir dir;
-  FakeUi ui;
-  std::unique_ptr<TForm1> form;
+  test::WindowUnderTest window;
+  FakeUi& ui = window.ui;
+  std::unique_ptr<TForm1>& form = window.form;
 };
 
 QStringList LinesOf(const QPlainTextEdit& memo) { return memo.toPlainText().split(QLatin1Char('\n')); }
 
 TEST_F(HelpWindow, EachUseOpensOneMoreAndClosingOnlyHides) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  for (int i = 0; i < 3; ++i) form->Help->trigger();
+  for (int i = 0; i < 3; ++i) test::Item(*form, "Help")->trigger();
 
   QList<TForm3*> windows = HelpWindows();
   ASSERT_EQ(windows.size(), 3);
@@ -59,7 +56,6 @@ TEST_F(HelpWindow, EachUseOpensOneMoreAndClosingOnlyHides) {
     EXPECT_EQ(w->pos(), windows.front()->pos()) << "one on top of the other";
     kept << w;
   }
-  EXPECT_EQ(form->Form3, windows.last());
 
   for (TForm3* w : windows) EXPECT_TRUE(w->close());
   for (const QPointer<TForm3>& w : kept) {
@@ -67,14 +63,13 @@ TEST_F(HelpWindow, EachUseOpensOneMoreAndClosingOnlyHides) {
     EXPECT_FALSE(w->isVisible());
   }
 
-  form->Help->trigger();
+  test::Item(*form, "Help")->trigger();
   windows = HelpWindows();
   ASSERT_EQ(windows.size(), 4);
   const QList<TForm3*> earlier = windows.first(3);
-  ASSERT_EQ(windows.last(), form->Form3);
-  EXPECT_FALSE(earlier.contains(form->Form3)) << "a new window, not an old one shown again";
+  EXPECT_FALSE(earlier.contains(windows.last())) << "a new window, not an old one shown again";
   for (TForm3* w : earlier) EXPECT_FALSE(w->isVisible());
-  EXPECT_TRUE(form->Form3->isVisible());
+  EXPECT_TRUE(windows.last()->isVisible());
 
   form.reset();
   for (const QPointer<TForm3>& w : kept) EXPECT_TRUE(w.isNull()) << "the main window owns them";
@@ -82,7 +77,7 @@ TEST_F(HelpWindow, EachUseOpensOneMoreAndClosingOnlyHides) {
 
 TEST_F(HelpWindow, HoldsExactlyTheLinesOfTheRulesAndOfTheMenu) {
   form->HelpClick(nullptr);
-  const TForm3& help = *form->Form3;
+  const TForm3& help = Latest();
   EXPECT_EQ(help.Label1->text(), QString("Kelvorn"));
 
   const QStringList rules{
@@ -144,7 +139,7 @@ TEST_F(HelpWindow, HoldsExactlyTheLinesOfTheRulesAndOfTheMenu) {
 TEST_F(HelpWindow, IsLaidOutAt120DpiScaledTo96) {
   ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0);
   form->HelpClick(nullptr);
-  const TForm3& help = *form->Form3;
+  const TForm3& help = Latest();
 
   EXPECT_EQ(help.size(), QSize(417, 434));
   EXPECT_EQ(help.minimumSize(), help.maximumSize()) << "not resizable";
@@ -179,7 +174,7 @@ TEST_F(HelpWindow, IsLaidOutAt120DpiScaledTo96) {
 
 TEST_F(HelpWindow, EveryLineIsOneRowAndTheMenuRowsStandSideBySide) {
   form->HelpClick(nullptr);
-  TForm3& help = *form->Form3;
+  TForm3& help = Latest();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
   EXPECT_EQ(help.Memo2->font(), help.Memo3->font());
 

@@ -24,12 +24,12 @@ class NetworkGame : public ::testing::Test {
     ASSERT_NE(port, 0);
     host = std::make_unique<Player>(port);
     host->Host("Host");
-    ASSERT_TRUE(host->form->ServerSocket1->Active());
+    ASSERT_TRUE(host->form->Net().Server().Active());
     for (int i = 1; i <= guestCount; ++i) {
       guests.push_back(std::make_unique<Player>(port));
       guests.back()->Join(QStringLiteral("G%1").arg(i));
     }
-    ASSERT_TRUE(WaitFor([&] { return host->form->ServerSocket1->ActiveConnections() == guestCount; }));
+    ASSERT_TRUE(WaitFor([&] { return host->form->Net().Server().ActiveConnections() == guestCount; }));
     for (auto& g : guests) ASSERT_TRUE(WaitFor([&] { return g->HasLine("Waiting for Start..."); }));
   }
 
@@ -48,8 +48,8 @@ class NetworkGame : public ::testing::Test {
   // waits until the traffic before it has arrived everywhere.
   void Sync() {
     const QString mark = QStringLiteral("sync %1").arg(++syncs);
-    host->form->MessForm->Edit1->setText(mark);
-    host->form->MessForm->SpeedButton1Click();
+    host->form->Net().Messages()->Edit1->setText(mark);
+    host->form->Net().Messages()->SpeedButton1Click();
     for (auto& g : guests) {
       if (!g->form) continue;
       ASSERT_TRUE(WaitFor([&] {
@@ -83,47 +83,45 @@ TEST_F(NetworkGame, ConnectionNoticesOnBothSides) {
   EXPECT_EQ(host->Lines(), (QStringList{"", "New Client connection: 127.0.0.1", "Select New Game to Start Network Game!!",
                                         "New Client connection: 127.0.0.1", "Select New Game to Start Network Game!!"}));
   for (auto& g : guests) EXPECT_EQ(g->Lines(), (QStringList{"", "Connected to: localhost", "Waiting for Start..."}));
-  EXPECT_EQ(host->form->windowTitle(), "Kelvorn - Network!! - (Host) [IP:" + host->form->LocalAddress + "] [Srv:]");
+  EXPECT_EQ(host->form->windowTitle(), "Kelvorn - Network!! - (Host) [IP:" + host->form->Net().LocalAddress() + "] [Srv:]");
   EXPECT_EQ(guests[0]->form->windowTitle(),
-            "Kelvorn - Network!! - (G1) [IP:" + guests[0]->form->LocalAddress + "] [Srv:127.0.0.1]");
+            "Kelvorn - Network!! - (G1) [IP:" + guests[0]->form->Net().LocalAddress() + "] [Srv:127.0.0.1]");
   // A guest sees no game items; the host keeps them.
-  for (QAction* item : {guests[0]->form->NewGame1, guests[0]->form->PegsMenu->menuAction(),
-                        guests[0]->form->ColorMenu->menuAction(), guests[0]->form->Duplicates, guests[0]->form->N3}) {
-    EXPECT_FALSE(item->isVisible()) << item->objectName().toStdString();
-  }
-  EXPECT_FALSE(guests[0]->form->NewGame1->isEnabled());
-  EXPECT_TRUE(host->form->NewGame1->isVisible());
-  EXPECT_TRUE(host->form->NewGame1->isEnabled());
+  for (const char* name : {"NewGame1", "PegsMenu", "ColorMenu", "Duplicates", "N3"})
+    EXPECT_FALSE(test::Item(*guests[0]->form, name)->isVisible()) << name;
+  EXPECT_FALSE(test::Item(*guests[0]->form, "NewGame1")->isEnabled());
+  EXPECT_TRUE(test::Item(*host->form, "NewGame1")->isVisible());
+  EXPECT_TRUE(test::Item(*host->form, "NewGame1")->isEnabled());
 }
 
 TEST_F(NetworkGame, TwoGuestsPlayTheHostsCombinationToAWin) {
   StartGame(2);
-  host->form->N6Pegs1Click(nullptr);  // a new game of 6 pegs goes out at once
+  test::Item(*host->form, "N6Pegs1")->trigger();  // a new game of 6 pegs goes out at once
   for (auto& g : guests) ASSERT_TRUE(WaitFor([&] { return g->HasLine(NewGameLine); }));
   for (auto& g : guests) {
-    EXPECT_EQ(g->form->Game.PegCount, 6);
-    EXPECT_EQ(g->form->Game.ColorCount, host->form->Game.ColorCount);
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(g->form->Game.SecretColors[i], host->form->Game.SecretColors[i]);
-    EXPECT_EQ(g->form->Game.CurrentRow, 1);
-    EXPECT_TRUE(g->form->N6Pegs1->isChecked());
-    EXPECT_FALSE(g->form->NewGame1->isEnabled());
+    EXPECT_EQ(g->form->Play().Game().PegCount, 6);
+    EXPECT_EQ(g->form->Play().Game().ColorCount, host->form->Play().Game().ColorCount);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(g->form->Play().Game().SecretColors[i], host->form->Play().Game().SecretColors[i]);
+    EXPECT_EQ(g->form->Play().Game().CurrentRow, 1);
+    EXPECT_TRUE(test::Item(*g->form, "N6Pegs1")->isChecked());
+    EXPECT_FALSE(test::Item(*g->form, "NewGame1")->isEnabled());
   }
   EXPECT_EQ(host->CountLine(NewGameLine), 1);
 
   const QString sentence = QStringLiteral("G1 is the Winner!!");
   GuestWins(*guests[0], sentence);
   for (Player* p : Everyone()) ASSERT_TRUE(WaitFor([&] { return p->HasLine(sentence); }));
-  ASSERT_TRUE(WaitFor([&] { return host->form->NewGame1->isEnabled(); }));
-  EXPECT_EQ(host->form->RestoreCount, 2);
+  ASSERT_TRUE(WaitFor([&] { return test::Item(*host->form, "NewGame1")->isEnabled(); }));
+  EXPECT_EQ(host->form->Play().Match().Network().RestoreCount, 2);
   for (Player* p : Everyone()) {
     EXPECT_EQ(p->ui.informations.count(sentence), 1) << "one box";
     EXPECT_EQ(p->CountLine(sentence), 1) << "one line";
-    EXPECT_EQ(p->form->Game.CurrentRow, ClosedRow);
+    EXPECT_EQ(p->form->Play().Game().CurrentRow, ClosedRow);
   }
 
   // The next game reaches both guests.
   NewGame();
-  for (auto& g : guests) EXPECT_EQ(g->form->Game.CurrentRow, 1);
+  for (auto& g : guests) EXPECT_EQ(g->form->Play().Game().CurrentRow, 1);
 }
 
 TEST_F(NetworkGame, HostsOwnWinWaitsForEveryAcknowledgement) {
@@ -131,14 +129,14 @@ TEST_F(NetworkGame, HostsOwnWinWaitsForEveryAcknowledgement) {
   NewGame();
   guests[2]->ui.closeWithOk = false;  // closes its box otherwise: no acknowledgement
   host->GuessRight();
-  EXPECT_FALSE(host->form->NewGame1->isEnabled());
+  EXPECT_FALSE(test::Item(*host->form, "NewGame1")->isEnabled());
   for (auto& g : guests) ASSERT_TRUE(WaitFor([&] { return g->HasLine("Host is the Winner!!"); }));
-  ASSERT_TRUE(WaitFor([&] { return host->form->RestoreCount == 2; }));
+  ASSERT_TRUE(WaitFor([&] { return host->form->Play().Match().Network().RestoreCount == 2; }));
   // Let anything in flight arrive: a chat line from the last guest comes after its (missing) ack.
-  guests[2]->form->MessForm->Edit1->setText("done");
-  guests[2]->form->MessForm->SpeedButton1Click();
+  guests[2]->form->Net().Messages()->Edit1->setText("done");
+  guests[2]->form->Net().Messages()->SpeedButton1Click();
   ASSERT_TRUE(WaitFor([&] { return host->HasLine("G3: done"); }));
-  EXPECT_FALSE(host->form->NewGame1->isEnabled());
+  EXPECT_FALSE(test::Item(*host->form, "NewGame1")->isEnabled());
   EXPECT_EQ(host->ui.informations.count("Host is the Winner!!"), 1);
 }
 
@@ -149,13 +147,13 @@ TEST_F(NetworkGame, GuestLeavingBeforeTheLastAcknowledgementLetsItEnableNewGame)
   leaver.ui.closeWithOk = false;
   // G2 keeps its box open until G3 has gone.
   guests[1]->ui.whileInformationOpen.push_back([&] {
-    ASSERT_TRUE(WaitFor([&] { return host->form->RestoreCount == 1 && leaver.HasLine("G1 is the Winner!!"); }));
+    ASSERT_TRUE(WaitFor([&] { return host->form->Play().Match().Network().RestoreCount == 1 && leaver.HasLine("G1 is the Winner!!"); }));
     leaver.Leave();
-    ASSERT_TRUE(WaitFor([&] { return host->form->ServerSocket1->ActiveConnections() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return host->form->Net().Server().ActiveConnections() == 2; }));
   });
   GuestWins(*guests[0], "G1 is the Winner!!");
-  ASSERT_TRUE(WaitFor([&] { return host->form->NewGame1->isEnabled(); }));
-  EXPECT_EQ(host->form->RestoreCount, 2);
+  ASSERT_TRUE(WaitFor([&] { return test::Item(*host->form, "NewGame1")->isEnabled(); }));
+  EXPECT_EQ(host->form->Play().Match().Network().RestoreCount, 2);
   EXPECT_TRUE(host->HasLine("Client Disconnected: 127.0.0.1"));
 }
 
@@ -164,11 +162,11 @@ TEST_F(NetworkGame, GuestLeavingAfterBothAcknowledgedLeavesNewGameDisabled) {
   NewGame();
   guests[2]->ui.closeWithOk = false;
   GuestWins(*guests[0], "G1 is the Winner!!");
-  ASSERT_TRUE(WaitFor([&] { return host->form->RestoreCount == 2 && guests[2]->HasLine("G1 is the Winner!!"); }));
+  ASSERT_TRUE(WaitFor([&] { return host->form->Play().Match().Network().RestoreCount == 2 && guests[2]->HasLine("G1 is the Winner!!"); }));
   guests[2]->Leave();
   ASSERT_TRUE(WaitFor([&] { return host->HasLine("Client Disconnected: 127.0.0.1"); }));
-  EXPECT_EQ(host->form->ServerSocket1->ActiveConnections(), 2);
-  EXPECT_FALSE(host->form->NewGame1->isEnabled());
+  EXPECT_EQ(host->form->Net().Server().ActiveConnections(), 2);
+  EXPECT_FALSE(test::Item(*host->form, "NewGame1")->isEnabled());
 }
 
 TEST_F(NetworkGame, ChatLinesAreShownExactlyOnceEverywhere) {
@@ -178,19 +176,19 @@ TEST_F(NetworkGame, ChatLinesAreShownExactlyOnceEverywhere) {
       if (!WaitFor([&] { return p->HasLine(line); })) return false;
     return true;
   };
-  TMessForm& g1 = *guests[0]->form->MessForm;
+  TMessForm& g1 = *guests[0]->form->Net().Messages();
   g1.Edit1->setText("hello");
   QTest::keyClick(g1.Edit1, Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier);
   EXPECT_TRUE(g1.Edit1->text().isEmpty());
   ASSERT_TRUE(arrived("G1: hello"));
-  TMessForm& h = *host->form->MessForm;
+  TMessForm& h = *host->form->Net().Messages();
   h.Edit1->setText("hi all");
   QTest::mouseClick(h.SpeedButton1, Qt::LeftButton);
   ASSERT_TRUE(arrived("Host: hi all"));
   // A last line from the other guest: once everybody has it, nothing of the
   // earlier ones is still on its way.
-  guests[1]->form->MessForm->Edit1->setText("end");
-  QTest::keyClick(guests[1]->form->MessForm->Edit1, Qt::Key_Enter);
+  guests[1]->form->Net().Messages()->Edit1->setText("end");
+  QTest::keyClick(guests[1]->form->Net().Messages()->Edit1, Qt::Key_Enter);
   ASSERT_TRUE(arrived("G2: end"));
   for (Player* p : Everyone()) {
     EXPECT_EQ(p->CountLine("G1: hello"), 1);
@@ -199,7 +197,7 @@ TEST_F(NetworkGame, ChatLinesAreShownExactlyOnceEverywhere) {
   }
   // Enter in an empty input sends nothing.
   const QStringList before = guests[1]->Lines();
-  QTest::keyClick(guests[1]->form->MessForm->Edit1, Qt::Key_Return);
+  QTest::keyClick(guests[1]->form->Net().Messages()->Edit1, Qt::Key_Return);
   EXPECT_EQ(guests[1]->Lines(), before);
 }
 
@@ -210,9 +208,9 @@ TEST_F(NetworkGame, GuestThatSetsUpAgainReconnects) {
     return host->CountLine("New Client connection: 127.0.0.1") == 2 && host->HasLine("Client Disconnected: 127.0.0.1") &&
            guests[0]->HasLine("Waiting for Start...");
   })) << host->Lines().join("\n").toStdString() << "\nGUEST\n" << guests[0]->Lines().join("\n").toStdString();
-  EXPECT_EQ(host->form->ServerSocket1->ActiveConnections(), 1);
+  EXPECT_EQ(host->form->Net().Server().ActiveConnections(), 1);
   NewGame();
-  EXPECT_EQ(guests[0]->form->Game.SecretColors, host->form->Game.SecretColors);
+  EXPECT_EQ(guests[0]->form->Play().Game().SecretColors, host->form->Play().Game().SecretColors);
 }
 
 TEST_F(NetworkGame, HostsFarewellReachesEveryGuestBeforeTheListenerStops) {
@@ -220,11 +218,11 @@ TEST_F(NetworkGame, HostsFarewellReachesEveryGuestBeforeTheListenerStops) {
   host->Leave();
   for (auto& g : guests) {
     ASSERT_TRUE(WaitFor([&] { return g->HasLine("WARNING: Server Disconnected!"); }));
-    ASSERT_TRUE(WaitFor([&] { return !g->form->ClientSocket1->Active(); }));
-    EXPECT_TRUE(g->form->IsHost);
-    EXPECT_TRUE(g->form->NewGame1->isVisible());
-    EXPECT_TRUE(g->form->NewGame1->isEnabled());
-    EXPECT_FALSE(g->form->ServerSocket1->Active());
+    ASSERT_TRUE(WaitFor([&] { return !g->form->Net().Client().Active(); }));
+    EXPECT_TRUE(g->form->Play().Match().Network().IsHost);
+    EXPECT_TRUE(test::Item(*g->form, "NewGame1")->isVisible());
+    EXPECT_TRUE(test::Item(*g->form, "NewGame1")->isEnabled());
+    EXPECT_FALSE(g->form->Net().Server().Active());
   }
 }
 
@@ -233,14 +231,14 @@ TEST_F(NetworkGame, CombinationDuringAGuestsWinBoxKeepsTheNewGameOpen) {
   NewGame();
   Player& guest = *guests[0];
   guest.ui.whileInformationOpen.push_back([&] {
-    host->form->N8Pegs1Click(nullptr);
+    test::Item(*host->form, "N8Pegs1")->trigger();
     ASSERT_TRUE(WaitFor([&] { return guest.CountLine(NewGameLine) == 2; }));
   });
   guest.GuessRight();
   ASSERT_TRUE(WaitFor([&] { return guest.HasLine("G1 is the Winner!!"); }));
-  EXPECT_EQ(guest.form->Game.PegCount, 8);
-  EXPECT_EQ(guest.form->Game.CurrentRow, 1) << "the new game stays open";
-  EXPECT_FALSE(guest.form->Game.GameOver);
+  EXPECT_EQ(guest.form->Play().Game().PegCount, 8);
+  EXPECT_EQ(guest.form->Play().Game().CurrentRow, 1) << "the new game stays open";
+  EXPECT_FALSE(guest.form->Play().Game().GameOver);
 }
 
 TEST_F(NetworkGame, SecondWinWhileTheHostsFirstBoxIsOpenStillReenablesNewGame) {
@@ -253,11 +251,11 @@ TEST_F(NetworkGame, SecondWinWhileTheHostsFirstBoxIsOpenStillReenablesNewGame) {
   });
   GuestWins(*guests[0], "G1 is the Winner!!");
   ASSERT_TRUE(WaitFor([&] {
-    return host->form->NewGame1->isEnabled() && guests[0]->ui.informations.size() == 2 &&
+    return test::Item(*host->form, "NewGame1")->isEnabled() && guests[0]->ui.informations.size() == 2 &&
            guests[1]->ui.informations.size() == 2;
   }));
-  ASSERT_TRUE(WaitFor([&] { return host->form->RestoreCount == 2; }));
-  EXPECT_TRUE(host->form->NewGame1->isEnabled());
+  ASSERT_TRUE(WaitFor([&] { return host->form->Play().Match().Network().RestoreCount == 2; }));
+  EXPECT_TRUE(test::Item(*host->form, "NewGame1")->isEnabled());
 }
 
 TEST_F(NetworkGame, ListeningThatFailsIsReportedAndCanBeRetried) {
@@ -265,13 +263,13 @@ TEST_F(NetworkGame, ListeningThatFailsIsReportedAndCanBeRetried) {
   ASSERT_TRUE(squatter.listen(QHostAddress::LocalHost, 0));
   Player p(squatter.serverPort());
   p.Host("Host");
-  EXPECT_FALSE(p.form->ServerSocket1->Active());
+  EXPECT_FALSE(p.form->Net().Server().Active());
   ASSERT_EQ(p.ui.informations.size(), 1);
   EXPECT_TRUE(p.ui.informations[0].startsWith(QStringLiteral("Cannot start the server on port %1").arg(squatter.serverPort())))
       << p.ui.informations[0].toStdString();
   squatter.close();
   p.Host("Host");
-  EXPECT_TRUE(p.form->ServerSocket1->Active());
+  EXPECT_TRUE(p.form->Net().Server().Active());
 }
 
 TEST_F(NetworkGame, AddressThatIsNotDottedIPv4IsRefusedWithoutALookUp) {
@@ -281,8 +279,8 @@ TEST_F(NetworkGame, AddressThatIsNotDottedIPv4IsRefusedWithoutALookUp) {
   ASSERT_EQ(p.ui.informations.size(), 1);
   EXPECT_TRUE(p.ui.informations[0].contains("\"localhost\" is not a dotted IPv4 address"));
   EXPECT_TRUE(p.HasLine("SYSTEM: Error connecting to localhost"));
-  EXPECT_FALSE(p.form->IsHost);
-  EXPECT_TRUE(p.form->NewGame1->isVisible());
+  EXPECT_FALSE(p.form->Play().Match().Network().IsHost);
+  EXPECT_TRUE(test::Item(*p.form, "NewGame1")->isVisible());
 }
 
 TEST_F(NetworkGame, RefusedConnectionReopensTheSetUp) {
@@ -292,20 +290,20 @@ TEST_F(NetworkGame, RefusedConnectionReopensTheSetUp) {
   ASSERT_TRUE(WaitFor([&] { return p.dialogsShown == 2; }));
   EXPECT_TRUE(p.HasLine("SYSTEM: Error connecting to 127.0.0.1"));
   EXPECT_TRUE(p.ui.informations.isEmpty()) << "no box for a socket error";
-  EXPECT_FALSE(p.form->IsHost);
-  EXPECT_TRUE(p.form->NewGame1->isEnabled());
+  EXPECT_FALSE(p.form->Play().Match().Network().IsHost);
+  EXPECT_TRUE(test::Item(*p.form, "NewGame1")->isEnabled());
 }
 
 TEST_F(NetworkGame, GuestWithOnlyBlanksAsAddressAttemptsNothing) {
   Player p(FreePort());
   p.Join("G", "   ");
-  EXPECT_TRUE(p.form->ServerAddress.isEmpty());
-  EXPECT_FALSE(p.form->ClientSocket1->Socket());
+  EXPECT_TRUE(p.form->Net().ServerAddress().isEmpty());
+  EXPECT_FALSE(p.form->Net().Client().Socket());
   EXPECT_TRUE(p.form->windowTitle().endsWith("[Srv:]"));
   // A chat line goes nowhere and is not shown; the input is emptied.
-  p.form->MessForm->Edit1->setText("anyone?");
-  p.form->MessForm->SpeedButton1Click();
-  EXPECT_TRUE(p.form->MessForm->Edit1->text().isEmpty());
+  p.form->Net().Messages()->Edit1->setText("anyone?");
+  p.form->Net().Messages()->SpeedButton1Click();
+  EXPECT_TRUE(p.form->Net().Messages()->Edit1->text().isEmpty());
   EXPECT_EQ(p.Lines(), QStringList{""});
 }
 

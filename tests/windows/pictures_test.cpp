@@ -166,20 +166,20 @@ class StartupPictures : public test::BoardFixture {};
 
 TEST_F(StartupPictures, ButtonsStartWithTheBuiltInPictures) {
   Open(4, 6);
-  EXPECT_EQ(Form().ExecBitmap, Load(1));
-  EXPECT_EQ(Form().MenuBitmap, Load(4));
-  EXPECT_EQ(Form().ExecPressedBitmap, Load(3));
-  EXPECT_EQ(Form().MenuPressedBitmap, Load(2));
-  EXPECT_EQ(Form().ExecButton->Picture(), Load(1));
-  EXPECT_EQ(Form().MenuButton->Picture(), Load(4));
+  EXPECT_EQ(Form().Look().ExecBitmap(), Load(1));
+  EXPECT_EQ(Form().Look().MenuBitmap(), Load(4));
+  EXPECT_EQ(Form().Look().ExecPressedBitmap(), Load(3));
+  EXPECT_EQ(Form().Look().MenuPressedBitmap(), Load(2));
+  EXPECT_EQ(ExecButton()->Picture(), Load(1));
+  EXPECT_EQ(MenuButton()->Picture(), Load(4));
 }
 
 TEST_F(StartupPictures, ReleasedPicturesLeaveTheButtonsTheirCopies) {
   Open(4, 6);
-  Form().ReleaseButtonPictures();
-  EXPECT_TRUE(Form().ExecBitmap.isNull());
-  EXPECT_TRUE(Form().MenuPressedBitmap.isNull());
-  EXPECT_EQ(Form().ExecButton->Picture(), Load(1));
+  Form().Look().ReleaseButtonPictures();
+  EXPECT_TRUE(Form().Look().ExecBitmap().isNull());
+  EXPECT_TRUE(Form().Look().MenuPressedBitmap().isNull());
+  EXPECT_EQ(ExecButton()->Picture(), Load(1));
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 // game changes under them.
 
 #include <QAction>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <set>
 
 #include "kit/board_fixture.h"
+#include "kit/loopback.h"
+#include "windows/net_form.h"
+#include "windows/net_session.h"
 #include "platform/image_control.h"
 #include "platform/shape_control.h"
 #include "platform/client_socket.h"
@@ -31,27 +36,27 @@ class PlayTest : public test::BoardFixture {
   }
   std::vector<Color> Revealed() {
     std::vector<Color> out;
-    for (int c = 1; c <= Form().Game.PegCount; ++c) out.push_back(B().SecretShapes[c]->BrushColor());
+    for (int c = 1; c <= Game().PegCount; ++c) out.push_back(B().SecretShapes[c]->BrushColor());
     return out;
   }
 };
 
 TEST_F(PlayTest, PressingOnHolesFillsThemWithThePickedColour) {
   Open(4, 6);
-  ASSERT_EQ(Form().Game.PickedColor, Aqua);
+  ASSERT_EQ(PickedColor(), Aqua);
   const QPoint hole = Centre(B().GuessHoles[1][1]);
   Press(hole);
   EXPECT_EQ(B().GuessHoles[1][1]->BrushColor(), Aqua) << "painted on the press itself";
   Release(hole);
   for (int c = 2; c <= 4; ++c) Click(B().GuessHoles[1][c]);
   EXPECT_EQ(RowColors(1), std::vector<Color>(4, Aqua));
-  EXPECT_EQ(Form().Shape3->BrushColor(), Aqua);
+  EXPECT_EQ(Shape3()->BrushColor(), Aqua);
 }
 
 TEST_F(PlayTest, OneDragPaintsEveryHoleItCrosses) {
   Open(4, 6);
   Press(Centre(B().PaletteShapes[2]));
-  EXPECT_EQ(Form().Shape3->BrushColor(), Red) << "picked on the press, before any move";
+  EXPECT_EQ(Shape3()->BrushColor(), Red) << "picked on the press, before any move";
   // Up to row 1, then along it through the gaps between its holes.
   MoveTo(Centre(B().GuessHoles[2][1]) + QPoint(0, 60));
   for (int c = 1; c <= 4; ++c) {
@@ -74,19 +79,18 @@ TEST_F(PlayTest, DraggingOntoTheRestOfTheBoardChangesNothing) {
   Open(4, 6);
   Press(Centre(B().PaletteShapes[2]));
   for (QWidget* w : std::initializer_list<QWidget*>{B().PaletteShapes[4], B().KeyHoles[1][1], B().SecretShapes[2],
-                                                    Form().Shape3})
+                                                    Shape3()})
     MoveTo(Centre(w));
   MoveTo({460, 200});
   Release({460, 200});
   EXPECT_EQ(B().PaletteShapes[4]->BrushColor(), PegPalette[4]);
   EXPECT_EQ(B().KeyHoles[1][1]->BrushColor(), NoColor);
   EXPECT_EQ(B().SecretShapes[2]->BrushColor(), EmptyHoleColor);
-  EXPECT_EQ(Form().Shape3->BrushColor(), Red);
+  EXPECT_EQ(Shape3()->BrushColor(), Red);
 }
 
 TEST_F(PlayTest, AScoredRowIsASecondPaletteAndTakesNoMoreColours) {
-  Open(4, 6);
-  SetSecret({1, 2, 3, 4});
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
   FillRow(1, {2, 1, 1, 1});
   Score();
   for (int c = 1; c <= 4; ++c) {
@@ -94,8 +98,8 @@ TEST_F(PlayTest, AScoredRowIsASecondPaletteAndTakesNoMoreColours) {
     EXPECT_TRUE(B().GuessHoles[1][c]->HasStartDrag());
   }
   Click(B().GuessHoles[1][1]);
-  EXPECT_EQ(Form().Game.PickedColor, Red);
-  EXPECT_EQ(Form().Shape3->BrushColor(), Red);
+  EXPECT_EQ(PickedColor(), Red);
+  EXPECT_EQ(Shape3()->BrushColor(), Red);
 
   Press(Centre(B().PaletteShapes[3]));
   MoveTo(Centre(B().GuessHoles[1][2]));
@@ -106,28 +110,25 @@ TEST_F(PlayTest, AScoredRowIsASecondPaletteAndTakesNoMoreColours) {
 }
 
 TEST_F(PlayTest, AnEmptyRowScoresNoKeyPegAndTheButtonMovesUp) {
-  Open(4, 6);
-  SetSecret({1, 2, 3, 4});
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
   Score();
   EXPECT_EQ(KeyColors(1), std::vector<Color>(4, NoColor));
-  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(2));
-  EXPECT_EQ(Form().Game.CurrentRow, 2);
+  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(2));
+  EXPECT_EQ(Game().CurrentRow, 2);
   EXPECT_TRUE(ui.informations.isEmpty());
 }
 
 TEST_F(PlayTest, KeyPegsAreBlacksThenRedsFromTheFirstKeyHole) {
-  Open(4, 6);
-  SetSecret({2, 2, 5, 5});
+  OpenWithSecret(4, 6, {2, 2, 5, 5});
   FillRow(1, {5, 2, 2, 3});
   Score();
   EXPECT_EQ(KeyColors(1), (std::vector<Color>{KeyBlack, KeyRed, KeyRed, NoColor}));
 }
 
 TEST_F(PlayTest, WinOnRowFive) {
-  Open(4, 6);
-  SetSecret({1, 2, 3, 4});
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
   MissRows(1, 4);
-  ASSERT_EQ(Form().Game.CurrentRow, 5);
+  ASSERT_EQ(Game().CurrentRow, 5);
   FillRow(5, {1, 2, 3, 4});
 
   bool checkedInsideBox = false;
@@ -137,42 +138,40 @@ TEST_F(PlayTest, WinOnRowFive) {
     EXPECT_EQ(KeyColors(5), std::vector<Color>(4, KeyBlack));
     EXPECT_EQ(Revealed(), (std::vector<Color>{Aqua, Red, Lime, PegPalette[4]}));
     EXPECT_TRUE(B().GuessHoles[5][1]->HasDragOver());
-    EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(5));
-    EXPECT_EQ(Form().ExecButton->Picture(), Form().ExecPressedBitmap);
+    EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(5));
+    EXPECT_EQ(ExecButton()->Picture(), Form().Look().ExecPressedBitmap());
     checkedInsideBox = true;
   });
   Score();
   EXPECT_TRUE(checkedInsideBox);
   EXPECT_EQ(ui.informations, QStringList{"You Win!!"});
-  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(6));
-  EXPECT_EQ(Form().Game.CurrentRow, 6);
-  EXPECT_TRUE(Form().Game.GameOver);
+  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(6));
+  EXPECT_EQ(Game().CurrentRow, 6);
+  EXPECT_TRUE(Game().GameOver);
   EXPECT_FALSE(B().GuessHoles[5][1]->HasDragOver());
 
   FillRow(6, {1, 2, 3, 4});
   Score();
   EXPECT_EQ(ui.informations.size(), 1) << "a won game scores no more";
   EXPECT_EQ(KeyColors(6), std::vector<Color>(4, NoColor));
-  EXPECT_EQ(Form().Game.CurrentRow, 6);
+  EXPECT_EQ(Game().CurrentRow, 6);
 }
 
 TEST_F(PlayTest, WinOnRowTwelveIsOnlyAWin) {
-  Open(4, 6);
-  SetSecret({1, 2, 3, 4});
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
   MissRows(1, 11);
-  ASSERT_EQ(Form().ExecButton->y(), ExecTopAtRow(12));
+  ASSERT_EQ(ExecButton()->y(), ExecTopAtRow(12));
   FillRow(12, {1, 2, 3, 4});
   Score();
   EXPECT_EQ(ui.informations, QStringList{"You Win!!"});
   EXPECT_EQ(Revealed(), (std::vector<Color>{Aqua, Red, Lime, PegPalette[4]}));
-  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(12)) << "the button stays";
-  EXPECT_EQ(Form().Game.CurrentRow, 13);
-  EXPECT_TRUE(Form().Game.GameOver);
+  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(12)) << "the button stays";
+  EXPECT_EQ(Game().CurrentRow, 13);
+  EXPECT_TRUE(Game().GameOver);
 }
 
 TEST_F(PlayTest, LossOnRowTwelve) {
-  Open(4, 6);
-  SetSecret({1, 2, 3, 4});
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
   MissRows(1, 11);
   EXPECT_EQ(Revealed(), std::vector<Color>(4, EmptyHoleColor)) << "hidden until the end";
   FillRow(12, {4, 3, 2, 1});
@@ -180,50 +179,50 @@ TEST_F(PlayTest, LossOnRowTwelve) {
   EXPECT_EQ(KeyColors(12), std::vector<Color>(4, KeyRed));
   EXPECT_EQ(ui.informations, QStringList{"You Lose!!"});
   EXPECT_EQ(Revealed(), (std::vector<Color>{Aqua, Red, Lime, PegPalette[4]}));
-  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(12));
-  EXPECT_EQ(Form().Game.CurrentRow, 13);
-  EXPECT_FALSE(Form().Game.GameOver);
+  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(12));
+  EXPECT_EQ(Game().CurrentRow, 13);
+  EXPECT_FALSE(Game().GameOver);
 
   // The next layout closes the game for good.
   Form().resize(471, 485);
   ASSERT_TRUE(QTest::qWaitFor([&] { return Form().width() == 471; }));
-  EXPECT_EQ(Form().Game.CurrentRow, 12);
-  EXPECT_TRUE(Form().Game.GameOver);
+  EXPECT_EQ(Game().CurrentRow, 12);
+  EXPECT_TRUE(Game().GameOver);
   Score();
   EXPECT_EQ(ui.informations.size(), 1);
 }
 
 TEST_F(PlayTest, DuplicatesIsForcedWhileColoursAreFewerThanPegs) {
   Open(8, 12);
-  Form().N6Color1->trigger();
-  EXPECT_EQ(Form().Game.ColorCount, 6);
-  EXPECT_TRUE(Form().N6Color1->isChecked());
-  EXPECT_FALSE(Form().N12Color1->isChecked());
-  EXPECT_TRUE(Form().Duplicates->isChecked());
-  EXPECT_FALSE(Form().Duplicates->isEnabled());
+  Item("N6Color1")->trigger();
+  EXPECT_EQ(Game().ColorCount, 6);
+  EXPECT_TRUE(Item("N6Color1")->isChecked());
+  EXPECT_FALSE(Item("N12Color1")->isChecked());
+  EXPECT_TRUE(Item("Duplicates")->isChecked());
+  EXPECT_FALSE(Item("Duplicates")->isEnabled());
   EXPECT_EQ(LiveShapes(), 6 + 96 + 96 + 8 + 1);
 
-  Form().N6Pegs1->trigger();
-  EXPECT_EQ(Form().Game.PegCount, 6);
-  EXPECT_TRUE(Form().Duplicates->isEnabled());
-  EXPECT_TRUE(Form().Duplicates->isChecked()) << "the forced check stays";
+  Item("N6Pegs1")->trigger();
+  EXPECT_EQ(Game().PegCount, 6);
+  EXPECT_TRUE(Item("Duplicates")->isEnabled());
+  EXPECT_TRUE(Item("Duplicates")->isChecked()) << "the forced check stays";
 
   // Cleared by the player: the next combination repeats no colour.
   random.values = {0, 0, 1, 1, 2, 3, 4, 5};
-  Form().Duplicates->trigger();
-  EXPECT_FALSE(Form().Duplicates->isChecked());
+  Item("Duplicates")->trigger();
+  EXPECT_FALSE(Item("Duplicates")->isChecked());
   std::set<int> drawn;
-  for (int i = 1; i <= 6; ++i) drawn.insert(Form().Game.SecretIndexes[i]);
+  for (int i = 1; i <= 6; ++i) drawn.insert(Game().SecretIndexes[i]);
   EXPECT_EQ(drawn.size(), 6u);
 }
 
 TEST_F(PlayTest, APickedColourOutOfPlayKeepsPaintingAndNeverScores) {
   Open(4, 12);
   Click(B().PaletteShapes[12]);
-  ASSERT_EQ(Form().Game.PickedColor, Black);
-  Form().N6Color1->trigger();
-  EXPECT_EQ(Form().Game.PickedColor, Black);
-  EXPECT_EQ(Form().Shape3->BrushColor(), Black);
+  ASSERT_EQ(PickedColor(), Black);
+  Item("N6Color1")->trigger();
+  EXPECT_EQ(PickedColor(), Black);
+  EXPECT_EQ(Shape3()->BrushColor(), Black);
   EXPECT_EQ(B().PaletteShapes[7], nullptr);
   for (int c = 1; c <= 4; ++c) Click(B().GuessHoles[1][c]);
   EXPECT_EQ(RowColors(1), std::vector<Color>(4, Black));
@@ -232,120 +231,131 @@ TEST_F(PlayTest, APickedColourOutOfPlayKeepsPaintingAndNeverScores) {
 }
 
 TEST_F(PlayTest, SinglePlayerNewGameDrawsAFreshGameSendsNothingAndKeepsThePick) {
-  Open(4, 6);
-  SetSecret({1, 2, 3, 4});
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
   MissRows(1, 3);
   Click(B().PaletteShapes[5]);
   const int reseeds = random.reseeds;
   random.values = {5, 4, 3, 2};
-  Form().NewGame1->trigger();
+  Item("NewGame1")->trigger();
   EXPECT_EQ(random.reseeds, reseeds + 1) << "one draw";
-  EXPECT_EQ(Form().Game.SecretColors[1], PegPalette[6]);
-  EXPECT_EQ(Form().Game.SecretColors[4], PegPalette[3]);
-  EXPECT_EQ(Form().Game.CurrentRow, 1);
-  EXPECT_FALSE(Form().Game.GameOver);
-  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(1));
+  EXPECT_EQ(Game().SecretColors[1], PegPalette[6]);
+  EXPECT_EQ(Game().SecretColors[4], PegPalette[3]);
+  EXPECT_EQ(Game().CurrentRow, 1);
+  EXPECT_FALSE(Game().GameOver);
+  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(1));
   EXPECT_EQ(KeyColors(1), std::vector<Color>(4, NoColor));
-  EXPECT_EQ(Form().Game.PickedColor, Blue) << "the pick survives";
-  EXPECT_TRUE(Form().NewGame1->isEnabled());
-  EXPECT_EQ(Form().RestoreCount, 0);
+  EXPECT_EQ(PickedColor(), Blue) << "the pick survives";
+  EXPECT_TRUE(Item("NewGame1")->isEnabled());
+  EXPECT_EQ(Play().Match().Network().RestoreCount, 0);
   EXPECT_TRUE(ui.informations.isEmpty());
   // Nothing goes to the network: no listener, no connection, no messages
   // window for the new-game line.
-  EXPECT_FALSE(Form().ServerSocket1->Active());
-  EXPECT_FALSE(Form().ClientSocket1->Active());
-  EXPECT_EQ(Form().MessForm, nullptr);
+  EXPECT_FALSE(Form().Net().Server().Active());
+  EXPECT_FALSE(Form().Net().Client().Active());
+  EXPECT_EQ(Form().Net().Messages(), nullptr);
 }
 
 TEST_F(PlayTest, AGuestsWinShowsNoBoxAtOnce) {
-  Open(4, 6);
-  Form().NetworkMode = true;
-  Form().PlayerNick = "Ada";
-  SetSecret({1, 2, 3, 4});
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
+  // A guest with no host to reach: its announcement goes nowhere.
+  window.SetUpNetwork(TNetForm::ClientIndex, "Ada", "   ");
+  ASSERT_TRUE(Form().Play().Match().Network().NetworkMode);
+  ASSERT_FALSE(Form().Play().Match().Network().IsHost);
   FillRow(1, {1, 2, 3, 4});
   Score();
   EXPECT_TRUE(ui.informations.isEmpty()) << "its box comes with the host's relay";
-  EXPECT_TRUE(Form().Game.GameOver);
-  EXPECT_EQ(Form().Game.CurrentRow, 2);
+  EXPECT_TRUE(Game().GameOver);
+  EXPECT_EQ(Game().CurrentRow, 2);
 }
 
 // ---- The scoring's boxes when the game changes under them
 
 TEST_F(PlayTest, ANewGameBegunWhileTheLoseBoxIsOpenIsNotMovedOn) {
   // A guest's combination arrives while its LoseText box is open.
-  Open(4, 6);
-  SetSecret({1, 2, 3, 4});
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
   MissRows(1, 11);
   FillRow(12, {5, 5, 5, 5});
-  const std::uint64_t generation = Form().BoardGeneration;
-  ui.whileInformationOpen.push_back([&] { Form().NewGame1Click(nullptr); });
+  const std::uint64_t generation = Play().Match().BoardGeneration();
+  DrawNext({1, 2, 3, 4});
+  ui.whileInformationOpen.push_back([&] { Item("NewGame1")->trigger(); });
   Score();
   EXPECT_EQ(ui.informations, QStringList{"You Lose!!"});
-  EXPECT_GT(Form().BoardGeneration, generation);
-  EXPECT_EQ(Form().Game.CurrentRow, 1) << "the new game starts on row 1";
-  EXPECT_FALSE(Form().Game.GameOver);
-  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(1));
+  EXPECT_GT(Play().Match().BoardGeneration(), generation);
+  EXPECT_EQ(Game().CurrentRow, 1) << "the new game starts on row 1";
+  EXPECT_FALSE(Game().GameOver);
+  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(1));
   for (int c = 1; c <= 4; ++c) EXPECT_TRUE(B().GuessHoles[1][c]->HasDragOver()) << "row 1 still open";
 
-  SetSecret({1, 2, 3, 4});
   FillRow(1, {1, 2, 3, 4});
   Score();
   EXPECT_EQ(KeyColors(1), std::vector<Color>(4, KeyBlack)) << "the new game plays from its row 1";
 }
 
 TEST_F(PlayTest, ANewGameBegunWhileTheWinBoxIsOpenIsLeftAlone) {
-  Open(4, 6);
-  SetSecret({1, 2, 3, 4});
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
   MissRows(1, 2);
   FillRow(3, {1, 2, 3, 4});
-  ui.whileInformationOpen.push_back([&] { Form().NewGame1Click(nullptr); });
+  ui.whileInformationOpen.push_back([&] { Item("NewGame1")->trigger(); });
   Score();
   EXPECT_EQ(ui.informations, QStringList{"You Win!!"});
-  EXPECT_EQ(Form().Game.CurrentRow, 1);
-  EXPECT_FALSE(Form().Game.GameOver);
-  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(1));
+  EXPECT_EQ(Game().CurrentRow, 1);
+  EXPECT_FALSE(Game().GameOver);
+  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(1));
   for (int r = 1; r <= 12; ++r) EXPECT_TRUE(B().GuessHoles[r][1]->HasDragOver()) << "row " << r;
 }
 
 TEST_F(PlayTest, AGameClosedWhileTheHostsWinBoxIsOpenStaysClosed) {
   // Another player's win announcement reaches the host while its own win
   // box is open: CurrentRow becomes 13 under the box.
-  Open(4, 6);
-  Form().NetworkMode = true;
-  Form().IsHost = true;
-  Form().PlayerNick = "Host";
-  Form().RestoreCount = 3;
-  SetSecret({1, 2, 3, 4});
+  window.port = test::FreePort();
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
+  window.SetUpNetwork(TNetForm::ServerIndex, "Host");
+  QTcpSocket other;
+  other.connectToHost(QHostAddress::LocalHost, window.port);
+  ASSERT_TRUE(test::WaitFor([&] { return Form().Net().OpenConnections() == 1; }));
+  // Acknowledgements of an earlier game, still counted.
+  other.write("RESTORERESTORERESTORE");
+  ASSERT_TRUE(test::WaitFor([&] { return Play().Match().Network().RestoreCount == 3; }));
   MissRows(1, 2);
   FillRow(3, {1, 2, 3, 4});
   ui.whileInformationOpen.push_back([&] {
-    EXPECT_FALSE(Form().NewGame1->isEnabled());
-    EXPECT_EQ(Form().RestoreCount, 0);
-    Form().Game.CurrentRow = 13;
+    EXPECT_FALSE(Item("NewGame1")->isEnabled());
+    EXPECT_EQ(Play().Match().Network().RestoreCount, 0);
+    other.write("WIN|Other is the Winner!!");
+    ASSERT_TRUE(test::WaitFor([&] { return ui.informations.size() == 2; }));
+    EXPECT_EQ(Game().CurrentRow, 13);
   });
   Score();
-  EXPECT_EQ(ui.informations, QStringList{"Host is the Winner!!"});
-  EXPECT_EQ(Form().Game.CurrentRow, 13) << "never 14";
-  EXPECT_TRUE(Form().Game.GameOver);
-  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(3)) << "a closed game is not moved on";
+  EXPECT_EQ(ui.informations, (QStringList{"Host is the Winner!!", "Other is the Winner!!"}));
+  EXPECT_EQ(Game().CurrentRow, 13) << "never 14";
+  EXPECT_TRUE(Game().GameOver);
+  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(3)) << "a closed game is not moved on";
   EXPECT_FALSE(B().GuessHoles[3][1]->HasDragOver()) << "the scored row is still a colour source";
 
   Form().FormResize(nullptr);
-  EXPECT_EQ(Form().Game.CurrentRow, 12);
-  EXPECT_EQ(Form().ExecButton->y(), ExecTopAtRow(12));
+  EXPECT_EQ(Game().CurrentRow, 12);
+  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(12));
 }
 
 TEST_F(PlayTest, AGameClosedWhileTheLoseBoxIsOpenStaysOnRowThirteen) {
-  Open(4, 6);
-  Form().NetworkMode = true;
-  Form().PlayerNick = "Guest";
-  SetSecret({1, 2, 3, 4});
+  QTcpServer host;
+  ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+  window.port = host.serverPort();
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
+  window.SetUpNetwork(TNetForm::ClientIndex, "Guest", test::Loopback);
+  ASSERT_TRUE(test::WaitFor([&] { return host.hasPendingConnections(); }));
+  QTcpSocket* wire = host.nextPendingConnection();
+  ASSERT_TRUE(test::WaitFor([&] { return Form().Net().Client().Active(); }));
   MissRows(1, 11);
   FillRow(12, {5, 5, 5, 5});
-  ui.whileInformationOpen.push_back([&] { Form().Game.CurrentRow = 13; });
+  // Another player's win reaches the guest while its lose box is open.
+  ui.whileInformationOpen.push_back([&] {
+    wire->write("WIN|Other is the Winner!!");
+    ASSERT_TRUE(test::WaitFor([&] { return ui.informations.size() == 2; }));
+  });
   Score();
-  EXPECT_EQ(ui.informations, QStringList{"You Lose!!"}) << "shown in network games too";
-  EXPECT_EQ(Form().Game.CurrentRow, 13);
+  EXPECT_EQ(ui.informations, (QStringList{"You Lose!!", "Other is the Winner!!"})) << "shown in network games too";
+  EXPECT_EQ(Game().CurrentRow, 13);
 }
 
 }  // namespace

@@ -45,14 +45,14 @@ struct RawGuest {
 TEST(RawPeer, HostsNewGameSendsTheCombinationByteForByte) {
   Player host(FreePort());
   host.Host("Host");
-  RawGuest raw(host.form->Environment().NetworkPort);
+  RawGuest raw(host.window.port);
   ASSERT_TRUE(raw.connected);
-  ASSERT_TRUE(WaitFor([&] { return host.form->ServerSocket1->ActiveConnections() == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return host.form->Net().Server().ActiveConnections() == 1; }));
 
-  host.form->N8Pegs1Click(nullptr);
-  host.form->N12Color1Click(nullptr);
+  test::Item(*host.form, "N8Pegs1")->trigger();
+  test::Item(*host.form, "N12Color1")->trigger();
   QByteArray expected = "COMB|8,12,";
-  for (int i = 1; i <= 8; ++i) expected += QByteArray::number(host.form->Game.SecretIndexes[i]) + ",";
+  for (int i = 1; i <= 8; ++i) expected += QByteArray::number(host.form->Play().Game().SecretIndexes[i]) + ",";
   // Two new games: two messages, the last one for 8 pegs and 12 colours.
   ReadUntil(raw.socket, raw.seen, [&](const QByteArray& s) { return s.endsWith(expected); });
   EXPECT_TRUE(raw.seen.startsWith("COMB|8,")) << raw.seen.toStdString();
@@ -63,7 +63,7 @@ TEST(RawPeer, HostsNewGameSendsTheCombinationByteForByte) {
 TEST(RawPeer, HostRelaysEveryTextUnchangedInCodePage1252) {
   Player host(FreePort());
   host.Host("Host");
-  RawGuest raw(host.form->Environment().NetworkPort);
+  RawGuest raw(host.window.port);
   ASSERT_TRUE(raw.connected);
   const QByteArray chat = "Jos\xE9: 5 \x80";
   raw.Send(chat);
@@ -73,8 +73,8 @@ TEST(RawPeer, HostRelaysEveryTextUnchangedInCodePage1252) {
 
   // The host's own chat goes out in code page 1252 too.
   raw.seen.clear();
-  host.form->MessForm->Edit1->setText(QString::fromUtf8("caf\xC3\xA9"));
-  host.form->MessForm->SpeedButton1Click();
+  host.form->Net().Messages()->Edit1->setText(QString::fromUtf8("caf\xC3\xA9"));
+  host.form->Net().Messages()->SpeedButton1Click();
   ReadUntil(raw.socket, raw.seen, [&](const QByteArray& s) { return s == "Host: caf\xE9"; });
   EXPECT_EQ(raw.seen, QByteArray("Host: caf\xE9"));
 }
@@ -82,15 +82,15 @@ TEST(RawPeer, HostRelaysEveryTextUnchangedInCodePage1252) {
 TEST(RawPeer, AcknowledgementsRunTogetherAreEachCounted) {
   Player host(FreePort());
   host.Host("Host");
-  RawGuest a(host.form->Environment().NetworkPort);
-  RawGuest b(host.form->Environment().NetworkPort);
-  ASSERT_TRUE(WaitFor([&] { return host.form->ServerSocket1->ActiveConnections() == 2; }));
+  RawGuest a(host.window.port);
+  RawGuest b(host.window.port);
+  ASSERT_TRUE(WaitFor([&] { return host.form->Net().Server().ActiveConnections() == 2; }));
   a.Send("WIN|A is the Winner!!");
   ASSERT_TRUE(WaitFor([&] { return host.ui.informations.size() == 1; }));
-  EXPECT_FALSE(host.form->NewGame1->isEnabled());
+  EXPECT_FALSE(test::Item(*host.form, "NewGame1")->isEnabled());
   a.Send("RESTORERESTORE");
-  ASSERT_TRUE(WaitFor([&] { return host.form->NewGame1->isEnabled(); }));
-  EXPECT_EQ(host.form->RestoreCount, 2);
+  ASSERT_TRUE(WaitFor([&] { return test::Item(*host.form, "NewGame1")->isEnabled(); }));
+  EXPECT_EQ(host.form->Play().Match().Network().RestoreCount, 2);
 }
 
 TEST(RawPeer, MalformedCombinationsAreIgnoredWhole) {
@@ -101,7 +101,7 @@ TEST(RawPeer, MalformedCombinationsAreIgnoredWhole) {
   ASSERT_TRUE(WaitFor([&] { return fakeHost.hasPendingConnections(); }));
   QTcpSocket* wire = fakeHost.nextPendingConnection();
   ASSERT_TRUE(WaitFor([&] { return guest.HasLine("Waiting for Start..."); }));
-  const GameState before = guest.form->Game;
+  const GameState before = guest.form->Play().Game();
 
   const char* bad[] = {"COMB|4,6,1,2,3", "COMB|4,6,1,2,3,7,", "COMB|12,6,1,1,1,1,", "COMB|4,6,a,b,c,d,",
                        "COMB|4,9,1,2,3,4,", "COMB|4,6,1,2,3,-4,"};
@@ -116,25 +116,25 @@ TEST(RawPeer, MalformedCombinationsAreIgnoredWhole) {
     })) << text;
     ++ignored;
   }
-  EXPECT_EQ(guest.form->Game.PegCount, before.PegCount);
-  EXPECT_EQ(guest.form->Game.ColorCount, before.ColorCount);
-  EXPECT_EQ(guest.form->Game.SecretColors, before.SecretColors);
+  EXPECT_EQ(guest.form->Play().Game().PegCount, before.PegCount);
+  EXPECT_EQ(guest.form->Play().Game().ColorCount, before.ColorCount);
+  EXPECT_EQ(guest.form->Play().Game().SecretColors, before.SecretColors);
   EXPECT_FALSE(guest.HasLine("SYSTEM: -- NEW Game Started!! --"));
 
   wire->write("COMB|4,6,3,1,6,2,");
   wire->flush();
   ASSERT_TRUE(WaitFor([&] { return guest.HasLine("SYSTEM: -- NEW Game Started!! --"); }));
-  EXPECT_EQ(guest.form->Game.PegCount, 4);
-  EXPECT_EQ(guest.form->Game.SecretColors[3], PegPalette[6]);
+  EXPECT_EQ(guest.form->Play().Game().PegCount, 4);
+  EXPECT_EQ(guest.form->Play().Game().SecretColors[3], PegPalette[6]);
 }
 
 TEST(RawPeer, FloodingPeerIsReadInBoundedTextsAndTheHostKeepsServing) {
   Player host(FreePort());
   host.Host("Host");
-  Player guest(host.form->Environment().NetworkPort);
+  Player guest(host.window.port);
   guest.Join("G");
-  RawGuest flood(host.form->Environment().NetworkPort);
-  ASSERT_TRUE(WaitFor([&] { return host.form->ServerSocket1->ActiveConnections() == 2; }));
+  RawGuest flood(host.window.port);
+  ASSERT_TRUE(WaitFor([&] { return host.form->Net().Server().ActiveConnections() == 2; }));
 
   // 8 MiB in one go, never reading what the host relays back.
   const QByteArray chunk(1024 * 1024, 'x');
@@ -145,8 +145,8 @@ TEST(RawPeer, FloodingPeerIsReadInBoundedTextsAndTheHostKeepsServing) {
     return flood.socket.bytesToWrite() == 0;
   }));
   // A line from the other guest, sent after the flood, is still served.
-  guest.form->MessForm->Edit1->setText("still here");
-  guest.form->MessForm->SpeedButton1Click();
+  guest.form->Net().Messages()->Edit1->setText("still here");
+  guest.form->Net().Messages()->SpeedButton1Click();
   ASSERT_TRUE(WaitFor([&] { return host.HasLine("G: still here"); }));
   int cut = 0;
   for (const QString& line : host.Lines()) {
@@ -155,8 +155,8 @@ TEST(RawPeer, FloodingPeerIsReadInBoundedTextsAndTheHostKeepsServing) {
   }
   EXPECT_GT(cut, 0);
   // The flooder reads nothing back: what is relayed to it waits within the bound.
-  for (int i = 0; i < host.form->ServerSocket1->ActiveConnections(); ++i)
-    EXPECT_LE(host.form->ServerSocket1->Connections(i)->Socket()->bytesToWrite(), SocketConnection::MaxPendingWriteBytes);
+  for (int i = 0; i < host.form->Net().Server().ActiveConnections(); ++i)
+    EXPECT_LE(host.form->Net().Server().Connections(i)->Socket()->bytesToWrite(), SocketConnection::MaxPendingWriteBytes);
   EXPECT_LE(host.Lines().size(), TMessForm::MaxLogLines);
 }
 
@@ -211,16 +211,16 @@ TEST(RawPeer, ABurstOfGuestsConnectingAtOnceIsEveryOneServed) {
   AllowDescriptors(4 * Guests);
   Player host(FreePort());
   host.Host("Host");
-  GuestBurst burst(host.form->Environment().NetworkPort, Guests);
+  GuestBurst burst(host.window.port, Guests);
   ASSERT_EQ(burst.Size(), Guests) << "the system refused a socket";
-  ASSERT_TRUE(WaitFor([&] { return host.form->ServerSocket1->ActiveConnections() == Guests; }))
-      << host.form->ServerSocket1->ActiveConnections() << " of " << Guests << " guests accepted";
+  ASSERT_TRUE(WaitFor([&] { return host.form->Net().Server().ActiveConnections() == Guests; }))
+      << host.form->Net().Server().ActiveConnections() << " of " << Guests << " guests accepted";
 
   host.form->NewGame1Click(nullptr);
-  QByteArray expected = "COMB|" + QByteArray::number(host.form->Game.PegCount) + "," +
-                        QByteArray::number(host.form->Game.ColorCount) + ",";
-  for (int i = 1; i <= host.form->Game.PegCount; ++i)
-    expected += QByteArray::number(host.form->Game.SecretIndexes[i]) + ",";
+  QByteArray expected = "COMB|" + QByteArray::number(host.form->Play().Game().PegCount) + "," +
+                        QByteArray::number(host.form->Play().Game().ColorCount) + ",";
+  for (int i = 1; i <= host.form->Play().Game().PegCount; ++i)
+    expected += QByteArray::number(host.form->Play().Game().SecretIndexes[i]) + ",";
   ASSERT_TRUE(WaitFor([&] { return burst.CountEndingWith(expected) == Guests; }))
       << burst.CountEndingWith(expected) << " of " << Guests << " guests got " << expected.toStdString();
 }
@@ -236,13 +236,13 @@ TEST(Port1024, TheProgramsPortCarriesAGame) {
   }
   Player host(1024, QHostAddress::AnyIPv4);
   host.Host("Host");
-  ASSERT_TRUE(host.form->ServerSocket1->Active()) << "port 1024 in use on this machine";
+  ASSERT_TRUE(host.form->Net().Server().Active()) << "port 1024 in use on this machine";
   Player guest(1024);
   guest.Join("G", "127.0.0.1");
   ASSERT_TRUE(WaitFor([&] { return guest.HasLine("Waiting for Start..."); }));
   host.form->NewGame1Click(nullptr);
   ASSERT_TRUE(WaitFor([&] { return guest.HasLine("SYSTEM: -- NEW Game Started!! --"); }));
-  EXPECT_EQ(guest.form->Game.SecretColors, host.form->Game.SecretColors);
+  EXPECT_EQ(guest.form->Play().Game().SecretColors, host.form->Play().Game().SecretColors);
   host.Leave();
   ASSERT_TRUE(WaitFor([&] { return guest.HasLine("WARNING: Server Disconnected!"); }));
 }

@@ -18,17 +18,6 @@
 namespace kelvorn::test {
 namespace {
 
-class ScriptedRandom : public RandomSource {
- public:
-  void Reseed() override {}
-  int Next(int bound) override {
-    const int v = draws.empty() ? 0 : draws.front();
-    if (!draws.empty()) draws.pop_front();
-    return v % bound;
-  }
-  std::deque<int> draws;
-};
-
 TEST(NetForm, LayoutAsDesigned) {
   TNetForm f(nullptr);
   EXPECT_EQ(f.windowTitle(), "Network Game");
@@ -105,30 +94,30 @@ TEST(NetworkSetUp, CancelChangesNothing) {
     return d.result();
   };
   p.form->NetworkGame1Click(nullptr);
-  EXPECT_FALSE(p.form->NetworkMode);
-  EXPECT_EQ(p.form->MessForm, nullptr);
+  EXPECT_FALSE(p.form->Play().Match().Network().NetworkMode);
+  EXPECT_EQ(p.form->Net().Messages(), nullptr);
   EXPECT_EQ(p.form->windowTitle(), "Kelvorn - Network!! - ver. 1.5");
-  EXPECT_TRUE(p.form->NewGame1->isVisible());
-  EXPECT_FALSE(p.form->Timer2->isActive());
+  EXPECT_TRUE(test::Item(*p.form, "NewGame1")->isVisible());
+  EXPECT_FALSE(test::Timer(*p.form, "Timer2")->isActive());
 }
 
 TEST(NetworkSetUp, HostConfirmingAgainKeepsItsListenerAndGetsAnEmptyLog) {
   Player p(FreePort());
   p.Host("A");
-  TMessForm* first = p.form->MessForm;
+  TMessForm* first = p.form->Net().Messages();
   first->AddLine("old");
   p.Host("B");
-  EXPECT_NE(p.form->MessForm, first);
+  EXPECT_NE(p.form->Net().Messages(), first);
   EXPECT_EQ(p.Lines(), QStringList{""});
-  EXPECT_TRUE(p.form->ServerSocket1->Active());
-  EXPECT_TRUE(p.form->Timer2->isActive());
-  EXPECT_EQ(p.form->PlayerNick, "B");
+  EXPECT_TRUE(p.form->Net().Server().Active());
+  EXPECT_TRUE(test::Timer(*p.form, "Timer2")->isActive());
+  EXPECT_EQ(p.form->Play().Match().Network().PlayerNick, "B");
 }
 
 TEST(MessForm, LooksAsDesigned) {
   Player p(FreePort());
   p.Host("A");
-  TMessForm& m = *p.form->MessForm;
+  TMessForm& m = *p.form->Net().Messages();
   EXPECT_EQ(m.windowTitle(), "Messages");
   EXPECT_EQ(m.size(), QSize(274, 338));
   EXPECT_TRUE(m.windowFlags() & Qt::Tool);
@@ -149,19 +138,19 @@ TEST(MessForm, LooksAsDesigned) {
 TEST(MessForm, ClosingStopsTheTimerAndTheLogGoesOn) {
   Player p(FreePort());
   p.Host("A");
-  EXPECT_TRUE(p.form->Timer2->isActive());
-  p.form->MessForm->show();
-  p.form->MessForm->close();
-  EXPECT_FALSE(p.form->Timer2->isActive());
-  EXPECT_FALSE(p.form->MessForm->isVisible());
-  p.form->AddMessageLine("later");
+  EXPECT_TRUE(test::Timer(*p.form, "Timer2")->isActive());
+  p.form->Net().Messages()->show();
+  p.form->Net().Messages()->close();
+  EXPECT_FALSE(test::Timer(*p.form, "Timer2")->isActive());
+  EXPECT_FALSE(p.form->Net().Messages()->isVisible());
+  p.form->Net().AddLine("later");
   EXPECT_TRUE(p.HasLine("later"));
 }
 
 TEST(MessForm, EnterWithAnyModifiersSends) {
   Player p(FreePort());
   p.Host("");
-  TMessForm& m = *p.form->MessForm;
+  TMessForm& m = *p.form->Net().Messages();
   const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
                                         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier};
   int n = 0;
@@ -177,44 +166,42 @@ TEST(MessForm, EnterWithAnyModifiersSends) {
 }
 
 TEST(Timer2, DocksTheMessagesWindowAndAddsThePromotionNowAndThen) {
-  TempAppDir dir;
-  dir.MakeDir("Skins");
-  FakeUi ui;
-  ScriptedRandom random;
-  AppEnvironment env;
-  env.AppDir = dir.Path();
-  env.Ui = &ui;
-  env.Random = &random;
-  env.NetworkPort = FreePort();
-  env.ListenAddress = QHostAddress::LocalHost;
-  TForm1 form(env);
+  WindowUnderTest w;
+  w.dir.MakeDir("Skins");
+  w.fixedDraws = true;
+  w.port = FreePort();
+  FixedRandom& random = w.random;
+  TForm1& form = w.Start();
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  ui.onModal = [](QDialog& d) {
-    auto& f = dynamic_cast<TNetForm&>(d);
-    f.SetItemIndex(TNetForm::ServerIndex);
-    f.Button1Click();
-    return f.result();
-  };
-  form.NetworkGame1Click(nullptr);
-  EXPECT_EQ(form.Timer2->interval(), 1000);
+  w.SetUpNetwork(TNetForm::ServerIndex, "A");
+  QTimer* timer2 = test::Timer(form, "Timer2");
+  EXPECT_TRUE(timer2->isActive());
+  EXPECT_EQ(timer2->interval(), 1000);
+  // The test ticks by hand from here on, each tick with its draw.
+  timer2->stop();
+  const TMessForm& messages = *form.Net().Messages();
 
   form.move(form.x() + 37, form.y() + 11);
-  random.draws = {0};
+  random.values = {0};
   form.Timer2Timer();
-  EXPECT_EQ(form.MessForm->pos(), QPoint(form.x() + form.OuterWidth(), form.y()));
+  EXPECT_EQ(messages.pos(), QPoint(form.x() + form.OuterWidth(), form.y()));
+  EXPECT_EQ(form.Net().PromoTicks(), 0);
 
+  // Draws of 0 to 14: 213 of 14 and one of 8 make 2990.
   const QString promo = "DRAVOLEN: Visit us at www.dravolen.example";
-  form.PromoTicks = 2990;
-  random.draws = {10};
+  random.values = std::deque<int>(213, 14);
+  random.values.push_back(8);
+  for (int tick = 0; tick < 214; ++tick) form.Timer2Timer();
+  ASSERT_EQ(form.Net().PromoTicks(), 2990);
+  random.values = {10};
   form.Timer2Timer();
-  EXPECT_EQ(form.PromoTicks, 3000);
-  EXPECT_FALSE(form.MessForm->Lines().contains(promo));
-  form.PromoTicks = 2990;
-  random.draws = {11};
+  EXPECT_EQ(form.Net().PromoTicks(), 3000);
+  EXPECT_FALSE(messages.Lines().contains(promo));
+  random.values = {1};
   form.Timer2Timer();
-  EXPECT_EQ(form.PromoTicks, 0);
-  EXPECT_EQ(form.MessForm->Lines().count(promo), 1);
+  EXPECT_EQ(form.Net().PromoTicks(), 0);
+  EXPECT_EQ(messages.Lines().count(promo), 1);
 }
 
 }  // namespace

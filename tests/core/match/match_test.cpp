@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/fixed_random.h"
+
 #include <deque>
 #include <sstream>
 #include <variant>
@@ -52,24 +54,7 @@ std::string Describe(const Effects& effects) {
 constexpr Color Aqua = PegPalette[1], Red = PegPalette[2], Lime = PegPalette[3], Yellow = PegPalette[4],
                 Fuchsia = PegPalette[6];
 
-// Gives the draws a case asks for, then counts up around the bound, so that
-// a draw without repeats always ends.
-class FixedRandom : public RandomSource {
- public:
-  explicit FixedRandom(std::deque<int> values) : values_(std::move(values)) {}
-  void Reseed() override { ++reseeds; }
-  int Next(int bound) override {
-    if (values_.empty()) return after_++ % bound;
-    const int v = values_.front();
-    values_.pop_front();
-    return v;
-  }
-  int reseeds = 0;
-
- private:
-  std::deque<int> values_;
-  int after_ = 0;
-};
+using test::FixedRandom;
 
 // ---- Events, as table rows write them
 
@@ -473,7 +458,7 @@ TEST(MatchStartUp, BuildsTheFirstBoardAndDrawsTheCombination) {
 }
 
 TEST(MatchStartUp, AnInvalidSizeFallsBackToEightPegsTwelveColours) {
-  FixedRandom random({});
+  FixedRandom random;
   Match m(random);
   EXPECT_TRUE(m.StartUp({3, 7}) == (Effects{CheckPegs{8}, CheckColors{12}, RebuildBoard{8, 12}}));
 }

@@ -1,0 +1,151 @@
+// The popup menu: built from one table, its items' checks and captions.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include "platform/application.h"
+#include "windows/form1.h"
+#include "windows/music_controller.h"
+
+namespace kelvorn {
+
+namespace {
+
+// ---- The popup menu, in menu order: one row per item.
+
+enum class MenuKind { Item, Check, Radio, SubMenu, Separator };
+// The sub-menu an item stands in; radio items of one group exclude each other.
+enum class MenuGroup { Top, Pegs, Colors, Skins };
+
+struct MenuRow {
+  const char* Name;
+  const char* Caption;
+  MenuKind Kind;
+  // Where the row stands; for a sub-menu, the group it opens.
+  MenuGroup Group;
+  // What the item's command sets (the game size), handed to its handler as
+  // the item's data.
+  int Value;
+  void (TForm1::*Handler)(QObject* sender);
+};
+
+constexpr MenuRow MenuTable[] = {
+    {"NewGame1", "&New Game", MenuKind::Item, MenuGroup::Top, 0, &TForm1::NewGame1Click},
+    {"NetworkGame1", "Network &Game", MenuKind::Item, MenuGroup::Top, 0, &TForm1::NetworkGame1Click},
+    {"N1", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    {"PegsMenu", "&Pegs", MenuKind::SubMenu, MenuGroup::Pegs, 0, nullptr},
+    {"N4Pegs1", "&4 Pegs", MenuKind::Radio, MenuGroup::Pegs, 4, &TForm1::PegsItemClick},
+    {"N5Pegs1", "&5 Pegs", MenuKind::Radio, MenuGroup::Pegs, 5, &TForm1::PegsItemClick},
+    {"N6Pegs1", "&6 Pegs", MenuKind::Radio, MenuGroup::Pegs, 6, &TForm1::PegsItemClick},
+    {"N7Pegs1", "&7 Pegs", MenuKind::Radio, MenuGroup::Pegs, 7, &TForm1::PegsItemClick},
+    {"N8Pegs1", "&8 Pegs", MenuKind::Radio, MenuGroup::Pegs, 8, &TForm1::PegsItemClick},
+    {"ColorMenu", "&Colors", MenuKind::SubMenu, MenuGroup::Colors, 0, nullptr},
+    {"N6Color1", "&6 Colors", MenuKind::Radio, MenuGroup::Colors, 6, &TForm1::ColorsItemClick},
+    {"N8Color1", "&8 Colors", MenuKind::Radio, MenuGroup::Colors, 8, &TForm1::ColorsItemClick},
+    {"N10Color1", "&10 Colors", MenuKind::Radio, MenuGroup::Colors, 10, &TForm1::ColorsItemClick},
+    {"N12Color1", "1&2 Colors", MenuKind::Radio, MenuGroup::Colors, 12, &TForm1::ColorsItemClick},
+    {"Duplicates", "WITH &Duplicates", MenuKind::Check, MenuGroup::Top, 0, &TForm1::DuplicatesClick},
+    {"N3", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    // Its items, one per skin folder, are added at start-up.
+    {"Skins", "S&kins", MenuKind::SubMenu, MenuGroup::Skins, 0, nullptr},
+    {"Background", "&Background...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::BackgroundClick},
+    {"Sound", "Sound &OFF", MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundClick},
+    {"SoundSel", "&Sound Selection...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundSelClick},
+    {"N2", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    {"Help", "&Help", MenuKind::Item, MenuGroup::Top, 0, &TForm1::HelpClick},
+    {"About1", "&About...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::About1Click},
+};
+
+// An item's caption as the table designs it.
+QString DesignedCaptionOf(const QAction* item) {
+  for (const MenuRow& row : MenuTable)
+    if (item->objectName() == QLatin1String(row.Name)) return QString::fromUtf8(row.Caption);
+  return item->text();
+}
+
+// Menu items do not check themselves when chosen: their handlers do, as the
+// game's commands decide. This undoes Qt's own toggle before the handler.
+template <typename Handler>
+void OnClick(QAction* item, Handler handler) {
+  QObject::connect(item, &QAction::triggered, item, [item, handler](bool checked) {
+    // Not with signals blocked: the item's radio group must see it too.
+    if (item->isCheckable()) item->setChecked(!checked);
+    RunGuarded([&] { handler(item); });
+  });
+}
+
+const QString MusicIsOn = QStringLiteral("Sound &OFF");
+const QString MusicIsOff = QStringLiteral("Sound &ON");
+
+}  // namespace
+
+void TForm1::CreateMenu() {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  QMenu* menus[] = {PopupMenu1, nullptr, nullptr, nullptr};
+  QActionGroup* groups[] = {nullptr, nullptr, nullptr, nullptr};
+  for (const MenuRow& row : MenuTable) {
+    const QString name = QString::fromLatin1(row.Name);
+    const QString caption = QString::fromUtf8(row.Caption);
+    const auto group = static_cast<std::size_t>(row.Group);
+    if (row.Kind == MenuKind::SubMenu) {
+      QMenu* sub = PopupMenu1->addMenu(caption);
+      sub->setObjectName(name);
+      sub->menuAction()->setObjectName(name);
+      menus[group] = sub;
+      continue;
+    }
+    QAction* item = row.Kind == MenuKind::Separator ? menus[group]->addSeparator() : menus[group]->addAction(caption);
+    item->setObjectName(name);
+    item->setData(row.Value);
+    if (row.Kind == MenuKind::Check || row.Kind == MenuKind::Radio) item->setCheckable(true);
+    if (row.Kind == MenuKind::Radio) {
+      if (!groups[group]) {
+        groups[group] = new QActionGroup(this);
+        groups[group]->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+      }
+      groups[group]->addAction(item);
+    }
+    if (row.Handler) OnClick(item, [this, handler = row.Handler](QAction* sender) { (this->*handler)(sender); });
+  }
+
+  NewGame1 = findChild<QAction*>(QStringLiteral("NewGame1"));
+  PegsMenu = menus[static_cast<std::size_t>(MenuGroup::Pegs)];
+  ColorMenu = menus[static_cast<std::size_t>(MenuGroup::Colors)];
+  Duplicates = findChild<QAction*>(QStringLiteral("Duplicates"));
+  N3 = findChild<QAction*>(QStringLiteral("N3"));
+  Skins = menus[static_cast<std::size_t>(MenuGroup::Skins)];
+  Sound = findChild<QAction*>(QStringLiteral("Sound"));
+
+  // The designed states: "&4 Pegs", "&6 Colors" and Duplicates checked, the
+  // skins disabled until start-up finds their folder.
+  CheckItemOf(PegsMenu, 4);
+  CheckItemOf(ColorMenu, 6);
+  Duplicates->setChecked(true);
+  Skins->menuAction()->setEnabled(false);
+}
+
+void TForm1::CheckItemOf(QMenu* group, int value) {
+  for (QAction* item : group->actions()) item->setChecked(item->data().toInt() == value);
+}
+
+void TForm1::BindSkinItem(QAction* item) {
+  OnClick(item, [this](QAction* sender) { SkinItemClick(sender); });
+}
+
+void TForm1::UpdateNetworkMenus(bool gameItems) {
+  for (QAction* item : {NewGame1, PegsMenu->menuAction(), ColorMenu->menuAction(), Duplicates}) {
+    item->setText(DesignedCaptionOf(item));
+    item->setEnabled(gameItems);
+    item->setVisible(gameItems);
+  }
+  N3->setVisible(gameItems);
+}
+
+void TForm1::ShowMusicState(MusicState state) {
+  Sound->setText(state == MusicState::Off ? MusicIsOff : MusicIsOn);
+  Sound->setEnabled(state != MusicState::NoMusic);
+}
+
+}  // namespace kelvorn

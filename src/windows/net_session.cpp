@@ -1,0 +1,116 @@
+// Network play on the main window: the set-up's sockets, sending, and the
+// messages window.
+
+#include "windows/net_session.h"
+
+#include <QWidget>
+
+#include "core/protocol.h"
+#include "core/rules.h"
+#include "platform/client_socket.h"
+#include "platform/server_socket.h"
+#include "windows/mess_form.h"
+#include "windows/net_form.h"
+#include "windows/qt_text.h"
+
+namespace kelvorn {
+
+namespace {
+
+// Blanks and control characters (codes below 33) off both ends.
+QString TrimControls(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin].unicode() < 33) ++begin;
+  while (end > begin && text[end - 1].unicode() < 33) --end;
+  return text.mid(begin, end - begin);
+}
+
+// The promotional line comes once the ticks' random steps pass this.
+constexpr int PromoThreshold = 3000;
+constexpr int PromoStepBound = 15;
+
+}  // namespace
+
+NetSession::NetSession(QWidget& window, MessagesHost& messagesHost, RandomSource& random,
+                       QHostAddress listenAddress, quint16 port)
+    : window_(window),
+      messagesHost_(messagesHost),
+      random_(random),
+      listenAddress_(std::move(listenAddress)),
+      port_(port),
+      server_(new ServerSocket(&window)),
+      client_(new ClientSocket(&window)) {
+  server_->setObjectName(QStringLiteral("ServerSocket1"));
+  client_->setObjectName(QStringLiteral("ClientSocket1"));
+}
+
+int NetSession::OpenConnections() const { return server_->ActiveConnections(); }
+
+void NetSession::SendToPeers(const QString& text, bool hosting) {
+  if (hosting) {
+    const int count = server_->ActiveConnections();
+    for (int i = 0; i < count; ++i) server_->Connections(i)->SendText(text);
+    return;
+  }
+  if (client_->Active()) client_->Socket()->SendText(text);
+}
+
+void NetSession::AddLine(const QString& line) {
+  if (messages_) messages_->AddLine(line);
+}
+
+// ---- Set-up
+
+std::optional<QString> NetSession::SetUp(bool asHost, const QString& serverText, QPoint messagesAt) {
+  if (messages_) {
+    // Destroyed without being closed: Timer2 keeps running.
+    messages_->hide();
+    messages_->deleteLater();
+    messages_ = nullptr;
+  }
+  messages_ = new TMessForm(window_, messagesHost_);
+  messages_->move(messagesAt);
+  messages_->show();
+
+  std::optional<QString> failure;
+  if (asHost) {
+    serverAddress_.clear();
+    client_->Close();
+    if (!server_->Active() && !server_->Open(listenAddress_, port_)) {
+      const std::string reason = S(server_->ErrorString());
+      AddLine(Q(protocol::SystemLine(protocol::ListenFailure(port_, reason))));
+      failure = Q(protocol::ListenFailureAdvice(port_, reason));
+    }
+  } else {
+    if (server_->Active()) server_->Close();
+    client_->Close();
+    serverAddress_ = TrimControls(serverText);
+    if (!serverAddress_.isEmpty()) client_->Open(serverAddress_, port_);
+  }
+  localAddress_ = TNetForm::GetLocalIPAddress();
+  return failure;
+}
+
+QString NetSession::Caption(const QString& nick) const {
+  return QStringLiteral("Kelvorn - Network!! - (") + nick + QStringLiteral(") [IP:") + localAddress_ +
+         QStringLiteral("] [Srv:") + serverAddress_ + QStringLiteral("]");
+}
+
+void NetSession::StopSockets() {
+  server_->Close();
+  client_->Close();
+}
+
+// ---- The messages window's timer
+
+void NetSession::DockAndPromote(QPoint dockAt) {
+  if (messages_) messages_->move(dockAt);
+  promoTicks_ += random_.Next(PromoStepBound);
+  if (promoTicks_ > PromoThreshold) {
+    AddLine(Q(protocol::PromoLine()));
+    promoTicks_ = 0;
+  }
+}
+
+}  // namespace kelvorn

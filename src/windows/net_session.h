@@ -1,0 +1,74 @@
+#pragma once
+// The network session of the main window: its two sockets (ServerSocket1,
+// ClientSocket1), the addresses of a network game, the set-up's sockets,
+// and the messages window with its docking and promotion. The role and the
+// nick are the match's.
+
+#include <QHostAddress>
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace kelvorn {
+
+class ClientSocket;
+class MessagesHost;
+class RandomSource;
+class ServerSocket;
+class TMessForm;
+
+class NetSession {
+ public:
+  // The sockets are created here, owned by the window; every messages
+  // window is given `messagesHost`.
+  NetSession(QWidget& window, MessagesHost& messagesHost, RandomSource& random, QHostAddress listenAddress,
+             quint16 port);
+  NetSession(const NetSession&) = delete;
+  NetSession& operator=(const NetSession&) = delete;
+
+  ServerSocket& Server() const { return *server_; }
+  ClientSocket& Client() const { return *client_; }
+  const QString& ServerAddress() const { return serverAddress_; }
+  const QString& LocalAddress() const { return localAddress_; }
+  // The guests' open connections (a host's).
+  int OpenConnections() const;
+  // The promotion's running count of ticks.
+  int PromoTicks() const { return promoTicks_; }
+  // The current messages window; null before the first set-up.
+  TMessForm* Messages() const { return messages_; }
+
+  // One text to every guest when hosting, else to the host.
+  void SendToPeers(const QString& text, bool hosting);
+  // Appends a line to the messages window's log (when there is one).
+  void AddLine(const QString& line);
+  // Stops the listener (every guest connection closes), then the client.
+  void StopSockets();
+
+  // A confirmed set-up: a new messages window at `messagesAt` (the old one
+  // goes, its log with it), the role's sockets and this machine's address.
+  // A listener that cannot start comes back as its box's text.
+  std::optional<QString> SetUp(bool asHost, const QString& serverText, QPoint messagesAt);
+  // The main window's caption after a set-up.
+  QString Caption(const QString& nick) const;
+
+  // Timer2: the messages window to `dockAt`, and now and then the promotion.
+  void DockAndPromote(QPoint dockAt);
+
+ private:
+  QWidget& window_;
+  MessagesHost& messagesHost_;
+  RandomSource& random_;
+  QHostAddress listenAddress_;
+  quint16 port_;
+  ServerSocket* server_;
+  ClientSocket* client_;
+  TMessForm* messages_ = nullptr;
+
+  QString serverAddress_;
+  QString localAddress_;
+  int promoTicks_ = 0;
+};
+
+}  // namespace kelvorn

@@ -1,0 +1,25 @@
+#pragma once
+// Network tests run on loopback only: a free port, and waiting on a
+// condition while the event loop delivers the socket notifications.
+
+#include <QHostAddress>
+#include <QString>
+#include <QTcpServer>
+#include <QTest>
+#include <functional>
+
+namespace kelvorn::test {
+
+inline constexpr int WaitMs = 10000;
+inline const QString Loopback = QStringLiteral("127.0.0.1");
+
+// A port nobody listens on right now.
+inline quint16 FreePort() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+  return probe.serverPort();
+}
+
+inline bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, WaitMs); }
+
+}  // namespace kelvorn::test

@@ -1,0 +1,65 @@
+#pragma once
+// The main window under test: a program folder of its own, boxes and dialogs
+// answered by FakeUi, and, when asked, a fixed source of draws. Every test
+// that needs a main window starts it here.
+
+#include <QHostAddress>
+#include <QString>
+#include <memory>
+
+#include "kit/fake_ui.h"
+#include "kit/fixed_random.h"
+#include "kit/test_dir.h"
+#include "windows/form1.h"
+#include "windows/look_controller.h"
+#include "windows/music_controller.h"
+#include "windows/net_session.h"
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace kelvorn::test {
+
+class WindowUnderTest {
+ public:
+  WindowUnderTest() = default;
+  ~WindowUnderTest();
+  WindowUnderTest(const WindowUnderTest&) = delete;
+  WindowUnderTest& operator=(const WindowUnderTest&) = delete;
+
+  // Read by Start: draws from `random` instead of the clock, the game's TCP
+  // port and where a host listens.
+  bool fixedDraws = false;
+  quint16 port = 1024;
+  QHostAddress listen = QHostAddress::LocalHost;
+
+  // Creates the main window on the folder (FormCreate runs); a window
+  // started before is destroyed first, as one program ends before the next.
+  TForm1& Start();
+  // Start, then shown and exposed at this client size (the headless window
+  // system has no frame: the outer size is the client size).
+  TForm1& StartShown(int clientWidth, int clientHeight);
+  TForm1& Form() const { return *form; }
+  bool Started() const { return form != nullptr; }
+  // Closes the window as a user does (FormClose runs), then destroys it.
+  void Leave();
+  // Runs the Network Game command, confirming its dialog with a role, a nick
+  // and an address; a dialog opened again later is cancelled. Counts the
+  // dialogs shown.
+  void SetUpNetwork(int role, const QString& nick, const QString& address = QString());
+  int dialogsShown = 0;
+
+  TestDir dir;
+  FakeUi ui;
+  FixedRandom random;
+  std::unique_ptr<TForm1> form;
+};
+
+// The window's design components, found by their object names (a test
+// failure when one is missing).
+QAction* Item(const QWidget& form, const char* name);
+QMenu* SubMenu(const QWidget& form, const char* name);
+QTimer* Timer(const QWidget& form, const char* name);
+
+}  // namespace kelvorn::test
