@@ -8,19 +8,19 @@
 #include <QWidget>
 
 #include "core/row_frames.h"
-#include "kit/temp_app_dir.h"
+#include "kit/test_dir.h"
 #include "platform/frame_control.h"
 #include "platform/shape_control.h"
 
 namespace kelvorn {
 namespace {
 
-using test::TempAppDir;
+using test::TestDir;
 
 QRect ToQRect(const layout::Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
 TEST(ViewController, OptionsReachEveryMarkedShapeAndTheFileAndNothingElse) {
-  TempAppDir dir;
+  TestDir dir;
   dir.Write("Kelvorn.ini", "[VIEW]\r\nCONTRAST=1\r\n");
   ProfileFile file(dir.SettingsPath());
   QWidget window;
