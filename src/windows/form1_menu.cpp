@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <array>
 
 #include "platform/application.h"
 #include "windows/form1.h"
 #include "windows/music_controller.h"
+#include "windows/view_controller.h"
 
 namespace kelvorn {
 
@@ -16,7 +18,7 @@ namespace {
 
 enum class MenuKind { Item, Check, Radio, SubMenu, Separator };
 // The sub-menu an item stands in; radio items of one group exclude each other.
-enum class MenuGroup { Top, Pegs, Colors, Skins };
+enum class MenuGroup { Top, Pegs, Colors, Skins, View, Count };
 
 struct MenuRow {
   const char* Name;
@@ -24,8 +26,8 @@ struct MenuRow {
   MenuKind Kind;
   // Where the row stands; for a sub-menu, the group it opens.
   MenuGroup Group;
-  // What the item's command sets (the game size), handed to its handler as
-  // the item's data.
+  // What the item's command sets (the game size, or which View option),
+  // handed to its handler as the item's data.
   int Value;
   void (TForm1::*Handler)(QObject* sender);
 };
@@ -55,6 +57,16 @@ constexpr MenuRow MenuTable[] = {
     {"N2", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
     {"Help", "&Help", MenuKind::Item, MenuGroup::Top, 0, &TForm1::HelpClick},
     {"About1", "&About...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::About1Click},
+    {"N4", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    // The View options, by their place in view::OptionKeys.
+    {"ViewMenu", "&View", MenuKind::SubMenu, MenuGroup::View, 0, nullptr},
+    {"PegSymbols1", "Peg &symbols", MenuKind::Check, MenuGroup::View, 0, &TForm1::ViewItemClick},
+    {"HighContrast1", "&High contrast", MenuKind::Check, MenuGroup::View, 1, &TForm1::ViewItemClick},
+    {"AskScore1", "&Ask before scoring an incomplete row", MenuKind::Check, MenuGroup::View, 2,
+     &TForm1::ViewItemClick},
+    {"AskLeave1", "Ask before &leaving a game in progress", MenuKind::Check, MenuGroup::View, 3,
+     &TForm1::ViewItemClick},
+    {"EnglishHelp1", "&English help", MenuKind::Item, MenuGroup::View, 0, &TForm1::EnglishHelp1Click},
 };
 
 // An item's caption as the table designs it.
@@ -83,8 +95,9 @@ const QString MusicIsOff = QStringLiteral("Sound &ON");
 void TForm1::CreateMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  QMenu* menus[] = {PopupMenu1, nullptr, nullptr, nullptr};
-  QActionGroup* groups[] = {nullptr, nullptr, nullptr, nullptr};
+  constexpr auto groupCount = static_cast<std::size_t>(MenuGroup::Count);
+  std::array<QMenu*, groupCount> menus{PopupMenu1};
+  std::array<QActionGroup*, groupCount> groups{};
   for (const MenuRow& row : MenuTable) {
     const QString name = QString::fromLatin1(row.Name);
     const QString caption = QString::fromUtf8(row.Caption);
@@ -117,6 +130,7 @@ void TForm1::CreateMenu() {
   N3 = findChild<QAction*>(QStringLiteral("N3"));
   Skins = menus[static_cast<std::size_t>(MenuGroup::Skins)];
   Sound = findChild<QAction*>(QStringLiteral("Sound"));
+  ViewMenu = menus[static_cast<std::size_t>(MenuGroup::View)];
 
   // The designed states: "&4 Pegs", "&6 Colors" and Duplicates checked, the
   // skins disabled until start-up finds their folder.
@@ -128,6 +142,14 @@ void TForm1::CreateMenu() {
 
 void TForm1::CheckItemOf(QMenu* group, int value) {
   for (QAction* item : group->actions()) item->setChecked(item->data().toInt() == value);
+}
+
+void TForm1::ShowViewOptions() {
+  for (QAction* item : ViewMenu->actions()) {
+    if (!item->isCheckable()) continue;
+    const auto index = static_cast<std::size_t>(item->data().toInt());
+    if (index < view::OptionKeys.size()) item->setChecked(view_->Get(view::OptionKeys[index].Key));
+  }
 }
 
 void TForm1::BindSkinItem(QAction* item) {

@@ -26,6 +26,9 @@ FrameControl* NewFrame(QWidget& window, const char* name) {
 ViewController::ViewController(QWidget& window)
     : window_(window), guessFrame_(NewFrame(window, "RowFrame")), keyFrame_(NewFrame(window, "KeyRowFrame")) {}
 
+FrameControl* ViewController::GuessFrame() const { return guessFrame_; }
+FrameControl* ViewController::KeyFrame() const { return keyFrame_; }
+
 void ViewController::Load(const ProfileFile& file) {
   options_ = view::ReadOptions(file);
   ApplyToShapes();

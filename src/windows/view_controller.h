@@ -56,8 +56,8 @@ class ViewController {
   // hole once the keys have been used; nothing while no row can be played.
   void PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable, int clientWidth,
                    int clientHeight);
-  FrameControl* GuessFrame() const { return guessFrame_; }
-  FrameControl* KeyFrame() const { return keyFrame_; }
+  FrameControl* GuessFrame() const;
+  FrameControl* KeyFrame() const;
 
   // The effects of a play key (the window carries them out in order).
   std::vector<keyboard::Effect> Key(const keyboard::Command& command, const keyboard::PlayView& view) {

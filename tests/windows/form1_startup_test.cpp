@@ -109,12 +109,21 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   for (QAction* a : form.findChild<QMenu*>("PopupMenu1")->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&New Game", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates", "-",
                                    "S&kins", "&Background...", "Sound &OFF", "&Sound Selection...", "-", "&Help",
-                                   "&About..."}));
-  QStringList pegs, colors;
+                                   "&About...", "-", "&View"}));
+  QStringList pegs, colors, view;
   for (QAction* a : test::SubMenu(form, "PegsMenu")->actions()) pegs << a->text();
   for (QAction* a : test::SubMenu(form, "ColorMenu")->actions()) colors << a->text();
   EXPECT_EQ(pegs, (QStringList{"&4 Pegs", "&5 Pegs", "&6 Pegs", "&7 Pegs", "&8 Pegs"}));
   EXPECT_EQ(colors, (QStringList{"&6 Colors", "&8 Colors", "&10 Colors", "1&2 Colors"}));
+  for (QAction* a : test::SubMenu(form, "ViewMenu")->actions()) view << a->text();
+  EXPECT_EQ(view, (QStringList{"Peg &symbols", "&High contrast", "&Ask before scoring an incomplete row",
+                               "Ask before &leaving a game in progress", "&English help"}));
+  for (const char* name : {"PegSymbols1", "HighContrast1", "AskScore1", "AskLeave1"}) {
+    EXPECT_TRUE(test::Item(form, name)->isCheckable()) << name;
+    EXPECT_FALSE(test::Item(form, name)->isChecked()) << name << " is off by default";
+    EXPECT_EQ(test::Item(form, name)->actionGroup(), nullptr) << name << ": a plain check mark";
+  }
+  EXPECT_FALSE(test::Item(form, "EnglishHelp1")->isCheckable());
   EXPECT_TRUE(test::Item(form, "Duplicates")->isCheckable());
   EXPECT_EQ(test::Item(form, "Duplicates")->actionGroup(), nullptr) << "a plain check mark";
   EXPECT_NE(test::Item(form, "N4Pegs1")->actionGroup(), nullptr);
