@@ -338,12 +338,19 @@ void TForm1::NewGame1Click(QObject*) {
 
 void TForm1::PegsItemClick(QObject* sender) {
   const int pegs = qobject_cast<QAction*>(sender)->data().toInt();
-  if (MayLeaveGame()) Carry(play_->Match().SetPegs(pegs));
+  if (MayLeaveGame())
+    Carry(play_->Match().SetPegs(pegs));
+  else
+    // The group cleared the item checked before; it comes back.
+    CheckItemOf(PegsMenu, play_->Game().PegCount);
 }
 
 void TForm1::ColorsItemClick(QObject* sender) {
   const int colors = qobject_cast<QAction*>(sender)->data().toInt();
-  if (MayLeaveGame()) Carry(play_->Match().SetColors(colors));
+  if (MayLeaveGame())
+    Carry(play_->Match().SetColors(colors));
+  else
+    CheckItemOf(ColorMenu, play_->Game().ColorCount);
 }
 
 void TForm1::DuplicatesClick(QObject*) {

@@ -18,6 +18,11 @@ bool FakeUi::ShowInformation(QWidget*, const QString& text) {
 
 bool FakeUi::Question(QWidget*, const QString& text) {
   questions << text;
+  if (!whileQuestionOpen.empty()) {
+    auto action = std::move(whileQuestionOpen.front());
+    whileQuestionOpen.pop_front();
+    if (action) action();
+  }
   if (questionAnswers.empty()) return questionDefault;
   const bool yes = questionAnswers.front();
   questionAnswers.pop_front();

@@ -34,6 +34,8 @@ class FakeUi : public UiServices {
   // questionDefault answers.
   std::deque<bool> questionAnswers;
   bool questionDefault = true;
+  // Runs while the next question box is open (once each, in order).
+  std::deque<std::function<void()>> whileQuestionOpen;
   // Answers of the open-file dialogs, in order; nullopt cancels. When empty,
   // dialogs are cancelled.
   std::deque<std::optional<QString>> openFileAnswers;
