@@ -42,8 +42,9 @@ RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount, int 
   pegCount = std::clamp(pegCount, 1, MaxPegs);
   // A line that grows with the board: 2 pixels at the designed size.
   frames.Line = std::max(2, board.RowStep / 14);
+  frames.Ring = frames.Line + 1;
   // Ring, a pixel of air, then the frame's line.
-  const int grow = 2 * frames.Line + 1;
+  const int grow = frames.Ring + 1 + frames.Line;
 
   Rect guess = CircleBounds(board.GuessHoles[static_cast<std::size_t>(row)][1]);
   Rect keys = CircleBounds(board.KeyHoles[static_cast<std::size_t>(row)][1]);
@@ -62,6 +63,6 @@ RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount, int 
   return frames;
 }
 
-Rect CursorRingBounds(const Rect& holeBox, int line) { return Grow(CircleBounds(holeBox), line); }
+Rect CursorRingBounds(const Rect& holeBox, int ring) { return Grow(CircleBounds(holeBox), ring); }
 
 }  // namespace kelvorn::layout

@@ -17,14 +17,16 @@ struct RowFrames {
   // both span the same rows of pixels. Cut to the client area.
   Rect Guess;
   Rect Keys;
-  // The width of the frames' line and of the cursor ring.
+  // The width of the frames' line, and of the cursor ring (a pixel more:
+  // it marks one hole within the frame).
   int Line = 2;
+  int Ring = 3;
 };
 
 // The frames of row `row` (1 to 12) of a layout for pegCount pegs.
 RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount, int clientWidth, int clientHeight);
 
-// The cursor ring: just outside the circle of a hole, `line` wide.
-Rect CursorRingBounds(const Rect& holeBox, int line);
+// The cursor ring: just outside the circle of a hole, `ring` wide.
+Rect CursorRingBounds(const Rect& holeBox, int ring);
 
 }  // namespace kelvorn::layout

@@ -13,6 +13,7 @@ FrameControl::FrameControl(QWidget* parent) : QWidget(parent) {
 
 QColor FrameControl::LightTone() { return QColor(255, 214, 10); }
 QColor FrameControl::DarkTone() { return QColor(0, 0, 0); }
+QColor FrameControl::RingTone() { return QColor(255, 255, 255); }
 
 void FrameControl::SetLine(int line) {
   line = std::max(2, line);
@@ -29,7 +30,7 @@ void FrameControl::SetRing(std::optional<QRect> ring) {
 
 namespace {
 // Two tones across one line: the dark outer part, the light inner part.
-void TwoTone(QPainter& p, const QRectF& outer, int line, bool round, qreal radius) {
+void TwoTone(QPainter& p, const QRectF& outer, int line, bool round, qreal radius, const QColor& tone) {
   const qreal dark = std::max<qreal>(1.0, line / 3.0);
   const qreal light = line - dark;
   const auto draw = [&](qreal inset, qreal width, const QColor& color) {
@@ -43,15 +44,15 @@ void TwoTone(QPainter& p, const QRectF& outer, int line, bool round, qreal radiu
       p.drawRoundedRect(r, std::max<qreal>(0, radius - at), std::max<qreal>(0, radius - at));
   };
   draw(0, dark, FrameControl::DarkTone());
-  draw(dark, light, FrameControl::LightTone());
+  draw(dark, light, tone);
 }
 }  // namespace
 
 void FrameControl::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
-  TwoTone(p, QRectF(rect()), line_, false, 2.0 * line_);
-  if (ring_) TwoTone(p, QRectF(*ring_), line_, true, 0);
+  TwoTone(p, QRectF(rect()), line_, false, 2.0 * line_, LightTone());
+  if (ring_) TwoTone(p, QRectF(*ring_), line_ + 1, true, 0, RingTone());
 }
 
 }  // namespace kelvorn

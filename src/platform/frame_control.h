@@ -2,7 +2,7 @@
 // A frame drawn beneath other controls: a rounded outline along its own
 // edges in two tones (a light line with a dark edge, so it shows on light
 // and dark boards alike), and optionally a ring around one circle inside
-// it. It takes no mouse input and no focus: presses go to what lies under it.
+// it, white with a dark edge and a pixel wider than the frame. It takes no mouse input and no focus: presses go to what lies under it.
 
 #include <QRect>
 #include <QWidget>
@@ -23,6 +23,7 @@ class FrameControl : public QWidget {
 
   static QColor LightTone();
   static QColor DarkTone();
+  static QColor RingTone();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -96,7 +96,7 @@ void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int 
   if (cursor_.Shown()) {
     const int column = std::clamp(cursor_.Column(), 1, std::min(pegCount, MaxPegs));
     const QRect around = ToQRect(layout::CursorRingBounds(
-        board.GuessHoles[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], frames.Line));
+        board.GuessHoles[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], frames.Ring));
     ring = around.translated(-guessFrame_->pos());
   }
   guessFrame_->SetRing(ring);

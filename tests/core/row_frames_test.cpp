@@ -30,9 +30,11 @@ TEST(RowFrames, WorkedExampleAtTheDesignedSize) {
   const BoardLayout l = ComputeLayout({478, 512, 8, 12, 1});
   const RowFrames f = CurrentRowFrames(l, 1, 8, 478, 512);
   EXPECT_EQ(f.Line, 2);
-  // Circles of row 1: guess 0..273 x 391..413, keys 328..469 x 391..405.
-  EXPECT_EQ(f.Guess, (Rect{0, 386, 278, 32})) << "cut at the window's left edge";
-  EXPECT_EQ(f.Keys, (Rect{323, 386, 151, 32}));
+  EXPECT_EQ(f.Ring, 3);
+  // Circles of row 1: guess 0..273 x 391..413, keys 328..469 x 391..405,
+  // grown by the ring, a pixel and the line.
+  EXPECT_EQ(f.Guess, (Rect{0, 385, 279, 34})) << "cut at the window's left edge";
+  EXPECT_EQ(f.Keys, (Rect{322, 385, 153, 34}));
 }
 
 struct SizeCase {
@@ -58,7 +60,7 @@ TEST_P(RowFramesAtEverySize, HoldTheirRowAndTouchNoOtherHoleNorTheButton) {
             EXPECT_TRUE(Contains(f.Guess, guess) || guess.Left < 0) << "row " << r << " col " << c;
             EXPECT_TRUE(Contains(f.Keys, key)) << "row " << r << " col " << c;
             // The cursor ring lies inside the frame too.
-            const Rect ring = CursorRingBounds(l.GuessHoles[r][c], f.Line);
+            const Rect ring = CursorRingBounds(l.GuessHoles[r][c], f.Ring);
             EXPECT_GE(ring.Top, f.Guess.Top);
             EXPECT_LE(ring.Top + ring.Height, f.Guess.Top + f.Guess.Height);
           } else {
@@ -83,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RowFramesAtEverySize,
 TEST(RowFrames, GrowWithTheBoard) {
   const BoardLayout l = ComputeLayout({956, 1024, 8, 12, 1});
   EXPECT_EQ(CurrentRowFrames(l, 1, 8, 956, 1024).Line, 4);
+  EXPECT_EQ(CurrentRowFrames(l, 1, 8, 956, 1024).Ring, 5);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ keys End 8 Home 2 Right 1 Return
 keys 3 1 8 2 Return
 timeout 10 bash -c 'until grep -q "You Win!!" boxes.txt; do sleep 0.2; done'
 cat boxes.txt
+# The win box, and no box before it.
+[ "$(cat boxes.txt)" = "You Win!!" ]
 INNER
 chmod +x "$work/run.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/run.sh" "$work"

@@ -288,7 +288,7 @@ TEST(FrameControl, DrawsTwoTonesAlongItsEdgeAndLetsPressesThrough) {
   EXPECT_EQ(shot.pixel(139, 40), qRgb(0, 0, 0));
   // The ring, antialiased: around where the hole stands.
   EXPECT_LT(qGray(shot.pixel(38, 40)), 60) << "dark outside";
-  EXPECT_GE(qGray(shot.pixel(39, 40)), 150) << "light inside";
+  EXPECT_GE(qGray(shot.pixel(40, 40)), 200) << "white inside";
 
   // Drawn above the hole here, yet the press reaches the hole.
   QTest::mousePress(stage.windowHandle(), Qt::LeftButton, {}, {50, 40});

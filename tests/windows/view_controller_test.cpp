@@ -72,7 +72,7 @@ TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingComesWithTheKeys) {
   view.PlaceFrames(l, 3, 6, true, 478, 512);
   ASSERT_TRUE(view.GuessFrame()->Ring().has_value());
   const QRect ring = view.GuessFrame()->Ring()->translated(view.GuessFrame()->pos());
-  EXPECT_EQ(ring, ToQRect(layout::CursorRingBounds(l.GuessHoles[3][2], f.Line))) << "around column 2";
+  EXPECT_EQ(ring, ToQRect(layout::CursorRingBounds(l.GuessHoles[3][2], f.Ring))) << "around column 2";
 
   view.PlaceFrames(l, 3, 6, false, 478, 512);
   EXPECT_FALSE(view.GuessFrame()->isVisibleTo(&window)) << "a closed game has no current row";

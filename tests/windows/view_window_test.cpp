@@ -211,10 +211,10 @@ TEST_F(ViewWindow, TheCursorRingComesWithTheFirstPlayKeyAndFollowsTheCursor) {
   Keys("Right Right");
   ASSERT_TRUE(GuessFrame()->Ring().has_value());
   const layout::BoardLayout l = layout::ComputeLayout({470, 485, 6, 8, 1});
-  const int line = layout::CurrentRowFrames(l, 1, 6, 470, 485).Line;
-  EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[1][3], line)));
+  const int ring = layout::CurrentRowFrames(l, 1, 6, 470, 485).Ring;
+  EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[1][3], ring)));
   Keys("Ret");
-  EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[2][1], line)))
+  EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[2][1], ring)))
       << "a new row: back on column 1";
 }
 
