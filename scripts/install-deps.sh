@@ -13,6 +13,9 @@ PACKAGES=(
   # Faces metric-compatible with the windows' Times New Roman and Arial.
   fonts-liberation
   python3
+  # Installing and packaging: the validators of the desktop entry and the
+  # metainfo, and dpkg-shlibdeps for the .deb's dependencies.
+  appstream desktop-file-utils dpkg-dev
 )
 
 # Tools for looking at the game as a person would under Xvfb (screenshots,

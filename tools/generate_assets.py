@@ -1,6 +1,10 @@
 #!/usr/bin/python3
 """Regenerates every picture and tune that Kelvorn ships.
 
+That is the built-in button pictures, the About pictures, the three skins
+(seamless backgrounds, button pictures, tunes and each skin's "Skin.ini" with
+its panel colours) and the emblem as the desktop's icons.
+
 Run from the repository root:
 
     /usr/bin/python3 tools/generate_assets.py            # write resources/
@@ -134,22 +138,52 @@ def bmp1(rows):
     return head + info + palette + bytes(out)
 
 
-def png(img):
-    """Minimal RGB PNG, only for previews."""
+def _png_chunk(tag, data):
+    c = struct.pack('>I', len(data)) + tag + data
+    return c + struct.pack('>I', zlib.crc32(tag + data) & 0xffffffff)
+
+
+def png(img, alpha=None):
+    """PNG, 8 bits per channel: RGB, or RGBA when alpha (0..1 per pixel) is given."""
     raw = bytearray()
     for y in range(img.h):
         raw.append(0)
         for x in range(img.w):
             raw += bytes(img.rgb8(x, y))
-
-    def chunk(tag, data):
-        c = struct.pack('>I', len(data)) + tag + data
-        return c + struct.pack('>I', zlib.crc32(tag + data) & 0xffffffff)
-
+            if alpha is not None:
+                raw.append(_q(alpha[y * img.w + x] * 255.0))
+    kind = 2 if alpha is None else 6
     return (b'\x89PNG\r\n\x1a\n'
-            + chunk(b'IHDR', struct.pack('>IIBBBBB', img.w, img.h, 8, 2, 0, 0, 0))
-            + chunk(b'IDAT', zlib.compress(bytes(raw), 9))
-            + chunk(b'IEND', b''))
+            + _png_chunk(b'IHDR', struct.pack('>IIBBBBB', img.w, img.h, 8, kind, 0, 0, 0))
+            + _png_chunk(b'IDAT', zlib.compress(bytes(raw), 9))
+            + _png_chunk(b'IEND', b''))
+
+
+def png_content(data):
+    """A PNG's chunks with the image data inflated: two writes of the same
+    picture compare equal even when another zlib packs them differently."""
+    if data[:8] != b'\x89PNG\r\n\x1a\n':
+        return None
+    pos = 8
+    chunks = []
+    idat = b''
+    while pos + 12 <= len(data):
+        n, tag = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        crc = data[pos + 8 + n:pos + 12 + n]
+        if len(body) != n or crc != struct.pack('>I', zlib.crc32(tag + body) & 0xffffffff):
+            return None
+        pos += 12 + n
+        if tag == b'IDAT':
+            idat += body
+        else:
+            chunks.append((tag, body))
+    if pos != len(data) or not chunks or chunks[-1][0] != b'IEND':
+        return None
+    try:
+        return chunks, zlib.decompress(idat)
+    except zlib.error:
+        return None
 
 
 # ---------------------------------------------------------------------------
@@ -251,6 +285,30 @@ def render(w, h, shade, ss=4, key=None):
     if key is not None:
         _guard_key(img, key)
     return img
+
+
+def render_rgba(w, h, shade, ss=4):
+    """Supersampled render with coverage as alpha: shade(x, y) gives a colour
+    or None (clear). Returns the image and its alpha, 0..1 per pixel."""
+    img = Image(w, h)
+    alpha = [0.0] * (w * h)
+    offs = [(i + 0.5) / ss for i in range(ss)]
+    for y in range(h):
+        for x in range(w):
+            n = 0
+            r = g = b = 0.0
+            for oy in offs:
+                for ox in offs:
+                    c = shade(x + ox, y + oy)
+                    if c is not None:
+                        n += 1
+                        r += c[0]
+                        g += c[1]
+                        b += c[2]
+            if n:
+                img.put(x, y, (r / n, g / n, b / n))
+                alpha[y * w + x] = n / float(ss * ss)
+    return img, alpha
 
 
 def _guard_key(img, key):
@@ -408,136 +466,311 @@ def peg_shade(px, py, cx, cy, rad, col, outline=(0, 0, 0), ow=1.0):
 
 
 # ---------------------------------------------------------------------------
-# Skins: layout shared by every background
+# Skin backgrounds: seamless tiles, and the panels the game draws over them
 # ---------------------------------------------------------------------------
 #
-# The game lays the board out at fractions of the client area, and the
-# background is tiled from the client's top-left. The client is the outer size
-# less the window frame, which differs between desktops (none on a bare X
-# server, about 2 x 24 under Openbox, 16 x 38 on others), so each panel is made
-# large enough to hold its part of the board for any frame up to FRAME_MAX:
-# its left and top edges follow the smallest client, its right and bottom
-# edges the largest.
-
-FRAME_MAX = (16, 40)
-PANEL_PAD = 5.0
-BLEED = 14.0  # a panel that reaches the picture's edge runs off it
+# The game tiles the background from the client's top-left at whatever size
+# the window has, so every background wraps around both axes: what leaves the
+# right edge comes back at the left, and the bottom runs on into the top.
+# Nothing that belongs to the board is painted into the picture. A skin's
+# "Skin.ini" asks the game to draw the panels under the palette, the guess
+# holes and the key holes itself, from the layout's rectangles, in the
+# skin's colours; those panels then sit under the holes at any size.
 
 
-def client_of(w, h):
-    """The largest client area: a window without a frame."""
-    return w, h
+def tile_noise(w, h, seed, nx, ny, octaves=4, gain=0.5):
+    """Fractal value noise that wraps around both edges of a w x h tile.
+
+    The first octave has nx by ny lattice cells across the tile, each further
+    octave twice as many; lattice indices wrap, so column w continues at 0."""
+    out = [0.0] * (w * h)
+    amp = 1.0
+    total = 0.0
+    for o in range(octaves):
+        gx = nx << o
+        gy = ny << o
+        s = seed * 7919 + o * 101
+        lat = [[hash01(i, j, s) for i in range(gx)] for j in range(gy)]
+        xs = []
+        for x in range(w):
+            u = (x + 0.5) * gx / w
+            i = int(u)
+            f = u - i
+            xs.append((i % gx, (i + 1) % gx, f * f * (3.0 - 2.0 * f)))
+        for y in range(h):
+            v = (y + 0.5) * gy / h
+            j = int(v)
+            g = v - j
+            g = g * g * (3.0 - 2.0 * g)
+            r0 = lat[j % gy]
+            r1 = lat[(j + 1) % gy]
+            base = y * w
+            for x in range(w):
+                i0, i1, f = xs[x]
+                a = r0[i0] + (r0[i1] - r0[i0]) * f
+                b = r1[i0] + (r1[i1] - r1[i0]) * f
+                out[base + x] += amp * (a + (b - a) * g)
+        total += amp
+        amp *= gain
+    inv = 1.0 / total
+    return [v * inv for v in out]
 
 
-# Where the board's parts lie, as fractions of the client area, for the widest
-# board (8 pegs, 12 colours): (x0, y0, x1, y1), as the game's layout puts them.
-SECRET_AND_GUESSES = (0.000, 0.057, 0.571, 0.814)
-PALETTE = (0.000, 0.832, 0.672, 0.990)
-KEYS = (0.684, 0.141, 0.983, 0.791)
-PICKED = (0.935, 0.953, 0.975, 0.984)
-SECRET_BOTTOM, TOP_ROW_TOP = 0.115, 0.133
+def _pair_diffs(img, horizontal):
+    """Mean and largest difference (summed over R, G and B) of each pair of
+    neighbouring columns (horizontal) or rows; the last pair is the one
+    across the tile edge (last column or row against the first)."""
+    w, h = img.w, img.h
+    n, m = (w, h) if horizontal else (h, w)
+    px = [[img.rgb8(x, y) for x in range(w)] for y in range(h)]
+    out = []
+    for k in range(n):
+        k1 = (k + 1) % n
+        total = 0
+        top = 0
+        for j in range(m):
+            a = px[j][k] if horizontal else px[k][j]
+            b = px[j][k1] if horizontal else px[k1][j]
+            d = abs(a[0] - b[0]) + abs(a[1] - b[1]) + abs(a[2] - b[2])
+            total += d
+            top = max(top, d)
+        out.append((total / m, top))
+    return out
 
-# Each panel is the union of its parts. The guesses, the palette and the keys
-# share one panel: for some frames their parts would otherwise overlap.
-PANELS = {
-    'board': (SECRET_AND_GUESSES, PALETTE, KEYS),
-    'picked': (PICKED,),
+
+def check_seamless(img, name):
+    """No visible seam where the tiles meet: across each tile edge the pixels
+    differ no more than neighbours do inside the tile, on average and at most."""
+    for horizontal, edge in ((True, 'left/right'), (False, 'top/bottom')):
+        pairs = _pair_diffs(img, horizontal)
+        inside, across = pairs[:-1], pairs[-1]
+        means = sorted(p[0] for p in inside)
+        median = means[len(means) // 2]
+        if across[0] > means[-1] or across[0] > 1.5 * median + 1.0 or across[1] > max(p[1] for p in inside):
+            raise SystemExit('%s: a seam at the %s edge (mean %.2f, largest %d; inside median %.2f, '
+                             'mean up to %.2f)' % (name, edge, across[0], across[1], median, means[-1]))
+
+
+# The colours the game draws over a background: the twelve pegs, the empty
+# hole and the two key pegs.
+EMPTY_HOLE = (255, 255, 255)
+KEY_PEGS = ((0, 0, 0), (255, 0, 0))
+
+
+def _linear(v):
+    v /= 255.0
+    return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+
+
+def lab(c):
+    """sRGB to CIE L*a*b* (D65)."""
+    r, g, b = _linear(c[0]), _linear(c[1]), _linear(c[2])
+    x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047
+    y = 0.2126 * r + 0.7152 * g + 0.0722 * b
+    z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883
+
+    def f(t):
+        return t ** (1.0 / 3.0) if t > 0.008856 else 7.787 * t + 16.0 / 116.0
+
+    return (116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z)))
+
+
+def delta_e(c0, c1):
+    """CIE76 colour difference; about 2.3 is just noticeable, 30 is plain."""
+    return math.dist(lab(c0), lab(c1))
+
+
+def mean_colour(img):
+    n = float(img.w * img.h)
+    return (sum(img.r) / n, sum(img.g) / n, sum(img.b) / n)
+
+
+# Panel colours, RGB. The panels are light so that the dark pegs (black,
+# navy, maroon, purple) read as plainly as the bright ones, which carry a
+# black outline; their hues stay away from every peg colour. The key panel is
+# the lightest: black and red key pegs both stand out on it.
+SKIN_PANELS = {
+    'base': {'Palette': (188, 154, 108), 'Guesses': (200, 166, 118),
+             'Keys': (228, 207, 164), 'Border': (58, 34, 18), 'Radius': 6},
+    'Ocean': {'Palette': (176, 200, 208), 'Guesses': (184, 206, 214),
+              'Keys': (210, 228, 234), 'Border': (10, 46, 78), 'Radius': 10},
+    'Neon': {'Palette': (144, 136, 192), 'Guesses': (154, 146, 200),
+             'Keys': (208, 200, 240), 'Border': (40, 225, 255), 'Radius': 4},
 }
 
-
-def part_rect(w, h, frac):
-    fx0, fy0, fx1, fy1 = frac
-    sw, sh = w - FRAME_MAX[0], h - FRAME_MAX[1]
-    x0 = -BLEED if fx0 == 0.0 else fx0 * sw - PANEL_PAD
-    y0 = fy0 * sh - PANEL_PAD
-    x1 = fx1 * w + PANEL_PAD
-    y1 = fy1 * h + PANEL_PAD
-    if x1 > w - 8:
-        x1 = w + BLEED
-    if y1 > h - 8:
-        y1 = h + BLEED
-    return (x0, y0, x1, y1)
+PANEL_READ = 35.0    # least colour difference between a panel and a peg on it
+PANEL_HOLE = 12.0    # an empty hole, outlined in black, needs less
+PANEL_STANDS = 30.0  # least difference between a panel and its background or border
 
 
-def panel_rects(w, h):
-    """{name: [rect, ...]} in pixels; each panel is the union of its rects."""
-    return {name: [part_rect(w, h, f) for f in parts] for name, parts in PANELS.items()}
+def check_panels(name, panels, back):
+    for key, pegs in (('Palette', PEG_COLOURS), ('Guesses', PEG_COLOURS), ('Keys', KEY_PEGS)):
+        for peg in pegs:
+            if delta_e(panels[key], peg) < PANEL_READ:
+                raise SystemExit('%s: peg %s does not read on the %s panel' % (name, peg, key))
+    for key in ('Guesses', 'Keys'):
+        if delta_e(panels[key], EMPTY_HOLE) < PANEL_HOLE:
+            raise SystemExit('%s: an empty hole vanishes into the %s panel' % (name, key))
+    if lab(panels['Keys'])[0] <= lab(panels['Guesses'])[0]:
+        raise SystemExit('%s: the Keys panel is not the lightest' % name)
+    ground = mean_colour(back)
+    for key in ('Palette', 'Guesses', 'Keys'):
+        if delta_e(panels[key], ground) < PANEL_STANDS:
+            raise SystemExit('%s: the %s panel melts into the background' % (name, key))
+        if delta_e(panels[key], panels['Border']) < PANEL_STANDS:
+            raise SystemExit('%s: the Border does not show against the %s panel' % (name, key))
 
 
-def reveal_line(w, h):
-    """The line between the hidden code's strip and the top guess row, and the
-    right edge of the guess column that the strip spans."""
-    y = 0.5 * (SECRET_BOTTOM * h + TOP_ROW_TOP * (h - FRAME_MAX[1]))
-    return y, part_rect(w, h, SECRET_AND_GUESSES)[2]
+def hex_colour(c):
+    return '#%02X%02X%02X' % (c[0], c[1], c[2])
 
 
-def keys_well(w, h, x, y):
-    """How deep a pixel lies in the lighter well under the key holes, 0 to 1:
-    the black key pegs and the holes' black outlines must read on it."""
-    x0, y0, x1, y1 = part_rect(w, h, KEYS)
-    d = sd_round_rect(x + 0.5, y + 0.5, x0 + 3.0, y0 + 3.0, x1 - 3.0, y1 - 3.0, 5.0)
-    return smoothstep(1.0, -1.5, d)
+def skin_ini(panels):
+    """The skin's description file: a Windows profile file with CRLF lines.
+
+    Section "PANELS" asks the game to draw the panels itself. Palette,
+    Guesses and Keys are the fills of the panels under the palette discs, the
+    guess holes and the key holes; Border is their outline; Radius is the
+    corners' radius in whole pixels. Colours are "#RRGGBB": red, green and
+    blue as two hexadecimal digits each."""
+    lines = [
+        '; Kelvorn skin description.',
+        '; The game draws the panels under the palette, the guess holes and the',
+        '; key holes itself, wherever the layout puts them, in these colours.',
+        '; Colours are #RRGGBB; Radius rounds the corners, in pixels.',
+        '[PANELS]',
+    ]
+    for key in ('Palette', 'Guesses', 'Keys', 'Border'):
+        lines.append('%s=%s' % (key, hex_colour(panels[key])))
+    lines.append('Radius=%d' % panels['Radius'])
+    return ('\r\n'.join(lines) + '\r\n').encode('ascii')
 
 
-def mock_board(bg, buttons):
-    """Preview only: pegs, holes and buttons roughly where the game puts them."""
-    img = bg.copy()
-    cw, ch = client_of(img.w, img.h)
-    ss = 3
-    r_guess = min(cw, ch) * 0.024
-    r_key = r_guess * 0.36
-    rows_y = [ch * (0.09 + (0.75 - 0.09) * i / 11.0) for i in range(12)]
-    cols_x = [cw * (0.055 + 0.50 * i / 7.0) for i in range(8)]
-    key_x = [cw * (0.69 + 0.28 * i / 7.0) for i in range(8)]
+# ---------------------------------------------------------------------------
+# Previews of the board (only with --preview)
+# ---------------------------------------------------------------------------
+#
+# The board's rectangles as the game's layout puts them (client size divided
+# by a decimal divisor, rounded half to even except three divisors), for the
+# widest board: 8 pegs and 12 colours.
+
+_HALF_UP = (1680, 2240, 2480)
+
+
+def lround(x, div):
+    hund = int(round(div * 100))
+    q, r = divmod(x * 100, hund)
+    if 2 * r > hund or (2 * r == hund and (hund in _HALF_UP or q % 2)):
+        q += 1
+    return q
+
+
+def board_layout(cw, ch, pegs=8, colours=12, row=1):
+    step = lround(ch, 17.5)
+    out = {'step': step}
+    pw, ph = lround(cw, 10.5), lround(ch, 14)
+    lower_top = lround(ch, 1.09)
+    upper_top = lower_top - lround(ch, 11.67)
+    spacing = lround(cw, 8.75)
+    palette = []
+    for p in range(1, colours + 1):
+        lower = 2 * p < colours + 2
+        start = p == 1 or 2 * p == colours + 2
+        left = 0 if start else palette[-1][0] + spacing
+        palette.append((left, lower_top if lower else upper_top, pw, ph))
+    out['palette'] = palette
+    hw, hh = lround(cw, 22.4), lround(ch, 16.8)
+    guess_top, gs = lround(ch, 1.23), lround(cw, 13.13)
+    kw, kh = lround(cw, 28), lround(ch, 37.34)
+    key_top, ks, kl = lround(ch, 1.22), lround(cw, 26.25), lround(cw, 1.46)
+    out['guesses'] = [[(gs * c, guess_top - step * r, hw, hh) for c in range(pegs)] for r in range(1, 13)]
+    out['keys'] = [[(ks * c + kl, key_top - step * r, kw, kh) for c in range(pegs)] for r in range(1, 13)]
+    out['secret'] = [(gs * c, step, hw, hh) for c in range(pegs)]
+    bw, bh = lround(cw, 22.4), lround(ch, 22.4)
+    out['exec'] = (lround(cw, 1.64), lround(ch, 1.32) - step * (row - 1), bw, bh)
+    out['menu'] = (lround(cw, 1.1), lround(ch, 85), bw, bh)
+    out['shape3'] = (lround(cw, 1.07), lround(ch, 1.05), lround(cw, 24.8), lround(ch, 32.95))
+    return out
+
+
+def _bounds(rects, pad):
+    x0 = min(r[0] for r in rects) - pad
+    y0 = min(r[1] for r in rects) - pad
+    x1 = max(r[0] + r[2] for r in rects) + pad
+    y1 = max(r[1] + r[3] for r in rects) + pad
+    return x0, y0, x1, y1
+
+
+def _fill_round_rect(img, rect, rad, fill, border):
+    x0, y0, x1, y1 = rect
+    for y in range(max(0, int(y0) - 1), min(img.h, int(y1) + 2)):
+        for x in range(max(0, int(x0) - 1), min(img.w, int(x1) + 2)):
+            d = sd_round_rect(x + 0.5, y + 0.5, x0, y0, x1, y1, rad)
+            if d < 0.5:
+                img.blend(x, y, fill, clamp(0.5 - d))
+                img.blend(x, y, border, clamp(1.0 - abs(d + 0.5)))
+
+
+def _disc(img, rect, col, outline=(0, 0, 0), ss=3):
+    x, y, w, h = rect
+    cx, cy, rx, ry = x + w / 2.0, y + h / 2.0, w / 2.0, h / 2.0
+    for py in range(int(y) - 1, int(y + h) + 2):
+        for px in range(int(x) - 1, int(x + w) + 2):
+            n = 0
+            edge = 0
+            for sy in range(ss):
+                for sx in range(ss):
+                    dx = (px + (sx + 0.5) / ss - cx) / rx
+                    dy = (py + (sy + 0.5) / ss - cy) / ry
+                    e = dx * dx + dy * dy
+                    if e <= 1.0:
+                        n += 1
+                        if math.sqrt(e) > 1.0 - 1.0 / min(rx, ry):
+                            edge += 1
+            if n:
+                a = n / float(ss * ss)
+                img.blend(px, py, mix(col, outline, edge / float(n)), a)
+
+
+def mock_board(bg, buttons, panels, cw, ch):
+    """Preview only: the background tiled over a cw x ch client, the panels
+    the game draws from Skin.ini, pegs and holes on the layout's rectangles."""
+    img = Image(cw, ch)
+    for y in range(ch):
+        for x in range(cw):
+            img.put(x, y, bg.get(x % bg.w, y % bg.h))
+    lay = board_layout(cw, ch)
+    pad = max(3, lay['step'] // 5)
+    rad = panels['Radius']
+    border = panels['Border']
+    guesses = [r for row in lay['guesses'] for r in row] + lay['secret']
+    keys = [r for row in lay['keys'] for r in row]
+    _fill_round_rect(img, _bounds(lay['palette'], pad), rad, panels['Palette'], border)
+    _fill_round_rect(img, _bounds(guesses, pad), rad, panels['Guesses'], border)
+    _fill_round_rect(img, _bounds(keys, pad), rad, panels['Keys'], border)
     filled = 7
-    discs = []
-    for i, cx in enumerate(cols_x):
-        discs.append((cx, ch * 0.045, r_guess, (90, 90, 90) if i % 2 else (60, 60, 60)))
-    for row, cy in enumerate(rows_y):
-        for i, cx in enumerate(cols_x):
-            col = PEG_COLOURS[(row * 5 + i * 7) % 12] if row < filled else (255, 255, 255)
-            discs.append((cx, cy, r_guess, col))
-        for i, kx in enumerate(key_x):
-            col = (255, 255, 255)
-            if row < filled:
-                col = [(0, 0, 0), (255, 0, 0), (255, 255, 255)][(row + i) % 3]
-            discs.append((kx, cy, r_key, col))
-    for k in range(12):
-        rr, cc = divmod(k, 6)
-        cx = cw * (0.06 + 0.55 * cc / 5.0)
-        cy = ch * (0.835 + 0.105 * rr)
-        discs.append((cx, cy, r_guess, PEG_COLOURS[k]))
-    for cx, cy, r, col in discs:
-        for y in range(int(cy - r) - 1, int(cy + r) + 2):
-            for x in range(int(cx - r) - 1, int(cx + r) + 2):
-                n = 0
-                acc = [0.0, 0.0, 0.0]
-                for sy in range(ss):
-                    for sx in range(ss):
-                        c = peg_shade(x + (sx + 0.5) / ss, y + (sy + 0.5) / ss, cx, cy, r, col)
-                        if c is not None:
-                            n += 1
-                            acc[0] += c[0]
-                            acc[1] += c[1]
-                            acc[2] += c[2]
-                if n:
-                    img.blend(x, y, (acc[0] / n, acc[1] / n, acc[2] / n), n / (ss * ss))
-    # picked colour rectangle
-    px0, py0 = int(cw * 0.93), int(ch * 0.95)
-    for y in range(py0 - 7, py0 + 7):
-        for x in range(px0 - 10, px0 + 10):
-            edge = y in (py0 - 7, py0 + 6) or x in (px0 - 10, px0 + 9)
-            img.blend(x, y, (0, 0, 0) if edge else PEG_COLOURS[3], 1.0)
-    # buttons, stretched into 21 x 22 and drawn without their key colour
-    ok = buttons['exec.bmp']
-    menu = buttons['Kexec.bmp']
-    blit_keyed(img, ok, int(cw * 0.61), int(rows_y[filled] - 11), 21, 22)
-    blit_keyed(img, menu, int(cw * 0.91), int(ch * 0.01), 21, 22)
-    # outside the client area the window frame hides the picture
-    for y in range(img.h):
-        for x in range(img.w):
-            if x >= cw or y >= ch:
-                img.blend(x, y, (30, 30, 30), 0.85)
+    for r, row in enumerate(lay['guesses']):
+        for c, rect in enumerate(row):
+            _disc(img, rect, PEG_COLOURS[(r * 5 + c * 7) % 12] if r < filled else EMPTY_HOLE)
+    for r, row in enumerate(lay['keys']):
+        for c, rect in enumerate(row):
+            col = EMPTY_HOLE
+            if r < filled:
+                col = [(0, 0, 0), (255, 0, 0), EMPTY_HOLE][(r + c) % 3]
+            _disc(img, rect, col)
+    for rect in lay['secret']:
+        _disc(img, rect, (192, 192, 192), (255, 0, 0))
+    for k, rect in enumerate(lay['palette']):
+        _disc(img, rect, PEG_COLOURS[k])
+    x, y, w, h = lay['shape3']
+    for py in range(y, y + h):
+        for px in range(x, x + w):
+            edge = py in (y, y + h - 1) or px in (x, x + w - 1)
+            img.blend(px, py, (0, 0, 0) if edge else PEG_COLOURS[3], 1.0)
+    x, y, w, h = lay['exec']
+    blit_keyed(img, buttons['exec.bmp'], x, y - lay['step'] * filled, w, h)
+    x, y, w, h = lay['menu']
+    blit_keyed(img, buttons['Kexec.bmp'], x, y, w, h)
     return img
 
 
@@ -551,57 +784,22 @@ def blit_keyed(dst, src, x0, y0, w, h):
                 dst.blend(x0 + x, y0 + y, src.get(sx, sy), 1.0)
 
 
-def apply_panels(img, shade_inside):
-    """Call shade_inside(name, x, y, d, rect) for pixels in or near each panel.
-
-    d is the signed distance to the panel's rounded edge (negative inside);
-    rect is the part of the panel the pixel lies deepest in, or nearest to."""
-    rad = 7.0
-    for name, parts in panel_rects(img.w, img.h).items():
-        bx0 = max(0, int(min(r[0] for r in parts)) - 12)
-        by0 = max(0, int(min(r[1] for r in parts)) - 12)
-        bx1 = min(img.w, int(max(r[2] for r in parts)) + 13)
-        by1 = min(img.h, int(max(r[3] for r in parts)) + 13)
-        for y in range(by0, by1):
-            for x in range(bx0, bx1):
-                d, rect = min((sd_round_rect(x + 0.5, y + 0.5, *r, rad), r) for r in parts)
-                if d < 12.0:
-                    shade_inside(name, x, y, d, rect)
-
-
-def vignette(img, strength, cx=0.45, cy=0.45):
-    cw, ch = client_of(img.w, img.h)
-    for y in range(img.h):
-        for x in range(img.w):
-            dx = (x - cw * cx) / (cw * 0.75)
-            dy = (y - ch * cy) / (ch * 0.75)
-            k = 1.0 - strength * clamp(dx * dx + dy * dy, 0.0, 1.6)
-            i = y * img.w + x
-            img.r[i] *= k
-            img.g[i] *= k
-            img.b[i] *= k
-
-
 # ---------------------------------------------------------------------------
-# Skin "base": a walnut game board with darker inlaid panels
+# Skin "base": walnut, the grain running across, wrapping both ways
 # ---------------------------------------------------------------------------
 
-def wood(w, h, seed, along_x, light, dark, ring_px=26.0):
-    """Wood grain; along_x picks horizontal or vertical fibres."""
-    if along_x:
-        warp = noise_field(w, h, seed, 220.0, 70.0, 3)
-        fib = noise_field(w, h, seed + 1, 90.0, 1.7, 2, 0.6)
-    else:
-        warp = noise_field(w, h, seed, 70.0, 220.0, 3)
-        fib = noise_field(w, h, seed + 1, 1.7, 90.0, 2, 0.6)
-    blot = noise_field(w, h, seed + 2, 60.0, 60.0, 3)
+def wood_tile(w, h, seed, light, dark, rings):
+    """Wood grain with horizontal fibres; a whole number of rings per tile
+    height and wrapped noise keep it seamless."""
+    warp = tile_noise(w, h, seed, 2, 7, 3)
+    fib = tile_noise(w, h, seed + 1, 5, int(round(h / 1.7)), 2, 0.6)
+    blot = tile_noise(w, h, seed + 2, 8, 8, 3)
     out = []
     two_pi = 2.0 * math.pi
     for y in range(h):
         for x in range(w):
             i = y * w + x
-            across = y if along_x else x
-            t = across / ring_px + warp[i] * 3.2
+            t = rings * y / float(h) + warp[i] * 3.2
             ring = 0.5 + 0.5 * math.sin(two_pi * t)
             ring = ring ** 3
             v = 0.50 * ring + 0.38 * fib[i] + 0.30 * (blot[i] - 0.5)
@@ -612,48 +810,8 @@ def wood(w, h, seed, along_x, light, dark, ring_px=26.0):
 def background_base():
     w, h = 478, 512
     img = Image(w, h)
-    outer = wood(w, h, 11, True, (132, 86, 52), (78, 46, 26))
-    inner = wood(w, h, 23, False, (98, 62, 38), (58, 34, 20), 19.0)
-    for i, c in enumerate(outer):
+    for i, c in enumerate(wood_tile(w, h, 11, (132, 86, 52), (78, 46, 26), 20)):
         img.r[i], img.g[i], img.b[i] = c
-
-    def inlay(name, x, y, d, rect):
-        i = y * w + x
-        here = (img.r[i], img.g[i], img.b[i])
-        if d < 0.0:
-            a = smoothstep(0.5, -0.5, d)
-            c = inner[i]
-            if name == 'board':
-                c = mix(c, (206, 168, 118), 0.62 * keys_well(w, h, x, y))  # a pale maple inlay
-            yb, band_x1 = reveal_line(w, h)
-            if name == 'board' and x < band_x1:
-                # the hidden code sits in a slightly darker strip
-                c = scale(c, 1.0 - 0.18 * smoothstep(yb + 1.5, yb - 1.5, y))
-                if abs(y - yb) < 1.0:
-                    c = mix(c, (150, 112, 70), 0.35)
-            # inner shadow along the top and left edge
-            x0, y0, x1, y1 = rect
-            sh = max(smoothstep(7.0, 0.0, y - y0), smoothstep(7.0, 0.0, x - x0) * 0.8)
-            sh *= smoothstep(0.0, -1.0, d)
-            c = scale(c, 1.0 - 0.35 * sh)
-            # a fine light stringing line inside the edge
-            if -4.6 < d < -3.4:
-                c = mix(c, (168, 128, 82), 0.22)
-            here = mix(here, c, a)
-        else:
-            # lit lip on the bottom/right, soft shadow cast on the top/left
-            x0, y0, x1, y1 = rect
-            if d < 2.0:
-                lit = 0.0
-                if y > y1 - 1 or x > x1 - 1:
-                    lit = 0.25
-                elif y < y0 + 1 or x < x0 + 1:
-                    lit = -0.15
-                here = scale(here, 1.0 + lit * (1.0 - d / 2.0))
-        img.r[i], img.g[i], img.b[i] = here
-
-    apply_panels(img, inlay)
-    vignette(img, 0.28)
     return img
 
 
@@ -715,90 +873,55 @@ def brass_style(x, y, icon, pressed):
 
 
 # ---------------------------------------------------------------------------
-# Skin "Ocean": deep water with slow swells, caustic light and glass panels
+# Skin "Ocean": deep water with slow swells, caustic light and bubbles
 # ---------------------------------------------------------------------------
 
 def background_ocean():
     w, h = 500, 540
     img = Image(w, h)
-    warp = noise_field(w, h, 31, 160.0, 110.0, 3)
-    c1 = noise_field(w, h, 32, 64.0, 48.0, 2, 0.45)
-    c2 = noise_field(w, h, 33, 41.0, 57.0, 2, 0.45)
-    grain = noise_field(w, h, 34, 6.0, 6.0, 1)
-    top, bottom = (36, 104, 146), (12, 46, 88)
+    warp = tile_noise(w, h, 31, 3, 5, 3)
+    c1 = tile_noise(w, h, 32, 8, 11, 2, 0.45)
+    c2 = tile_noise(w, h, 33, 12, 9, 2, 0.45)
+    deep = tile_noise(w, h, 36, 2, 2, 2)
+    grain = tile_noise(w, h, 34, 83, 90, 1)
+    shallow, abyss = (36, 104, 146), (12, 46, 88)
     two_pi = 2.0 * math.pi
+    # whole numbers of swells, rays and bends per tile keep the water seamless
     for y in range(h):
-        fy = y / (h - 1.0)
-        base = mix(top, bottom, fy ** 0.9)
+        fy = y / float(h)
         for x in range(w):
+            fx = x / float(w)
             i = y * w + x
-            wave = math.sin(two_pi * (y / 38.0 + 0.55 * math.sin(two_pi * x / 310.0 + y / 95.0)
+            depth = clamp(0.25 + 0.6 * deep[i])
+            base = mix(shallow, abyss, depth)
+            wave = math.sin(two_pi * (14.0 * fy + 0.55 * math.sin(two_pi * (2.0 * fx + fy))
                                       + 1.6 * warp[i]))
             k = 1.0 + 0.07 * wave + 0.05 * (grain[i] - 0.5)
             r1 = 1.0 - abs(2.0 * c1[i] - 1.0)
             r2 = 1.0 - abs(2.0 * c2[i] - 1.0)
-            caustic = (r1 * r2) ** 6 * (1.0 - 0.7 * fy)
-            ray = max(0.0, math.sin(x * 0.021 - y * 0.008 + 1.3 * warp[i])) ** 10 * (1.0 - fy) ** 2
+            caustic = (r1 * r2) ** 6 * (1.0 - 0.6 * depth)
+            ray = max(0.0, math.sin(two_pi * (2.0 * fx - fy) + 1.3 * warp[i])) ** 10 * (1.0 - depth) ** 2
             c = scale(base, k)
-            c = mix(c, (150, 225, 240), clamp(0.30 * caustic + 0.08 * ray))
+            c = mix(c, (150, 225, 240), clamp(0.30 * caustic + 0.10 * ray))
             img.r[i], img.g[i], img.b[i] = c
-
-    def glass(name, x, y, d, rect):
-        i = y * w + x
-        here = (img.r[i], img.g[i], img.b[i])
-        x0, y0, x1, y1 = rect
-        if d < 0.0:
-            a = smoothstep(0.8, -0.8, d)
-            c = mix(scale(here, 0.86), (20, 62, 100), 0.30)
-            if name == 'board':
-                c = mix(c, (140, 196, 214), 0.55 * keys_well(w, h, x, y))  # frosted glass
-            yb, band_x1 = reveal_line(w, h)
-            if name == 'board' and x < band_x1:
-                c = scale(c, 1.0 - 0.15 * smoothstep(yb + 1.5, yb - 1.5, y))
-                if abs(y - yb) < 0.8:
-                    c = mix(c, (120, 200, 225), 0.25)
-            # a sheen along the top edge, a thin light rim all round
-            c = mix(c, (150, 220, 240), 0.10 * smoothstep(16.0, 0.0, y - y0))
-            if d > -1.6:
-                c = mix(c, (150, 220, 240), 0.30 if y < (y0 + y1) * 0.5 else 0.16)
-            here = mix(here, c, a)
-        else:
-            # soft drop shadow below and to the right
-            sd = sd_round_rect(x + 0.5 - 2.0, y + 0.5 - 3.0, x0, y0, x1, y1, 7.0)
-            if sd < 8.0:
-                here = scale(here, 1.0 - 0.22 * smoothstep(8.0, -1.0, sd))
-        img.r[i], img.g[i], img.b[i] = here
-
-    apply_panels(img, glass)
     _bubbles(img, 35)
-    vignette(img, 0.30, 0.45, 0.35)
     return img
 
 
 def _bubbles(img, seed):
-    """A few rising bubbles, only where no panel is."""
+    """A few rising bubbles; one that crosses an edge goes on at the other side."""
     rng = random.Random(seed)
-    rects = panel_rects(img.w, img.h)
-    cw, ch = client_of(img.w, img.h)
-    placed = 0
-    tries = 0
-    while placed < 16 and tries < 2000:
-        tries += 1
-        cx = rng.uniform(4, cw - 4)
-        cy = rng.uniform(4, ch - 4)
+    w, h = img.w, img.h
+    for _ in range(18):
+        cx = rng.uniform(0, w)
+        cy = rng.uniform(0, h)
         r = rng.choice((1.6, 2.0, 2.4, 3.0, 3.6))
-        if any(sd_round_rect(cx, cy, *rc, 7.0) < r + 4 for parts in rects.values() for rc in parts):
-            continue
-        # leave the corner where the menu button sits
-        if cx > cw * 0.86 and cy < ch * 0.08:
-            continue
-        placed += 1
         for y in range(int(cy - r - 2), int(cy + r + 3)):
             for x in range(int(cx - r - 2), int(cx + r + 3)):
                 d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
                 ring = clamp(1.0 - abs(d - r) / 0.9)
                 hl = clamp(1.0 - math.hypot(x + 0.5 - cx + r * 0.4, y + 0.5 - cy + r * 0.4) / (r * 0.45))
-                img.blend(x, y, (190, 240, 250), 0.35 * ring + 0.5 * hl)
+                img.blend(x % w, y % h, (190, 240, 250), 0.35 * ring + 0.5 * hl)
 
 
 def glass_style(x, y, icon, pressed):
@@ -829,69 +952,38 @@ def glass_style(x, y, icon, pressed):
 
 
 # ---------------------------------------------------------------------------
-# Skin "Neon": a dark arcade cabinet with a glowing grid and lit panel edges
+# Skin "Neon": a dark arcade cabinet with a glowing grid
 # ---------------------------------------------------------------------------
 
 NEON_CYAN = (40, 225, 255)
 NEON_PINK = (255, 70, 200)
+NEON_PITCH = 20  # divides both sides of the tile: the grid runs on across the edges
 
 
 def background_neon():
     w, h = 460, 500
     img = Image(w, h)
-    cw, ch = client_of(w, h)
-    haze = noise_field(w, h, 51, 120.0, 120.0, 3)
-    pitch = 23.0
+    pitch = NEON_PITCH
+    haze = tile_noise(w, h, 51, 4, 4, 3)
+    drift = tile_noise(w, h, 52, 2, 2, 2)
     for y in range(h):
-        fy = y / (h - 1.0)
         for x in range(w):
             i = y * w + x
-            # violet dusk: cooler at the top, a magenta glow rising from below
-            c = mix((16, 14, 38), (30, 10, 44), fy)
-            glow = math.exp(-((x - cw * 0.5) / (cw * 0.7)) ** 2) * fy ** 2
-            c = mix(c, (90, 20, 90), 0.45 * glow)
+            # violet dusk, with patches where a magenta glow rises
+            t = smoothstep(0.35, 0.75, drift[i])
+            c = mix((16, 14, 38), (30, 10, 44), t)
+            c = mix(c, (90, 20, 90), 0.40 * t * t)
             c = scale(c, 0.85 + 0.3 * haze[i])
-            gx = abs(((x + 0.5) % pitch) - pitch * 0.5)
-            gy = abs(((y + 0.5) % pitch) - pitch * 0.5)
-            dx = pitch * 0.5 - gx
-            dy = pitch * 0.5 - gy
+            # a line on every pitch-th column and row, centred on the pixel
+            dx = ((x + 0.5) % pitch) - pitch * 0.5 - 0.5
+            dy = ((y + 0.5) % pitch) - pitch * 0.5 - 0.5
             line = math.exp(-dx * dx / 0.9) + math.exp(-dy * dy / 0.9)
             halo = math.exp(-dx * dx / 14.0) + math.exp(-dy * dy / 14.0)
-            col = mix((70, 70, 230), (200, 60, 210), fy)
+            col = mix((70, 70, 230), (200, 60, 210), t)
             c = mix(c, col, clamp(0.30 * line + 0.07 * halo))
             if y % 2:
                 c = scale(c, 0.93)  # faint scanlines
             img.r[i], img.g[i], img.b[i] = c
-
-    palette_top = part_rect(w, h, PALETTE)[1]
-
-    def lit(name, x, y, d, rect):
-        i = y * w + x
-        here = (img.r[i], img.g[i], img.b[i])
-        # cyan tubes round the rows, pink round the palette and the picked colour
-        neon = mix(NEON_CYAN, NEON_PINK, smoothstep(palette_top - 30.0, palette_top + 10.0, y))
-        if name == 'picked':
-            neon = NEON_PINK
-        if d < 0.0:
-            # a smoky glass pane over the grid
-            inside = mix(here, (44, 40, 74), 0.78)
-            if name == 'board':
-                inside = mix(inside, (112, 104, 156), 0.75 * keys_well(w, h, x, y))  # a lit pane
-            yb, band_x1 = reveal_line(w, h)
-            if name == 'board' and x < band_x1:
-                inside = scale(inside, 1.0 - 0.2 * smoothstep(yb + 1.5, yb - 1.5, y))
-                if abs(y - yb) < 0.8:
-                    inside = mix(inside, neon, 0.35)
-            here = mix(here, inside, smoothstep(0.8, -0.8, d))
-        # the tube itself and its glow on both sides
-        core = math.exp(-(d * d) / 0.8)
-        glow = math.exp(-abs(d) / 3.2)
-        here = mix(here, neon, clamp(0.85 * core + 0.28 * glow))
-        here = mix(here, (255, 255, 255), 0.35 * core)
-        img.r[i], img.g[i], img.b[i] = here
-
-    apply_panels(img, lit)
-    vignette(img, 0.30)
     return img
 
 
@@ -954,49 +1046,79 @@ def text_mask(text, sx, sy, gap):
     return pts, ox - gap, 7 * sy
 
 
-def about_logo():
-    """The emblem: four code pegs and a red key peg in a brass medallion."""
+def emblem_shade(x, y, rivets=True):
+    """The emblem in a 97 x 97 square: four code pegs and a red key peg in a
+    brass medallion; None outside the medallion. Without rivets for the
+    smallest icons, where they would only blur the ring."""
     c = 48.5
     pegs = [(c - 15.5, c - 15.5, (255, 0, 0)), (c + 15.5, c - 15.5, (255, 255, 0)),
             (c - 15.5, c + 15.5, (0, 0, 255)), (c + 15.5, c + 15.5, (0, 255, 0))]
-
-    def shade(x, y):
-        d = math.hypot(x - c, y - c)
-        for px, py, col in pegs:
-            p = peg_shade(x, y, px, py, 12.0, col)
-            if p is not None:
-                return p
-        p = peg_shade(x, y, c, c, 5.0, (255, 0, 0))
+    d = math.hypot(x - c, y - c)
+    for px, py, col in pegs:
+        p = peg_shade(x, y, px, py, 12.0, col)
         if p is not None:
             return p
-        if d < 37.0:
-            # dark felt, a soft hollow under each peg
-            f = mix((40, 60, 52), (18, 30, 26), d / 37.0)
-            for px, py, _ in pegs:
-                e = math.hypot(x - px - 1.5, y - py - 2.0)
-                if e < 14.5:
-                    f = scale(f, 0.6 + 0.4 * smoothstep(11.0, 14.5, e))
-            return f
-        if d < 46.5:
-            # brass ring, lit from the top-left, with a bevel on both edges
-            nx, ny = (x - c) / d, (y - c) / d
-            t = clamp(0.5 - 0.5 * (nx * 0.6 + ny * 0.8))
-            ring = mix((120, 80, 28), (250, 220, 140), t)
-            if d < 38.5:
-                ring = mix(ring, (70, 44, 16), 0.6)
-            elif d > 45.0:
-                ring = mix(ring, (60, 38, 12), 0.7)
-            # twelve small rivets, one for each colour of the game
-            a = math.atan2(y - c, x - c)
-            k = round(a / (math.pi / 6.0))
-            rx = c + 42.0 * math.cos(k * math.pi / 6.0)
-            ry = c + 42.0 * math.sin(k * math.pi / 6.0)
-            q = peg_shade(x, y, rx, ry, 2.6, PEG_COLOURS[k % 12], (60, 38, 12), 0.8)
-            return q if q is not None else ring
-        # the square corners: deep navy
+    p = peg_shade(x, y, c, c, 5.0, (255, 0, 0))
+    if p is not None:
+        return p
+    if d < 37.0:
+        # dark felt, a soft hollow under each peg
+        f = mix((40, 60, 52), (18, 30, 26), d / 37.0)
+        for px, py, _ in pegs:
+            e = math.hypot(x - px - 1.5, y - py - 2.0)
+            if e < 14.5:
+                f = scale(f, 0.6 + 0.4 * smoothstep(11.0, 14.5, e))
+        return f
+    if d < 46.5:
+        # brass ring, lit from the top-left, with a bevel on both edges
+        nx, ny = (x - c) / d, (y - c) / d
+        t = clamp(0.5 - 0.5 * (nx * 0.6 + ny * 0.8))
+        ring = mix((120, 80, 28), (250, 220, 140), t)
+        if d < 38.5:
+            ring = mix(ring, (70, 44, 16), 0.6)
+        elif d > 45.0:
+            ring = mix(ring, (60, 38, 12), 0.7)
+        if not rivets:
+            return ring
+        # twelve small rivets, one for each colour of the game
+        a = math.atan2(y - c, x - c)
+        k = round(a / (math.pi / 6.0))
+        rx = c + 42.0 * math.cos(k * math.pi / 6.0)
+        ry = c + 42.0 * math.sin(k * math.pi / 6.0)
+        q = peg_shade(x, y, rx, ry, 2.6, PEG_COLOURS[k % 12], (60, 38, 12), 0.8)
+        return q if q is not None else ring
+    return None
+
+
+def about_logo():
+    """The emblem on a square of deep navy."""
+    c = 48.5
+
+    def shade(x, y):
+        p = emblem_shade(x, y)
+        if p is not None:
+            return p
+        d = math.hypot(x - c, y - c)
         return mix((22, 30, 58), (8, 10, 24), clamp((d - 46.0) / 22.0))
 
     return render(97, 97, shade, 4)
+
+
+# The desktop's icons of the game: the emblem alone, round on a clear ground,
+# at the hicolor theme's usual sizes.
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+ICON_NAME = 'kelvorn'
+
+
+def emblem_icon(n):
+    k = 97.0 / n
+    rivets = n >= 32
+    ss = 4 if n <= 64 else 3 if n <= 128 else 2
+
+    def shade(x, y):
+        return emblem_shade(x * k, y * k, rivets)
+
+    return render_rgba(n, n, shade, ss)
 
 
 def about_pegs():
@@ -1469,6 +1591,8 @@ def build_skin(name):
     back = back_fn()
     if not (440 <= back.w <= 560 and 440 <= back.h <= 560):
         raise SystemExit('%s: background size %dx%d out of range' % (name, back.w, back.h))
+    check_seamless(back, '%s/back.bmp' % name)
+    check_panels(name, SKIN_PANELS[name], back)
     buttons = skin_buttons(style)
     for fname, img in buttons.items():
         check_keyed(img, KEY, '%s/%s' % (name, fname))
@@ -1487,6 +1611,7 @@ def build_all(keep=None):
         back, buttons, (tune_name, tune, seconds) = build_skin(name)
         folder = 'resources/skins/%s/' % name
         files[folder + 'back.bmp'] = bmp24(back)
+        files[folder + 'Skin.ini'] = skin_ini(SKIN_PANELS[name])
         for fname, img in buttons.items():
             files[folder + fname] = bmp24(img)
         files[folder + tune_name] = tune
@@ -1499,6 +1624,11 @@ def build_all(keep=None):
         files['resources/about/' + fname] = bmp24(img)
     if keep is not None:
         keep['about'] = about
+    for n in ICON_SIZES:
+        img, alpha = emblem_icon(n)
+        files['resources/icons/hicolor/%dx%d/apps/%s.png' % (n, n, ICON_NAME)] = png(img, alpha)
+        if keep is not None:
+            keep.setdefault('icons', []).append((img, alpha))
     return files
 
 
@@ -1519,7 +1649,9 @@ def main():
         if args.check:
             try:
                 with open(path, 'rb') as f:
-                    same = f.read() == data
+                    disk = f.read()
+                same = disk == data or (rel.endswith('.png') and png_content(disk) is not None
+                                        and png_content(disk) == png_content(data))
             except OSError:
                 same = False
             if not same:
@@ -1565,11 +1697,24 @@ def write_previews(folder, kept):
             back, buttons = value
             with open(os.path.join(folder, 'back_%s.png' % name), 'wb') as f:
                 f.write(png(back))
-            with open(os.path.join(folder, 'board_%s.png' % name), 'wb') as f:
-                f.write(png(mock_board(back, buttons)))
+            for cw, ch in ((back.w, back.h), (800, 600), (1400, 1000)):
+                board = mock_board(back, buttons, SKIN_PANELS[name], cw, ch)
+                with open(os.path.join(folder, 'board_%s_%dx%d.png' % (name, cw, ch)), 'wb') as f:
+                    f.write(png(board))
             order = ['exec.bmp', 'execX.bmp', 'Kexec.bmp', 'KexecX.bmp']
             with open(os.path.join(folder, 'buttons_%s.png' % name), 'wb') as f:
                 f.write(png(contact_sheet([buttons[k] for k in order], 4)))
+    sheet = []
+    for img, alpha in kept['icons']:
+        # over a checker, so the clear ground shows
+        over = Image(img.w, img.h)
+        for y in range(img.h):
+            for x in range(img.w):
+                ground = (200, 200, 200) if (x // 4 + y // 4) % 2 else (120, 120, 120)
+                over.put(x, y, mix(ground, img.get(x, y), alpha[y * img.w + x]))
+        sheet.append(over)
+    with open(os.path.join(folder, 'icons.png'), 'wb') as f:
+        f.write(png(contact_sheet(sheet, 1)))
     bits = builtin_bitmaps()
     tiles = []
     for name in ('Bitmap1', 'Bitmap2', 'Bitmap3', 'Bitmap4'):

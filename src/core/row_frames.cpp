@@ -16,14 +16,6 @@ Rect Union(const Rect& a, const Rect& b) {
   return {left, top, right - left, bottom - top};
 }
 
-Rect ClipTo(const Rect& r, int width, int height) {
-  const int left = std::clamp(r.Left, 0, width);
-  const int top = std::clamp(r.Top, 0, height);
-  const int right = std::clamp(r.Left + r.Width, 0, width);
-  const int bottom = std::clamp(r.Top + r.Height, 0, height);
-  return {left, top, right - left, bottom - top};
-}
-
 }  // namespace
 
 Rect CircleBounds(const Rect& box) {
@@ -36,7 +28,7 @@ Rect CircleBounds(const Rect& box) {
   return {left, top, right - left, bottom - top};
 }
 
-RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount, int clientWidth, int clientHeight) {
+RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount) {
   RowFrames frames;
   row = std::clamp(row, 1, RowCount);
   pegCount = std::clamp(pegCount, 1, MaxPegs);
@@ -58,8 +50,8 @@ RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount, int 
   guess.Top = keys.Top = top;
   guess.Height = keys.Height = bottom - top;
 
-  frames.Guess = ClipTo(Grow(guess, grow), clientWidth, clientHeight);
-  frames.Keys = ClipTo(Grow(keys, grow), clientWidth, clientHeight);
+  frames.Guess = Grow(guess, grow);
+  frames.Keys = Grow(keys, grow);
   return frames;
 }
 

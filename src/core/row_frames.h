@@ -14,7 +14,8 @@ Rect CircleBounds(const Rect& box);
 
 struct RowFrames {
   // Around the circles of the guess holes and of the key holes of the row;
-  // both span the same rows of pixels. Cut to the client area.
+  // both span the same rows of pixels. Beside the window's edge a frame runs
+  // past it: its side there is not seen, and it never crosses a hole's box.
   Rect Guess;
   Rect Keys;
   // The width of the frames' line, and of the cursor ring (a pixel more:
@@ -24,7 +25,7 @@ struct RowFrames {
 };
 
 // The frames of row `row` (1 to 12) of a layout for pegCount pegs.
-RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount, int clientWidth, int clientHeight);
+RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount);
 
 // The cursor ring: just outside the circle of a hole, `ring` wide.
 Rect CursorRingBounds(const Rect& holeBox, int ring);

@@ -58,4 +58,40 @@ std::vector<SkinFolder> ListSkinFolders(const fs::path& skinsFolder) {
   return skins;
 }
 
+namespace {
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  const bool same = fs::equivalent(a, b, ec);
+  return !ec && same;
+}
+
+}  // namespace
+
+std::vector<SkinChoice> ListSkins(const fs::path& installedSkins, const fs::path& userSkins) {
+  std::vector<SkinChoice> skins;
+  // Listed as found on disk; each skin's folder is built from the path as
+  // given, which is how its files' paths are stored.
+  const auto add = [&skins](const fs::path& found, const fs::path& given, bool usersOwn) {
+    for (const SkinFolder& skin : ListSkinFolders(found))
+      skins.push_back({skin.Name, skin.Number, given / Utf8ToPath(skin.Name), usersOwn});
+  };
+  const auto installed = installedSkins.empty() ? std::nullopt : FindPath(installedSkins);
+  if (installed) add(*installed, installedSkins, false);
+  const auto user = userSkins.empty() ? std::nullopt : FindPath(userSkins);
+  if (user && !(installed && SameFolder(*installed, *user))) add(*user, userSkins, true);
+  return skins;
+}
+
+std::optional<std::size_t> CheckedSkin(const std::vector<SkinChoice>& skins, std::string_view upperName,
+                                       const fs::path& backPath) {
+  std::optional<std::size_t> first;
+  for (std::size_t i = 0; i < skins.size(); ++i) {
+    if (UpperAscii(skins[i].Name) != upperName) continue;
+    if (!first) first = i;
+    if (SameFolder(skins[i].Folder, backPath.parent_path())) return i;
+  }
+  return first;
+}
+
 }  // namespace kelvorn

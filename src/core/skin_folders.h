@@ -5,7 +5,9 @@
 // folder's sub-folders; each skin is numbered by its position in that list.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvorn {
@@ -28,6 +30,26 @@ bool IsHiddenFolder(const std::filesystem::directory_entry& entry);
 // sorted by name without regard to case, numbered after the list's lead.
 // A folder that cannot be read gives an empty list.
 std::vector<SkinFolder> ListSkinFolders(const std::filesystem::path& skinsFolder);
+
+// A skin of the Skins sub-menu: the installed ones first, then the user's own.
+struct SkinChoice {
+  std::string Name;              // the folder's name: the item's caption
+  int Number = 0;                // its position in its own folder's directory list
+  std::filesystem::path Folder;  // the skin's folder
+  bool UsersOwn = false;
+};
+
+// The installed skins (the sub-folders of the program's "Skins") and after
+// them the user's own (the sub-folders of userSkins), each group sorted and
+// numbered as its folder's directory list shows it. A folder that is missing
+// adds nothing; a user's folder that is the installed one is not listed twice.
+std::vector<SkinChoice> ListSkins(const std::filesystem::path& installedSkins, const std::filesystem::path& userSkins);
+
+// The skin whose item carries the check mark at start-up: the one named
+// upperName (a to z in capitals); when two carry that name, the one whose
+// folder holds the background picture in use. nullopt when none matches.
+std::optional<std::size_t> CheckedSkin(const std::vector<SkinChoice>& skins, std::string_view upperName,
+                                       const std::filesystem::path& backPath);
 
 // Orders two skin names as the list does: without regard to case (letters
 // a to z), and by their exact spelling when they differ in case only.

@@ -4,6 +4,9 @@
 
 #include <QHostAddress>
 #include <filesystem>
+#include <optional>
+
+#include "core/settings_location.h"
 
 namespace kelvorn {
 
@@ -11,8 +14,14 @@ class UiServices;
 class RandomSource;
 
 struct AppEnvironment {
-  // The program's folder: the settings file and "Skins" live here.
+  // The program's folder: "Skins" lives here, and the settings file too when
+  // the folder takes new files.
   std::filesystem::path AppDir;
+  // Whether the program's folder takes new files; unset, the folder is asked
+  // (root's writes go anywhere, so tests say it instead).
+  std::optional<bool> AppDirWritable;
+  // The user's configuration and data folders; unset, from the environment.
+  std::optional<UserFolders> User;
   // Boxes, dialogs and the link opener; null means the real ones.
   UiServices* Ui = nullptr;
   // The source of combinations and promotional ticks; null means the clock.

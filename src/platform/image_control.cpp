@@ -31,19 +31,27 @@ void ImageControl::SetPicture(const QImage& picture) {
   update();
 }
 
+QRect ImageControl::PictureBox(QSize picture, QSize box) {
+  if (picture.isEmpty() || box.isEmpty()) return {};
+  const QSize fitted = picture.scaled(box, Qt::KeepAspectRatio);
+  return {QPoint((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted};
+}
+
 void ImageControl::paintEvent(QPaintEvent*) {
   if (drawn_.isNull() || width() <= 0 || height() <= 0) return;
-  if (scaled_.size() != size() || scaledFrom_ != drawn_.cacheKey()) {
+  const QRect target = PictureBox(drawn_.size(), size());
+  if (target.isEmpty()) return;
+  if (scaled_.size() != target.size() || scaledFrom_ != drawn_.cacheKey()) {
     // Shrinking averages the pixels, so that one-pixel strokes (the
     // letters of the built-in pictures) stay visible at a button's usual
     // 21 by 22; enlarging keeps the pixels sharp.
-    const bool shrinks = width() < drawn_.width() || height() < drawn_.height();
-    scaled_ = drawn_.scaled(size(), Qt::IgnoreAspectRatio,
+    const bool shrinks = target.width() < drawn_.width() || target.height() < drawn_.height();
+    scaled_ = drawn_.scaled(target.size(), Qt::IgnoreAspectRatio,
                             shrinks ? Qt::SmoothTransformation : Qt::FastTransformation);
     scaledFrom_ = drawn_.cacheKey();
   }
   QPainter p(this);
-  p.drawImage(0, 0, scaled_);
+  p.drawImage(target.topLeft(), scaled_);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
-// An image control: shows a copy of its picture stretched to its own box,
-// drawn transparently (in a 1-bit picture the white pixels are not drawn; in
+// An image control: shows a copy of its picture as large as its own box
+// allows with the picture's proportions kept, centred (a round picture stays
+// round in a box that is not square), drawn transparently (in a 1-bit picture the white pixels are not drawn; in
 // any other the pixels of the bottom-left pixel's colour are not drawn), with
 // the hand-pointer cursor. Reports click (left button), mouse-down and
 // mouse-up; on a left release the click comes first, then the mouse-up.
@@ -30,6 +31,10 @@ class ImageControl : public QWidget {
 
   // The picture with its transparent pixels cleared, as drawn.
   static QImage TransparentCopy(const QImage& picture);
+
+  // Where a picture of that size is drawn in a box of that size: scaled to
+  // fit with its proportions, centred; empty when either is empty.
+  static QRect PictureBox(QSize picture, QSize box);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

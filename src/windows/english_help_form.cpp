@@ -159,6 +159,7 @@ QString TEnglishHelpForm::Html() {
       "new game.</td></tr>"
       "<tr><td><b>Skins</b></td><td>the look: background, buttons, window size and music.</td></tr>"
       "<tr><td><b>Background...</b></td><td>a picture of your own behind the board.</td></tr>"
+      "<tr><td><b>Reset window size</b></td><td>the window back to the size of its background picture.</td></tr>"
       "<tr><td><b>Sound OFF</b> / <b>Sound ON</b></td><td>stops or starts the music.</td></tr>"
       "<tr><td><b>Sound Selection...</b></td><td>music of your own (a wave or MIDI file).</td></tr>"
       "<tr><td><b>Help</b></td><td>the rules and the menu in Italian.</td></tr>"

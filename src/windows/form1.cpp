@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "core/client_size.h"
 #include "core/file_lookup.h"
 #include "core/keyboard.h"
 #include "core/layout.h"
@@ -25,6 +26,7 @@
 #include "core/settings.h"
 #include "platform/application.h"
 #include "platform/client_socket.h"
+#include "platform/folder_probe.h"
 #include "platform/image_control.h"
 #include "platform/key_chord.h"
 #include "platform/platform_fonts.h"
@@ -52,13 +54,22 @@ auto Guarded(Handler handler) {
   return [handler](auto&&... args) { RunGuarded([&] { handler(args...); }); };
 }
 
+// Beside the program when its folder takes new files (a portable copy, the
+// build folder), else in the user's configuration folder.
+SettingsLocation Locate(const AppEnvironment& env, const std::filesystem::path& appDir, const UserFolders& user) {
+  const bool writable = env.AppDirWritable ? *env.AppDirWritable : FolderAcceptsNewFiles(appDir);
+  return ChooseSettingsLocation(appDir, writable, user);
+}
+
 }  // namespace
 
 TForm1::TForm1(AppEnvironment env, QWidget* parent)
     : QWidget(parent),
       env_(std::move(env)),
       appDir_(env_.AppDir.empty() ? ProgramDir() : env_.AppDir),
-      settingsFile_(settings::SettingsPath(appDir_)) {
+      user_(env_.User ? *env_.User : UserFoldersFromEnvironment()),
+      settingsLocation_(Locate(env_, appDir_, user_)),
+      settingsFile_(settingsLocation_.File) {
   if (env_.Ui) {
     ui_ = env_.Ui;
   } else {
@@ -79,6 +90,9 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   // Right presses and releases reach the window itself: the popup menu opens
   // on the release, over the board's objects too.
   setContextMenuPolicy(Qt::PreventContextMenu);
+  // Below it the board's objects stop being usable; asked-for sizes (the
+  // stored one, a skin's picture) below it open at it.
+  setMinimumSize(layout::MinClientWidth, layout::MinClientHeight);
   // The play keys come to the window itself.
   setFocusPolicy(Qt::StrongFocus);
   resize(DesignedWidth, DesignedHeight);
@@ -155,12 +169,18 @@ void TForm1::FormCreate() {
   // First stage: a failing step skips the rest of the stage, and is shown
   // once the second stage has run.
   try {
+    const std::filesystem::path userSkins = UserSkinsFolder(user_);
     if (DirectoryExists(appDir_ / "Skins")) {
       Skins->menuAction()->setEnabled(true);
     } else {
       ui_->ShowInformation(this, QStringLiteral("Se vuoi gli Skins collegati al sito:\r ") +
                                      QString::fromUtf8(maker::WebAddress));
     }
+    // The user's own skins are offered even without the installed ones.
+    if (!userSkins.empty() && DirectoryExists(userSkins)) Skins->menuAction()->setEnabled(true);
+    // The user's settings file, made from the one beside the program on
+    // first use.
+    PrepareSettingsFile(settingsLocation_);
     const settings::Look stored = settings::ReadLook(settingsFile_, appDir_);
     look_->SetStoredLook(stored);
     opening.WinText = stored.WinText;
@@ -168,7 +188,7 @@ void TForm1::FormCreate() {
     music_->SetStoredMusic(stored.MusicPath);
     look_->CreateButtonPictures();
     if (Skins->menuAction()->isEnabled())
-      look_->BuildSkinMenu(*Skins, appDir_, [this](QAction* item) { BindSkinItem(item); });
+      look_->BuildSkinMenu(*Skins, appDir_, userSkins, [this](QAction* item) { BindSkinItem(item); });
     look_->LoadButtonPicturesFromFiles();
     if (const auto size = look_->LoadBackgroundAtStartup()) defaults = *size;
   } catch (const std::exception& e) {
@@ -226,6 +246,9 @@ void TForm1::FormClose() {
 
 void TForm1::FormResize(QObject*) {
   play_->LayOut();
+  // The panels follow the layout: a new game of another size moves them
+  // without any size change to repaint the window.
+  if (look_->Panels()) update();
   ShowCurrentRow();
 }
 
@@ -256,7 +279,7 @@ void TForm1::ShowCurrentRow() {
   const std::optional<int> row = play_->Match().RowToScore();
   const layout::BoardLayout l = layout::ComputeLayout(
       {width(), height(), game.PegCount, game.ColorCount, row.value_or(RowCount)});
-  view_->PlaceFrames(l, row.value_or(0), game.PegCount, row.has_value(), width(), height());
+  view_->PlaceFrames(l, row.value_or(0), game.PegCount, row.has_value());
 }
 
 bool TForm1::GameInProgress() const {
@@ -283,6 +306,7 @@ bool TForm1::MayLeaveGame() {
 void TForm1::FormPaint(QObject*) {
   QPainter painter(this);
   look_->PaintBackground(painter, QSize(OuterWidth(), OuterHeight()));
+  look_->PaintPanels(painter, {width(), height(), play_->Game().PegCount, play_->Game().ColorCount, 1});
 }
 
 void TForm1::ColoreStartDrag(ShapeControl& source) { play_->PickColor(source); }
@@ -399,7 +423,7 @@ bool TForm1::FormKeyDown(QKeyEvent& event) {
 void TForm1::SkinItemClick(QAction* sender) {
   // A radio item: checking it clears the other skins' check marks.
   for (QAction* item : Skins->actions()) item->setChecked(item == sender);
-  const std::filesystem::path skin = look_->SkinFolder(appDir_, *sender);
+  const std::filesystem::path skin = LookController::SkinFolder(*sender);
   look_->LoadSkinButtons(skin);
   if (const auto size = look_->LoadSkinBackground(skin)) {
     SetOuterWidth(size->width());
@@ -416,6 +440,12 @@ void TForm1::BackgroundClick(QObject*) {
   if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, look_->BackgroundDialog()))
     look_->ChooseBackground(*chosen);
   repaint();
+}
+
+void TForm1::ResetSizeClick(QObject*) {
+  const QSize own = look_->OwnSize().value_or(QSize(settings::DefaultWidth, settings::DefaultHeight));
+  SetOuterWidth(own.width());
+  SetOuterHeight(own.height());
 }
 
 void TForm1::SoundClick(QObject*) { music_->Switch(); }

@@ -13,6 +13,7 @@
 
 #include "core/match/effects.h"
 #include "core/profile_file.h"
+#include "core/settings_location.h"
 #include "platform/app_environment.h"
 #include "windows/messages_host.h"
 #include "windows/play_controller.h"
@@ -58,6 +59,8 @@ class TForm1 : public QWidget, private MessagesHost {
   int OuterHeight() const;
   void SetOuterWidth(int width);
   void SetOuterHeight(int height);
+  // Where the settings file is (beside the program, or the user's own).
+  const SettingsLocation& SettingsPlace() const { return settingsLocation_; }
   // Where Esegui2Click opens the popup menu, on the screen.
   QPoint MenuPopupPoint() const;
 
@@ -91,6 +94,9 @@ class TForm1 : public QWidget, private MessagesHost {
 
   void SkinItemClick(QAction* sender);
   void BackgroundClick(QObject* sender);
+  // "Reset &window size": back to the look's own size, the background
+  // picture's (as the skin command sets it), or 300 by 400 without one.
+  void ResetSizeClick(QObject* sender);
   void SoundClick(QObject* sender);
   void SoundSelClick(QObject* sender);
   void Timer1Timer();
@@ -166,6 +172,8 @@ class TForm1 : public QWidget, private MessagesHost {
 
   AppEnvironment env_;
   std::filesystem::path appDir_;
+  UserFolders user_;
+  SettingsLocation settingsLocation_;
   ProfileFile settingsFile_;
   std::unique_ptr<UiServices> ownUi_;
   std::unique_ptr<RandomSource> ownRandom_;

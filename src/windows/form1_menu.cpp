@@ -52,6 +52,7 @@ constexpr MenuRow MenuTable[] = {
     // Its items, one per skin folder, are added at start-up.
     {"Skins", "S&kins", MenuKind::SubMenu, MenuGroup::Skins, 0, nullptr},
     {"Background", "&Background...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::BackgroundClick},
+    {"ResetSize", "Reset &window size", MenuKind::Item, MenuGroup::Top, 0, &TForm1::ResetSizeClick},
     {"Sound", "Sound &OFF", MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundClick},
     {"SoundSel", "&Sound Selection...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundSelClick},
     {"N2", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},

@@ -15,6 +15,7 @@
 #include "core/profile_file.h"
 #include "core/skin_folders.h"
 #include "platform/bitmap_file.h"
+#include "platform/panel_painter.h"
 #include "platform/ui_services.h"
 #include "windows/qt_text.h"
 
@@ -39,6 +40,10 @@ QString CaptionFor(const QString& name) {
 
 fs::path SkinsFolder(const fs::path& appDir) { return appDir / "Skins"; }
 
+// Where a skin item's folder is kept: installed and user's skins may share
+// a name, so the caption alone does not say.
+constexpr const char* SkinFolderProperty = "kelvornSkinFolder";
+
 }  // namespace
 
 LookController::LookController(ProfileFile& settings) : settings_(settings) {}
@@ -60,25 +65,29 @@ void LookController::CreateButtonPictures() {
   menuPressedBitmap_ = BuiltInPicture("Bitmap2");
 }
 
-void LookController::BuildSkinMenu(QMenu& skins, const fs::path& appDir,
+void LookController::BuildSkinMenu(QMenu& skins, const fs::path& appDir, const fs::path& userSkins,
                                    const std::function<void(QAction* item)>& bind) {
-  const auto folder = FindPath(SkinsFolder(appDir));
-  if (!folder) return;
-  // As the directory list does when it shows the folder; a folder that
-  // cannot be entered still lists its skins.
-  std::error_code ignored;
-  fs::current_path(*folder, ignored);
+  if (const auto folder = FindPath(SkinsFolder(appDir))) {
+    // As the directory list does when it shows the folder; a folder that
+    // cannot be entered still lists its skins.
+    std::error_code ignored;
+    fs::current_path(*folder, ignored);
+  }
+  const std::vector<SkinChoice> choices = ListSkins(SkinsFolder(appDir), userSkins);
+  const std::optional<std::size_t> checked = CheckedSkin(choices, look_.SkinName, look_.BackPath);
 
   auto* group = new QActionGroup(&skins);
   group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  for (const kelvorn::SkinFolder& skin : ListSkinFolders(*folder)) {
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const SkinChoice& skin = choices[i];
     const QString name = Q(skin.Name);
     QAction* item = skins.addAction(CaptionFor(name));
     item->setData(name);
+    item->setProperty(SkinFolderProperty, Q(PathToUtf8(skin.Folder)));
     item->setObjectName(QStringLiteral("Item") + QString::number(skin.Number));
     item->setCheckable(true);
     group->addAction(item);
-    item->setChecked(UpperAscii(skin.Name) == look_.SkinName);
+    item->setChecked(checked == i);
     bind(item);
   }
 }
@@ -97,7 +106,14 @@ void LookController::LoadButtonPicturesFromFiles() {
 std::optional<QSize> LookController::LoadBackgroundAtStartup() {
   if (!FileExists(look_.BackPath)) return std::nullopt;
   backBitmap_ = LoadBitmapFile(look_.BackPath);
+  ReadPanels();
   return backBitmap_.size();
+}
+
+void LookController::ReadPanels() {
+  // The panels belong to the background picture's skin: a picture from
+  // anywhere else brings none, and looks exactly as it is.
+  panels_ = ReadSkinDescription(look_.BackPath.parent_path());
 }
 
 // ---- The skin command
@@ -107,8 +123,8 @@ QString LookController::SkinName(const QAction& item) {
   return item.data().toString();
 }
 
-fs::path LookController::SkinFolder(const fs::path& appDir, const QAction& item) const {
-  return SkinsFolder(appDir) / Utf8ToPath(S(SkinName(item)));
+fs::path LookController::SkinFolder(const QAction& item) {
+  return Utf8ToPath(S(item.property(SkinFolderProperty).toString()));
 }
 
 void LookController::LoadSkinButtons(const fs::path& skin) {
@@ -140,6 +156,7 @@ std::optional<QSize> LookController::LoadSkinBackground(const fs::path& skin) {
   if (!FileExists(back)) return std::nullopt;
   look_.BackPath = back;
   backBitmap_ = LoadBitmapFile(back);
+  ReadPanels();
   return backBitmap_.size();
 }
 
@@ -162,7 +179,9 @@ void LookController::ChooseBackground(const QString& fileName) {
   backgroundFileName_ = fileName;
   look_.BackPath = Utf8ToPath(S(fileName));
   backBitmap_ = QImage();
+  panels_.reset();
   backBitmap_ = LoadBitmapFile(look_.BackPath);
+  ReadPanels();
   settings_.WriteString(settings::SkinSection, settings::BackKey, PathToUtf8(look_.BackPath));
 }
 
@@ -171,7 +190,7 @@ void LookController::ChooseBackground(const QString& fileName) {
 void LookController::PaintBackground(QPainter& painter, QSize outer) const {
   // Without its file the background is not drawn, whatever picture is held;
   // an empty picture draws nothing either: the window's own colour shows.
-  if (!FileExists(look_.BackPath) || backBitmap_.isNull()) return;
+  if (!BackgroundShown()) return;
   const std::vector<TilePoint> origins =
       TileOrigins(backBitmap_.width(), backBitmap_.height(), outer.width(), outer.height());
   if (origins.empty()) return;
@@ -180,6 +199,19 @@ void LookController::PaintBackground(QPainter& painter, QSize outer) const {
   const QImage::Format fast = backBitmap_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
   const QImage tile = backBitmap_.format() == fast ? backBitmap_ : backBitmap_.convertToFormat(fast);
   for (const TilePoint& at : origins) painter.drawImage(QPoint(at.X, at.Y), tile);
+}
+
+bool LookController::BackgroundShown() const { return FileExists(look_.BackPath) && !backBitmap_.isNull(); }
+
+void LookController::PaintPanels(QPainter& painter, const layout::LayoutInput& board) const {
+  // Only over the background they were made for.
+  if (!panels_ || !BackgroundShown()) return;
+  PaintBoardPanels(painter, layout::PanelLayout(board), *panels_);
+}
+
+std::optional<QSize> LookController::OwnSize() const {
+  if (!BackgroundShown()) return std::nullopt;
+  return backBitmap_.size();
 }
 
 // ---- Shut-down

@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "core/board_panels.h"
 #include "core/settings.h"
+#include "core/skin_description.h"
 
 class QAction;
 class QMenu;
@@ -35,9 +37,10 @@ class LookController {
   void SetStoredLook(const settings::Look& look);
   void CreateButtonPictures();
   bool HasButtonPictures() const { return !execBitmap_.isNull(); }
-  // One radio item per skin folder under `skins`; `bind` connects an item
-  // to the skin command.
-  void BuildSkinMenu(QMenu& skins, const std::filesystem::path& appDir,
+  // One radio item per skin folder: those of the program's "Skins", then
+  // those of the user's own skins folder; `bind` connects an item to the
+  // skin command.
+  void BuildSkinMenu(QMenu& skins, const std::filesystem::path& appDir, const std::filesystem::path& userSkins,
                      const std::function<void(QAction* item)>& bind);
   void LoadButtonPicturesFromFiles();
   // The background from its stored file; its size is the window's default
@@ -46,7 +49,7 @@ class LookController {
 
   // ---- The skin command
   // The skin folder an item of the skin menu stands for.
-  std::filesystem::path SkinFolder(const std::filesystem::path& appDir, const QAction& item) const;
+  static std::filesystem::path SkinFolder(const QAction& item);
   static QString SkinName(const QAction& item);
   // The skin's button pictures that exist, each stored once it has loaded.
   void LoadSkinButtons(const std::filesystem::path& skin);
@@ -62,6 +65,14 @@ class LookController {
   // ---- Painting: the background tiled from the client's top-left corner
   // over the window's outer size.
   void PaintBackground(QPainter& painter, QSize outer) const;
+  // Over the background, the panels its skin asks for ("Skin.ini" beside
+  // the background picture), for the board's layout at this client size
+  // and game size; nothing for a skin without that file.
+  void PaintPanels(QPainter& painter, const layout::LayoutInput& board) const;
+  const std::optional<PanelStyle>& Panels() const { return panels_; }
+  // The window's own size for this look: the background picture's size,
+  // as the skin command sets it; nullopt without a background.
+  std::optional<QSize> OwnSize() const;
 
   // ---- Shut-down: the buttons keep the copies they show.
   void ReleaseButtonPictures();
@@ -80,6 +91,10 @@ class LookController {
   const std::string& SkinName() const { return look_.SkinName; }
 
  private:
+  void ReadPanels();
+  // The background is drawn: its file is there and its picture loaded.
+  bool BackgroundShown() const;
+
   ProfileFile& settings_;
   // The paths and skin name; its texts and music belong to others.
   settings::Look look_;
@@ -88,6 +103,8 @@ class LookController {
   QImage menuBitmap_;
   QImage menuPressedBitmap_;
   QImage backBitmap_;
+  // The panels of the background's skin, read whenever a background loads.
+  std::optional<PanelStyle> panels_;
   // The name the background dialog starts with: the last one chosen.
   QString backgroundFileName_;
 };

@@ -75,15 +75,14 @@ void ViewController::ApplyToShapes() {
   }
 }
 
-void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable,
-                                 int clientWidth, int clientHeight) {
+void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable) {
   if (!guessFrame_ || !keyFrame_) return;
   if (!playable || row < 1 || row > RowCount || pegCount < 1) {
     guessFrame_->hide();
     keyFrame_->hide();
     return;
   }
-  const layout::RowFrames frames = layout::CurrentRowFrames(board, row, pegCount, clientWidth, clientHeight);
+  const layout::RowFrames frames = layout::CurrentRowFrames(board, row, pegCount);
   for (FrameControl* frame : {guessFrame_.data(), keyFrame_.data()}) {
     frame->SetLine(frames.Line);
     // Beneath the holes: the frame shows in the room around their circles.

@@ -54,8 +54,7 @@ class ViewController {
   bool CursorShown() const { return cursor_.Shown(); }
   // The frames around row `row` of this layout, the ring around the cursor
   // hole once the keys have been used; nothing while no row can be played.
-  void PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable, int clientWidth,
-                   int clientHeight);
+  void PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable);
   FrameControl* GuessFrame() const;
   FrameControl* KeyFrame() const;
 

@@ -28,12 +28,12 @@ TEST(CircleBounds, TheCentredCircleOnWholeAndHalfPixels) {
 
 TEST(RowFrames, WorkedExampleAtTheDesignedSize) {
   const BoardLayout l = ComputeLayout({478, 512, 8, 12, 1});
-  const RowFrames f = CurrentRowFrames(l, 1, 8, 478, 512);
+  const RowFrames f = CurrentRowFrames(l, 1, 8);
   EXPECT_EQ(f.Line, 2);
   EXPECT_EQ(f.Ring, 3);
   // Circles of row 1: guess 0..273 x 391..413, keys 328..469 x 391..405,
   // grown by the ring, a pixel and the line.
-  EXPECT_EQ(f.Guess, (Rect{0, 385, 279, 34})) << "cut at the window's left edge";
+  EXPECT_EQ(f.Guess, (Rect{-6, 385, 285, 34})) << "its left side past the window's edge, unseen";
   EXPECT_EQ(f.Keys, (Rect{322, 385, 153, 34}));
 }
 
@@ -48,7 +48,7 @@ TEST_P(RowFramesAtEverySize, HoldTheirRowAndTouchNoOtherHoleNorTheButton) {
   for (int pegs = 4; pegs <= 8; ++pegs) {
     for (int row = 1; row <= RowCount; ++row) {
       const BoardLayout l = ComputeLayout({cw, ch, pegs, 12, row});
-      const RowFrames f = CurrentRowFrames(l, row, pegs, cw, ch);
+      const RowFrames f = CurrentRowFrames(l, row, pegs);
       EXPECT_FALSE(Overlap(f.Guess, l.ExecButton)) << cw << "x" << ch << " pegs " << pegs << " row " << row;
       EXPECT_FALSE(Overlap(f.Keys, l.ExecButton)) << cw << "x" << ch << " pegs " << pegs << " row " << row;
       EXPECT_FALSE(Overlap(f.Guess, f.Keys));
@@ -57,7 +57,10 @@ TEST_P(RowFramesAtEverySize, HoldTheirRowAndTouchNoOtherHoleNorTheButton) {
           const Rect guess = CircleBounds(l.GuessHoles[r][c]);
           const Rect key = CircleBounds(l.KeyHoles[r][c]);
           if (r == row) {
-            EXPECT_TRUE(Contains(f.Guess, guess) || guess.Left < 0) << "row " << r << " col " << c;
+            EXPECT_TRUE(Contains(f.Guess, guess)) << "row " << r << " col " << c;
+            // Its line stays off the hole's box, whose corners show the board.
+            const Rect box = l.GuessHoles[r][c];
+            EXPECT_LE(f.Guess.Left + f.Line, box.Left) << "row " << r << " col " << c;
             EXPECT_TRUE(Contains(f.Keys, key)) << "row " << r << " col " << c;
             // The cursor ring lies inside the frame too.
             const Rect ring = CursorRingBounds(l.GuessHoles[r][c], f.Ring);
@@ -84,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RowFramesAtEverySize,
 
 TEST(RowFrames, GrowWithTheBoard) {
   const BoardLayout l = ComputeLayout({956, 1024, 8, 12, 1});
-  EXPECT_EQ(CurrentRowFrames(l, 1, 8, 956, 1024).Line, 4);
-  EXPECT_EQ(CurrentRowFrames(l, 1, 8, 956, 1024).Ring, 5);
+  EXPECT_EQ(CurrentRowFrames(l, 1, 8).Line, 4);
+  EXPECT_EQ(CurrentRowFrames(l, 1, 8).Ring, 5);
 }
 
 }  // namespace

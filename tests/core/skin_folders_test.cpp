@@ -56,5 +56,49 @@ TEST(SkinFolders, AnEmptyOrMissingFolderGivesNoSkins) {
   EXPECT_TRUE(ListSkinFolders(dir.Path() / "nothing here").empty());
 }
 
+TEST(SkinChoices, TheUsersOwnSkinsFollowTheInstalledOnesEachNumberedByItsOwnList) {
+  test::TestDir dir;
+  const fs::path installed = dir.Path() / "lib/kelvorn/Skins";
+  const fs::path user = dir.Path() / "home/data/kelvorn/Skins";
+  for (const char* name : {"Ocean", "base", "Neon"}) fs::create_directories(installed / name);
+  for (const char* name : {"zinc", "Amber", "base"}) fs::create_directories(user / name);
+
+  const std::vector<SkinChoice> skins = ListSkins(installed, user);
+  std::vector<std::string> names;
+  for (const SkinChoice& s : skins) names.push_back(s.Name + (s.UsersOwn ? " (user)" : ""));
+  EXPECT_EQ(names, (std::vector<std::string>{"base", "Neon", "Ocean", "Amber (user)", "base (user)", "zinc (user)"}));
+  const int userLead = DirectoryListLead(fs::weakly_canonical(user));
+  EXPECT_EQ(skins[0].Number, DirectoryListLead(fs::weakly_canonical(installed)));
+  EXPECT_EQ(skins[3].Number, userLead) << "the first of the user's is first in its own folder's list";
+  EXPECT_EQ(skins[5].Number, userLead + 2);
+  EXPECT_EQ(skins[4].Folder, user / "base");
+}
+
+TEST(SkinChoices, AMissingFolderAddsNothingAndOneFolderIsNotListedTwice) {
+  test::TestDir dir;
+  const fs::path installed = dir.Path() / "Skins";
+  fs::create_directories(installed / "base");
+  EXPECT_EQ(ListSkins(installed, dir.Path() / "no such folder").size(), 1u);
+  EXPECT_EQ(ListSkins(dir.Path() / "missing", installed).size(), 1u) << "only the user's";
+  EXPECT_TRUE(ListSkins(installed, dir.Path() / "missing")[0].UsersOwn == false);
+  EXPECT_EQ(ListSkins(installed, dir.Path() / "./Skins").size(), 1u);
+  EXPECT_EQ(ListSkins(installed, "").size(), 1u) << "no data folder at all";
+}
+
+TEST(SkinChoices, TheCheckMarkGoesToTheNamedSkinAndToTheOneInUseWhenTwoShareTheName) {
+  test::TestDir dir;
+  const fs::path installed = dir.Path() / "lib/Skins";
+  const fs::path user = dir.Path() / "data/Skins";
+  fs::create_directories(installed / "base");
+  fs::create_directories(installed / "Ocean");
+  fs::create_directories(user / "Base");
+  const std::vector<SkinChoice> skins = ListSkins(installed, user);  // base, Ocean, Base (user)
+  EXPECT_EQ(CheckedSkin(skins, "OCEAN", installed / "Ocean/back.bmp"), 1u);
+  EXPECT_EQ(CheckedSkin(skins, "BASE", user / "Base/back.bmp"), 2u) << "the user's base is in use";
+  EXPECT_EQ(CheckedSkin(skins, "BASE", installed / "base/back.bmp"), 0u);
+  EXPECT_EQ(CheckedSkin(skins, "BASE", dir.Path() / "elsewhere/back.bmp"), 0u) << "else the first so named";
+  EXPECT_EQ(CheckedSkin(skins, "NEON", installed / "Ocean/back.bmp"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace kelvorn

@@ -18,6 +18,8 @@ TForm1& WindowUnderTest::Start() {
   form.reset();
   AppEnvironment env;
   env.AppDir = dir.Path();
+  env.AppDirWritable = appDirWritable;
+  env.User = User();
   env.Ui = &ui;
   env.Random = fixedDraws ? &random : nullptr;
   env.NetworkPort = port;

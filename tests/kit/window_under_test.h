@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "kit/fake_ui.h"
 #include "kit/fixed_random.h"
@@ -33,6 +34,9 @@ class WindowUnderTest {
   bool fixedDraws = false;
   quint16 port = 1024;
   QHostAddress listen = QHostAddress::LocalHost;
+  // Whether the program's folder takes new files (unset: the folder is
+  // asked, and root's writes go anywhere).
+  std::optional<bool> appDirWritable;
 
   // Creates the main window on the folder (FormCreate runs); a window
   // started before is destroyed first, as one program ends before the next.
@@ -51,6 +55,12 @@ class WindowUnderTest {
   int dialogsShown = 0;
 
   TestDir dir;
+  // The user's home: configuration in .config, data (the user's skins) in
+  // .local/share, never the real user's.
+  TestDir home;
+  UserFolders User() const { return {home.Path() / ".config", home.Path() / ".local/share"}; }
+  std::filesystem::path UserSettingsPath() const { return User().ConfigHome / "kelvorn" / "Kelvorn.ini"; }
+  std::filesystem::path UserSkinsPath() const { return User().DataHome / "kelvorn" / "Skins"; }
   FakeUi ui;
   FixedRandom random;
   std::unique_ptr<TForm1> form;

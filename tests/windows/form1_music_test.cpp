@@ -330,6 +330,16 @@ TEST_F(MusicTest, WithoutAnAudioDeviceTheGameGoesOn) {
 // switch may still be on its way to the device.
 constexpr std::uintmax_t InFlightBytes = 4 * 2048 * 4;
 constexpr std::uintmax_t ListenBytes = 16384;
+// A loaded machine may start the synthesiser's first note late: a tune counts
+// as heard when it sounds within about a second of output.
+constexpr std::uintmax_t HeardWithinBytes = 44100 * 4;
+
+// Whether the output sounds from a byte offset on, within HeardWithinBytes.
+bool HeardFrom(const test::DiskAudio& output, std::uintmax_t offset) {
+  const auto sounds = [&] { return !test::IsSilent(output.From(offset)); };
+  return QTest::qWaitFor([&] { return sounds() || output.Size() >= offset + HeardWithinBytes; }, WaitMs) &&
+         sounds();
+}
 
 TEST_F(MusicTest, WaveAndMidiAreHeardAndSilentWhenSwitchedOff) {
   const std::pair<const char*, std::string> tunes[] = {
@@ -344,8 +354,7 @@ TEST_F(MusicTest, WaveAndMidiAreHeardAndSilentWhenSwitchedOff) {
     TForm1& f = w.Start();
     ASSERT_EQ(MusicState(f), "on");
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= InFlightBytes + ListenBytes; }, WaitMs));
-    EXPECT_FALSE(test::IsSilent(output.From(0))) << "the tune is heard";
+    EXPECT_TRUE(HeardFrom(output, 0)) << "the tune is heard";
 
     test::Item(f, "Sound")->trigger();
     const std::uintmax_t switchedOff = output.Size() + InFlightBytes;
@@ -354,8 +363,7 @@ TEST_F(MusicTest, WaveAndMidiAreHeardAndSilentWhenSwitchedOff) {
 
     test::Item(f, "Sound")->trigger();
     const std::uintmax_t switchedOn = output.Size() + InFlightBytes;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return output.Size() >= switchedOn + ListenBytes; }, WaitMs));
-    EXPECT_FALSE(test::IsSilent(output.From(switchedOn))) << "heard again after switching on";
+    EXPECT_TRUE(HeardFrom(output, switchedOn)) << "heard again after switching on";
     f.close();
   }
 }

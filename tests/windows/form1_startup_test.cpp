@@ -108,8 +108,8 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   QStringList captions;
   for (QAction* a : form.findChild<QMenu*>("PopupMenu1")->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&New Game", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates", "-",
-                                   "S&kins", "&Background...", "Sound &OFF", "&Sound Selection...", "-", "&Help",
-                                   "&About...", "-", "&View"}));
+                                   "S&kins", "&Background...", "Reset &window size", "Sound &OFF",
+                                   "&Sound Selection...", "-", "&Help", "&About...", "-", "&View"}));
   QStringList pegs, colors, view;
   for (QAction* a : test::SubMenu(form, "PegsMenu")->actions()) pegs << a->text();
   for (QAction* a : test::SubMenu(form, "ColorMenu")->actions()) colors << a->text();

@@ -59,8 +59,8 @@ TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingComesWithTheKeys) {
   ASSERT_NE(view.GuessFrame(), nullptr);
   EXPECT_FALSE(view.GuessFrame()->isVisibleTo(&window)) << "hidden until placed";
   const layout::BoardLayout l = layout::ComputeLayout({478, 512, 6, 12, 3});
-  view.PlaceFrames(l, 3, 6, true, 478, 512);
-  const layout::RowFrames f = layout::CurrentRowFrames(l, 3, 6, 478, 512);
+  view.PlaceFrames(l, 3, 6, true);
+  const layout::RowFrames f = layout::CurrentRowFrames(l, 3, 6);
   EXPECT_EQ(view.GuessFrame()->geometry(), ToQRect(f.Guess));
   EXPECT_EQ(view.KeyFrame()->geometry(), ToQRect(f.Keys));
   EXPECT_TRUE(view.GuessFrame()->isVisibleTo(&window));
@@ -69,12 +69,12 @@ TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingComesWithTheKeys) {
   view.FollowRow(3);
   const keyboard::PlayView play{6, 12, true, std::vector<Color>(6, EmptyHoleColor), PegPalette[1]};
   view.Key({keyboard::Action::CursorRight}, play);
-  view.PlaceFrames(l, 3, 6, true, 478, 512);
+  view.PlaceFrames(l, 3, 6, true);
   ASSERT_TRUE(view.GuessFrame()->Ring().has_value());
   const QRect ring = view.GuessFrame()->Ring()->translated(view.GuessFrame()->pos());
   EXPECT_EQ(ring, ToQRect(layout::CursorRingBounds(l.GuessHoles[3][2], f.Ring))) << "around column 2";
 
-  view.PlaceFrames(l, 3, 6, false, 478, 512);
+  view.PlaceFrames(l, 3, 6, false);
   EXPECT_FALSE(view.GuessFrame()->isVisibleTo(&window)) << "a closed game has no current row";
   EXPECT_FALSE(view.KeyFrame()->isVisibleTo(&window));
 }

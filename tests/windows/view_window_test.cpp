@@ -211,7 +211,7 @@ TEST_F(ViewWindow, TheCursorRingComesWithTheFirstPlayKeyAndFollowsTheCursor) {
   Keys("Right Right");
   ASSERT_TRUE(GuessFrame()->Ring().has_value());
   const layout::BoardLayout l = layout::ComputeLayout({470, 485, 6, 8, 1});
-  const int ring = layout::CurrentRowFrames(l, 1, 6, 470, 485).Ring;
+  const int ring = layout::CurrentRowFrames(l, 1, 6).Ring;
   EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[1][3], ring)));
   Keys("Ret");
   EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[2][1], ring)))
@@ -383,7 +383,7 @@ TEST_F(ViewWindow, TheFramesFollowTheCurrentRowAndTheLayoutAndGoWhenTheGameIsOve
   Open(8, 12, 478, 512, {3, 1, 8, 2, 4, 4, 4, 4});
   auto expectAt = [&](int cw, int ch, int row) {
     const layout::BoardLayout l = layout::ComputeLayout({cw, ch, 8, 12, row});
-    const layout::RowFrames f = layout::CurrentRowFrames(l, row, 8, cw, ch);
+    const layout::RowFrames f = layout::CurrentRowFrames(l, row, 8);
     EXPECT_EQ(GuessFrame()->geometry(), ToQRect(f.Guess)) << cw << "x" << ch << " row " << row;
     EXPECT_EQ(KeyFrame()->geometry(), ToQRect(f.Keys)) << cw << "x" << ch << " row " << row;
     EXPECT_TRUE(GuessFrame()->isVisible());

@@ -1,0 +1,53 @@
+# Installing the game like any desktop program, and its Debian package.
+#
+#   <prefix>/lib/kelvorn/kelvorn         the program, and beside it
+#   <prefix>/lib/kelvorn/Skins/...       the shipped skins
+#   <prefix>/bin/kelvorn                 -> ../lib/kelvorn/kelvorn
+#   <prefix>/share/applications/         the desktop entry
+#   <prefix>/share/icons/hicolor/        the emblem at the theme's sizes
+#   <prefix>/share/metainfo/             the AppStream metainfo
+#
+# The program looks for its Skins beside itself, so it keeps a folder of its
+# own under lib/ and bin/ only holds a relative link to it: the tree works
+# under any prefix and inside a DESTDIR.
+
+set(KELVORN_APP_ID org.dravolen.Kelvorn)
+set(KELVORN_INSTALL_APP_DIR lib/kelvorn)
+set(KELVORN_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/resources/desktop)
+
+install(TARGETS kelvorn RUNTIME DESTINATION ${KELVORN_INSTALL_APP_DIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/skins/
+  DESTINATION ${KELVORN_INSTALL_APP_DIR}/Skins)
+
+# The launcher: a symbolic link made at configure time and installed as a link.
+set(KELVORN_LAUNCHER ${CMAKE_CURRENT_BINARY_DIR}/launcher/kelvorn)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/launcher)
+file(CREATE_LINK ../${KELVORN_INSTALL_APP_DIR}/kelvorn ${KELVORN_LAUNCHER} SYMBOLIC)
+install(FILES ${KELVORN_LAUNCHER} DESTINATION bin)
+
+install(FILES ${KELVORN_DESKTOP_DIR}/${KELVORN_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${KELVORN_DESKTOP_DIR}/${KELVORN_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION share/icons)
+
+# cpack -G DEB in the build folder: kelvorn_<version>_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kelvorn)
+set(CPACK_PACKAGE_VENDOR DRAVOLEN)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "DRAVOLEN <info@dravolen.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "code-breaking game of coloured pegs")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Kelvorn hides a row of four to eight coloured pegs; find it in twelve
+guesses from the black and red key pegs that score each row. Skins, looping
+background music and a game for the local network come with it.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "DRAVOLEN <info@dravolen.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The shared libraries' packages come from dpkg-shlibdeps; the soundfont is
+# only ever opened as a file, so it is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont")
+include(CPack)
