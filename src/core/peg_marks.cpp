@@ -14,7 +14,8 @@ struct PegMarks {
 
 // Index 0 unused. Colours that a red-blind eye confuses (lime and yellow,
 // red and green) carry shapes that differ most: a triangle and a cross, a
-// plus and a ring.
+// plus and a target. No two symbols differ only in their corners (a ring
+// and a square outline), which the smallest hole would blur together.
 constexpr std::array<PegMarks, MaxColors + 1> Table = {{
     {"", PegSymbol::None},
     {"aqua", PegSymbol::Dot},
@@ -23,11 +24,11 @@ constexpr std::array<PegMarks, MaxColors + 1> Table = {{
     {"yellow", PegSymbol::Cross},
     {"blue", PegSymbol::Square},
     {"fuchsia", PegSymbol::Slash},
-    {"green", PegSymbol::Ring},
+    {"green", PegSymbol::Target},
     {"navy", PegSymbol::Bar},
     {"teal", PegSymbol::Column},
     {"purple", PegSymbol::TriangleDown},
-    {"maroon", PegSymbol::TwoDots},
+    {"maroon", PegSymbol::Backslash},
     {"black", PegSymbol::HollowSquare},
 }};
 

@@ -20,11 +20,11 @@ enum class PegSymbol {
   Cross,         // x
   Square,        // a filled square
   Slash,         // a thick stroke rising to the right
-  Ring,          // a hollow circle
+  Target,        // a hollow circle with a dot in its middle
   Bar,           // a thick horizontal bar
   Column,        // a thick vertical bar
   TriangleDown,  // a filled triangle pointing down
-  TwoDots,       // two discs side by side
+  Backslash,     // a thick stroke falling to the right
   HollowSquare,  // a square outline
 };
 

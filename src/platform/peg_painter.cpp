@@ -33,8 +33,11 @@ void FillPolygon(QPainter& p, const QPolygonF& polygon, const QColor& ink) {
 }  // namespace
 
 QRectF SymbolBox(QPointF centre, qreal side) {
-  const qreal s = std::max<qreal>(5.0, side * 0.58);
-  return {centre.x() - s / 2, centre.y() - s / 2, s, s};
+  // On whole pixels, so that a small symbol keeps sharp edges.
+  const int s = std::max(5, static_cast<int>(std::lround(side * 0.58)));
+  const auto left = static_cast<int>(std::lround(centre.x() - s / 2.0));
+  const auto top = static_cast<int>(std::lround(centre.y() - s / 2.0));
+  return {static_cast<qreal>(left), static_cast<qreal>(top), static_cast<qreal>(s), static_cast<qreal>(s)};
 }
 
 qreal RingWidth(qreal side) { return std::max<qreal>(1.5, side / 10.0); }
@@ -84,12 +87,14 @@ void DrawPegSymbol(QPainter& p, marks::PegSymbol symbol, const QRectF& box, cons
       p.drawLine(in.bottomLeft(), in.topRight());
       break;
     }
-    case S::Ring: {
-      const qreal w = std::max(MinStroke, t * 0.8);
+    case S::Target: {
+      const qreal w = std::max(MinStroke, t * 0.75);
       p.setPen(QPen(ink, w));
       p.setBrush(Qt::NoBrush);
-      const QRectF ring = Scaled(box, 1.0).adjusted(w / 2, w / 2, -w / 2, -w / 2);
-      p.drawEllipse(ring);
+      p.drawEllipse(box.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+      p.setPen(Qt::NoPen);
+      p.setBrush(ink);
+      p.drawEllipse(Scaled(box, 0.3));
       break;
     }
     case S::Bar:
@@ -102,12 +107,10 @@ void DrawPegSymbol(QPainter& p, marks::PegSymbol symbol, const QRectF& box, cons
       p.setBrush(ink);
       p.drawRect(QRectF(c.x() - t * 0.65, top, t * 1.3, box.height()));
       break;
-    case S::TwoDots: {
-      p.setPen(Qt::NoPen);
-      p.setBrush(ink);
-      const qreal d = box.width() * 0.44;
-      p.drawEllipse(QRectF(l, c.y() - d / 2, d, d));
-      p.drawEllipse(QRectF(r - d, c.y() - d / 2, d, d));
+    case S::Backslash: {
+      p.setPen(QPen(ink, t * 1.15, Qt::SolidLine, Qt::SquareCap));
+      const QRectF in = Scaled(box, 0.8);
+      p.drawLine(in.topLeft(), in.bottomRight());
       break;
     }
     case S::HollowSquare: {

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "core/client_size.h"
 #include "core/layout.h"
 #include "core/peg_marks.h"
 #include "platform/frame_control.h"
@@ -30,9 +31,9 @@ class Stage : public QWidget {
   }
 };
 
-// The smallest board: the window without a background picture, 300 by 400.
-constexpr int SmallWidth = 300;
-constexpr int SmallHeight = 400;
+// The smallest board: the window at its smallest size.
+constexpr int SmallWidth = layout::MinClientWidth;
+constexpr int SmallHeight = layout::MinClientHeight;
 QSize SmallHole() {
   const layout::BoardLayout l = layout::ComputeLayout({SmallWidth, SmallHeight, 8, 12, 1});
   return {l.GuessHoles[1][1].Width, l.GuessHoles[1][1].Height};
@@ -87,7 +88,7 @@ std::string Name(int p) { return std::string(marks::PegColorName(p)); }
 
 TEST(PegSymbols, EachColoursSymbolDiffersFromEveryOtherAtTheSmallestHole) {
   const QSize hole = SmallHole();
-  ASSERT_EQ(hole, QSize(13, 24)) << "the smallest board's guess hole";
+  ASSERT_EQ(std::min(hole.width(), hole.height()), 13) << "the smallest board's guess hole";
   std::vector<std::vector<bool>> symbol(MaxColors + 1);
   for (int p = 1; p <= MaxColors; ++p) {
     const Color fill = PegPalette[static_cast<std::size_t>(p)];
@@ -105,7 +106,7 @@ TEST(PegSymbols, DrawnOnEveryPegFigureAndNeverOnAnEmptyHole) {
     ShapeControl::Kind kind;
   } figures[] = {
       {{29, 29}, ShapeControl::Kind::Circle},      // palette disc
-      {{13, 24}, ShapeControl::Kind::RoundSquare}, // reveal row
+      {{13, 17}, ShapeControl::Kind::RoundSquare}, // reveal row
       {{12, 12}, ShapeControl::Kind::Rectangle},   // picked-colour indicator
   };
   for (const auto& f : figures) {
@@ -125,7 +126,7 @@ TEST(PegSymbols, DrawnOnEveryPegFigureAndNeverOnAnEmptyHole) {
 
 TEST(KeyMarks, BlackAndRedKeyPegsCarryDifferentMarks) {
   const QSize key = SmallKey();
-  ASSERT_EQ(key, QSize(11, 11));
+  ASSERT_EQ(std::min(key.width(), key.height()), 8) << "the smallest board's key hole";
   using R = ShapeControl::Role;
   const auto hit = Changed(Draw(key, {.role = R::KeyPeg, .fill = KeyBlack}),
                            Draw(key, {.role = R::KeyPeg, .fill = KeyBlack, .symbols = true}));
