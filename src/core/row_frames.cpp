@@ -32,11 +32,12 @@ RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount) {
   RowFrames frames;
   row = std::clamp(row, 1, RowCount);
   pegCount = std::clamp(pegCount, 1, MaxPegs);
-  // A line that grows with the board: 2 pixels at the designed size.
-  frames.Line = std::max(2, board.RowStep / 14);
-  frames.Ring = frames.Line + 1;
-  // Ring, a pixel of air, then the frame's line.
-  const int grow = frames.Ring + 1 + frames.Line;
+  // Lines that grow with the board: 4 and 3 pixels at the designed size,
+  // where 8 pixels part one row's circles from the next: the ring and the
+  // frame take 7 of them.
+  frames.Line = std::max(4, board.RowStep * 4 / 29);
+  frames.Ring = std::max(3, board.RowStep * 3 / 29);
+  const int grow = frames.Ring + frames.Line;
 
   Rect guess = CircleBounds(board.GuessHoles[static_cast<std::size_t>(row)][1]);
   Rect keys = CircleBounds(board.KeyHoles[static_cast<std::size_t>(row)][1]);
@@ -44,12 +45,9 @@ RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount) {
     guess = Union(guess, CircleBounds(board.GuessHoles[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)]));
     keys = Union(keys, CircleBounds(board.KeyHoles[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)]));
   }
-  // One band across the row: both frames take the taller span.
-  const int top = std::min(guess.Top, keys.Top);
-  const int bottom = std::max(guess.Top + guess.Height, keys.Top + keys.Height);
-  guess.Top = keys.Top = top;
-  guess.Height = keys.Height = bottom - top;
-
+  // Each frame keeps to its own circles: the key holes stand a little lower
+  // in the row than the guess holes, and a common band would reach the next
+  // row's key holes at some sizes.
   frames.Guess = Grow(guess, grow);
   frames.Keys = Grow(keys, grow);
   return frames;

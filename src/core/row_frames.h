@@ -13,14 +13,14 @@ namespace kelvorn::layout {
 Rect CircleBounds(const Rect& box);
 
 struct RowFrames {
-  // Around the circles of the guess holes and of the key holes of the row;
-  // both span the same rows of pixels. Beside the window's edge a frame runs
+  // Around the circles of the guess holes and of the key holes of the row.
+  // Beside the window's edge a frame runs
   // past it: its side there is not seen, and it never crosses a hole's box.
   Rect Guess;
   Rect Keys;
-  // The width of the frames' line, and of the cursor ring (a pixel more:
-  // it marks one hole within the frame).
-  int Line = 2;
+  // The width of the frames' line, and of the cursor ring, which fills the
+  // room between its hole and the frame.
+  int Line = 4;
   int Ring = 3;
 };
 

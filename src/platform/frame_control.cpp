@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace kelvorn {
 
@@ -22,6 +23,13 @@ void FrameControl::SetLine(int line) {
   update();
 }
 
+void FrameControl::SetRingWidth(int width) {
+  width = std::max(2, width);
+  if (width == ringWidth_) return;
+  ringWidth_ = width;
+  update();
+}
+
 void FrameControl::SetRing(std::optional<QRect> ring) {
   if (ring == ring_) return;
   ring_ = ring;
@@ -30,8 +38,9 @@ void FrameControl::SetRing(std::optional<QRect> ring) {
 
 namespace {
 // Two tones across one line: the dark outer part, the light inner part.
-void TwoTone(QPainter& p, const QRectF& outer, int line, bool round, qreal radius, const QColor& tone) {
-  const qreal dark = std::max<qreal>(1.0, line / 3.0);
+void TwoTone(QPainter& p, const QRectF& outer, int line, qreal darkShare, bool round, qreal radius,
+             const QColor& tone) {
+  const qreal dark = std::max<qreal>(1.0, std::round(line * darkShare));
   const qreal light = line - dark;
   const auto draw = [&](qreal inset, qreal width, const QColor& color) {
     const qreal at = inset + width / 2;
@@ -51,8 +60,8 @@ void TwoTone(QPainter& p, const QRectF& outer, int line, bool round, qreal radiu
 void FrameControl::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
-  TwoTone(p, QRectF(rect()), line_, false, 2.0 * line_, LightTone());
-  if (ring_) TwoTone(p, QRectF(*ring_), line_ + 1, true, 0, RingTone());
+  TwoTone(p, QRectF(rect()), line_, 0.5, false, 2.0 * line_, LightTone());
+  if (ring_) TwoTone(p, QRectF(*ring_), ringWidth_, 1.0 / 3, true, 0, RingTone());
 }
 
 }  // namespace kelvorn

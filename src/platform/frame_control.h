@@ -1,8 +1,8 @@
 #pragma once
 // A frame drawn beneath other controls: a rounded outline along its own
-// edges in two tones (a light line with a dark edge, so it shows on light
-// and dark boards alike), and optionally a ring around one circle inside
-// it, white with a dark edge and a pixel wider than the frame. It takes no mouse input and no focus: presses go to what lies under it.
+// edges in two tones (a light line with a dark edge as wide, so it shows on
+// light and dark boards alike), and optionally a ring around one circle
+// inside it, white with a dark edge. It takes no mouse input and no focus: presses go to what lies under it.
 
 #include <QRect>
 #include <QWidget>
@@ -17,6 +17,8 @@ class FrameControl : public QWidget {
 
   int Line() const { return line_; }
   void SetLine(int line);
+  int RingWidth() const { return ringWidth_; }
+  void SetRingWidth(int width);
   // The ring's bounding box in this control's coordinates; nullopt for none.
   const std::optional<QRect>& Ring() const { return ring_; }
   void SetRing(std::optional<QRect> ring);
@@ -29,7 +31,8 @@ class FrameControl : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int line_ = 2;
+  int line_ = 4;
+  int ringWidth_ = 3;
   std::optional<QRect> ring_;
 };
 

@@ -85,6 +85,7 @@ void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int 
   const layout::RowFrames frames = layout::CurrentRowFrames(board, row, pegCount);
   for (FrameControl* frame : {guessFrame_.data(), keyFrame_.data()}) {
     frame->SetLine(frames.Line);
+    frame->SetRingWidth(frames.Ring);
     // Beneath the holes: the frame shows in the room around their circles.
     frame->lower();
     frame->show();

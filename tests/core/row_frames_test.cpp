@@ -29,12 +29,12 @@ TEST(CircleBounds, TheCentredCircleOnWholeAndHalfPixels) {
 TEST(RowFrames, WorkedExampleAtTheDesignedSize) {
   const BoardLayout l = ComputeLayout({478, 512, 8, 12, 1});
   const RowFrames f = CurrentRowFrames(l, 1, 8);
-  EXPECT_EQ(f.Line, 2);
+  EXPECT_EQ(f.Line, 4);
   EXPECT_EQ(f.Ring, 3);
   // Circles of row 1: guess 0..273 x 391..413, keys 328..469 x 391..405,
-  // grown by the ring, a pixel and the line.
-  EXPECT_EQ(f.Guess, (Rect{-6, 385, 285, 34})) << "its left side past the window's edge, unseen";
-  EXPECT_EQ(f.Keys, (Rect{322, 385, 153, 34}));
+  // grown by the ring and the line.
+  EXPECT_EQ(f.Guess, (Rect{-7, 384, 287, 36})) << "its left side past the window's edge, unseen";
+  EXPECT_EQ(f.Keys, (Rect{321, 384, 155, 28}));
 }
 
 struct SizeCase {
@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RowFramesAtEverySize,
 
 TEST(RowFrames, GrowWithTheBoard) {
   const BoardLayout l = ComputeLayout({956, 1024, 8, 12, 1});
-  EXPECT_EQ(CurrentRowFrames(l, 1, 8).Line, 4);
-  EXPECT_EQ(CurrentRowFrames(l, 1, 8).Ring, 5);
+  EXPECT_EQ(CurrentRowFrames(l, 1, 8).Line, 8);
+  EXPECT_EQ(CurrentRowFrames(l, 1, 8).Ring, 6);
 }
 
 }  // namespace

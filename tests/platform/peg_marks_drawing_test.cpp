@@ -281,8 +281,11 @@ TEST(FrameControl, DrawsTwoTonesAlongItsEdgeAndLetsPressesThrough) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
 
   const QImage shot = stage.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // Four pixels at the designed size: two dark outside, two light inside.
   EXPECT_EQ(shot.pixel(80, 20), qRgb(0, 0, 0)) << "dark outer tone on the top edge";
-  EXPECT_EQ(shot.pixel(80, 21), FrameControl::LightTone().rgb()) << "light inner tone";
+  EXPECT_EQ(shot.pixel(80, 21), qRgb(0, 0, 0));
+  EXPECT_EQ(shot.pixel(80, 22), FrameControl::LightTone().rgb()) << "light inner tone";
+  EXPECT_EQ(shot.pixel(80, 23), FrameControl::LightTone().rgb());
   EXPECT_EQ(shot.pixel(80, 40), Backdrop) << "nothing inside";
   EXPECT_EQ(shot.pixel(80, 59), qRgb(0, 0, 0));
   EXPECT_EQ(shot.pixel(20, 40), qRgb(0, 0, 0));
