@@ -164,6 +164,9 @@ QString TEnglishHelpForm::Html() {
       "<tr><td><b>Sound Selection...</b></td><td>music of your own (a wave or MIDI file).</td></tr>"
       "<tr><td><b>Help</b></td><td>the rules and the menu in Italian.</td></tr>"
       "<tr><td><b>About...</b></td><td>who made Kelvorn.</td></tr>"
+      "<tr><td><b>Hints</b></td><td>help in a game of your own: Suggest a guess, Codes still possible, "
+      "Reveal one peg, Let the computer finish (any key or click stops it), Give up, and Statistics... "
+      "In a network game only the statistics.</td></tr>"
       "<tr><td><b>View</b></td><td>the options below, and this window.</td></tr>"
       "</table>"
 

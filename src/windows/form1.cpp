@@ -36,11 +36,13 @@
 #include "windows/about_form.h"
 #include "windows/english_help_form.h"
 #include "windows/help_form.h"
+#include "windows/hints_controller.h"
 #include "windows/look_controller.h"
 #include "windows/music_controller.h"
 #include "windows/net_form.h"
 #include "windows/net_session.h"
 #include "windows/qt_text.h"
+#include "windows/stats_form.h"
 #include "windows/view_controller.h"
 
 namespace kelvorn {
@@ -105,6 +107,9 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(1000);
   connect(Timer2, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer2Timer(); }); });
+  Timer3 = new QTimer(this);
+  Timer3->setObjectName(QStringLiteral("Timer3"));
+  connect(Timer3, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer3Timer(); }); });
 
   MessagesHost& messagesHost = *this;
   net_ = std::make_unique<NetSession>(*this, messagesHost, *random_, env_.ListenAddress, env_.NetworkPort);
@@ -122,6 +127,7 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
     return taken;
   };
   play_ = std::make_unique<PlayController>(*this, *random_, std::move(board));
+  hints_ = std::make_unique<HintsController>(*this, *Timer3, settingsFile_);
   // Its frames stand beneath the board from the start.
   view_ = std::make_unique<ViewController>(*this);
 
@@ -230,6 +236,7 @@ void TForm1::FormCreate() {
 // ---- Shut-down
 
 void TForm1::FormClose() {
+  hints_->StopFinishing();
   try {
     settings::WriteShutdown(settingsFile_, play_->Game().PegCount, play_->Game().ColorCount, OuterWidth(),
                             OuterHeight());
@@ -526,6 +533,59 @@ void TForm1::About1Click(QObject*) {
   // Created for this display and destroyed once it ends.
   const auto about = std::make_unique<TForm2>(this, *ui_);
   ui_->ExecModal(*about);
+}
+
+// ---- Hints
+
+void TForm1::HintsMenuShow() { ShowHintsState(); }
+
+void TForm1::Suggest1Click(QObject*) { Carry(play_->Match().Suggest()); }
+
+void TForm1::Reveal1Click(QObject*) { Carry(play_->Match().RevealOnePeg()); }
+
+void TForm1::Finish1Click(QObject*) {
+  if (play_->Match().HintsAllowed()) hints_->StartFinishing();
+}
+
+void TForm1::GiveUp1Click(QObject*) { Carry(play_->Match().GiveUp()); }
+
+void TForm1::Statistics1Click(QObject*) {
+  // Created for this display and destroyed once it ends.
+  const auto stats = std::make_unique<TStatsForm>(this, hints_->Settings());
+  ui_->ExecModal(*stats);
+}
+
+void TForm1::Timer3Timer() {
+  match::Match& m = play_->Match();
+  // Not under a box, and only while the game is open.
+  if (!hints_->Finishing() || m.OpenBoxes() > 0 || !m.HintsAllowed()) {
+    hints_->StopFinishing();
+    return;
+  }
+  hints_->HoldFinishing();
+  try {
+    Carry(m.Suggest());
+    EseguiClick(play_->ExecButton());
+  } catch (...) {
+    hints_->StopFinishing();
+    throw;
+  }
+  // The row's box, if it had one, has closed; a game that went on gets its
+  // next row, unless the player stopped the computer meanwhile.
+  if (m.HintsAllowed())
+    hints_->ResumeFinishing();
+  else
+    hints_->StopFinishing();
+}
+
+void TForm1::StopFinishing() {
+  if (hints_) hints_->StopFinishing();
+}
+
+void TForm1::RecordGame(const match::GameEnded& ended) {
+  const match::Match& m = play_->Match();
+  hints_->Record({m.Game().PegCount, m.Game().ColorCount, m.DuplicatesChecked()},
+                 {ended.Won, ended.Rows, ended.Assisted});
 }
 
 // ---- View

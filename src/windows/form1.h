@@ -25,6 +25,7 @@ class QTimer;
 
 namespace kelvorn {
 
+class HintsController;
 class LookController;
 class TEnglishHelpForm;
 class ViewController;
@@ -52,6 +53,7 @@ class TForm1 : public QWidget, private MessagesHost {
   LookController& Look() const { return *look_; }
   MusicController& Music() const { return *music_; }
   NetSession& Net() const { return *net_; }
+  HintsController& Hints() const { return *hints_; }
   ViewController& View() const { return *view_; }
 
   // The window's outer size, frame included, as the settings store it.
@@ -115,6 +117,17 @@ class TForm1 : public QWidget, private MessagesHost {
   void HelpClick(QObject* sender);
   void About1Click(QObject* sender);
 
+  // The Hints sub-menu. HintsMenuShow runs as it opens: the count of codes
+  // still possible and which items apply now.
+  void HintsMenuShow();
+  void Suggest1Click(QObject* sender);
+  void Reveal1Click(QObject* sender);
+  void Finish1Click(QObject* sender);
+  void GiveUp1Click(QObject* sender);
+  void Statistics1Click(QObject* sender);
+  // One row of the computer's, through the player's path: the row filled,
+  // then EseguiClick.
+  void Timer3Timer();
   // The View sub-menu: a check item's option (the sender's data), and the
   // English help window.
   void ViewItemClick(QObject* sender);
@@ -167,6 +180,14 @@ class TForm1 : public QWidget, private MessagesHost {
   // NewGame1, the Pegs and Colors sub-menus, Duplicates and N3 shown (and
   // enabled) or hidden, with their designed captions.
   void UpdateNetworkMenus(bool gameItems);
+  // The Hints items: enabled while a single player's game is open (and for
+  // Reveal, while a peg is left to reveal); in a network game every item
+  // but Statistics is disabled. The count item is never clickable.
+  void ShowHintsState();
+  // What ends the computer's play: any command of the player.
+  void StopFinishing();
+  // A game that has ended goes into the statistics.
+  void RecordGame(const match::GameEnded& ended);
   void ApplyPendingOuterSize();
   void CenterOnScreen();
 
@@ -189,14 +210,17 @@ class TForm1 : public QWidget, private MessagesHost {
   QAction* N3 = nullptr;
   QMenu* Skins = nullptr;
   QAction* Sound = nullptr;
+  QMenu* HintsMenu = nullptr;
   QMenu* ViewMenu = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
+  QTimer* Timer3 = nullptr;
 
   std::unique_ptr<NetSession> net_;
   std::unique_ptr<LookController> look_;
   std::unique_ptr<MusicController> music_;
   std::unique_ptr<PlayController> play_;
+  std::unique_ptr<HintsController> hints_;
   std::unique_ptr<ViewController> view_;
   QPointer<TEnglishHelpForm> englishHelp_;
   // Question boxes open now.

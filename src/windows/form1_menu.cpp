@@ -16,9 +16,10 @@ namespace {
 
 // ---- The popup menu, in menu order: one row per item.
 
-enum class MenuKind { Item, Check, Radio, SubMenu, Separator };
+// Info: a line that informs and is never clickable.
+enum class MenuKind { Item, Check, Radio, SubMenu, Separator, Info };
 // The sub-menu an item stands in; radio items of one group exclude each other.
-enum class MenuGroup { Top, Pegs, Colors, Skins, View, Count };
+enum class MenuGroup { Top, Pegs, Colors, Skins, Hints, View, Count };
 
 struct MenuRow {
   const char* Name;
@@ -59,6 +60,16 @@ constexpr MenuRow MenuTable[] = {
     {"Help", "&Help", MenuKind::Item, MenuGroup::Top, 0, &TForm1::HelpClick},
     {"About1", "&About...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::About1Click},
     {"N4", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    // The assists of a single player's game, then the statistics.
+    {"HintsMenu", "Hin&ts", MenuKind::SubMenu, MenuGroup::Hints, 0, nullptr},
+    {"Suggest1", "&Suggest a guess", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Suggest1Click},
+    // Its number is counted as the sub-menu opens.
+    {"CodesLeft1", "Codes still possible", MenuKind::Info, MenuGroup::Hints, 0, nullptr},
+    {"Reveal1", "&Reveal one peg", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Reveal1Click},
+    {"Finish1", "Let the computer &finish", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Finish1Click},
+    {"GiveUp1", "&Give up", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::GiveUp1Click},
+    {"N5", "-", MenuKind::Separator, MenuGroup::Hints, 0, nullptr},
+    {"Statistics1", "S&tatistics...", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Statistics1Click},
     // The View options, by their place in view::OptionKeys.
     {"ViewMenu", "&View", MenuKind::SubMenu, MenuGroup::View, 0, nullptr},
     {"PegSymbols1", "Peg &symbols", MenuKind::Check, MenuGroup::View, 0, &TForm1::ViewItemClick},
@@ -114,6 +125,7 @@ void TForm1::CreateMenu() {
     item->setObjectName(name);
     item->setData(row.Value);
     if (row.Kind == MenuKind::Check || row.Kind == MenuKind::Radio) item->setCheckable(true);
+    if (row.Kind == MenuKind::Info) item->setEnabled(false);
     if (row.Kind == MenuKind::Radio) {
       if (!groups[group]) {
         groups[group] = new QActionGroup(this);
@@ -121,7 +133,12 @@ void TForm1::CreateMenu() {
       }
       groups[group]->addAction(item);
     }
-    if (row.Handler) OnClick(item, [this, handler = row.Handler](QAction* sender) { (this->*handler)(sender); });
+    // Any command of the player ends the computer's play first.
+    if (row.Handler)
+      OnClick(item, [this, handler = row.Handler](QAction* sender) {
+        StopFinishing();
+        (this->*handler)(sender);
+      });
   }
 
   NewGame1 = findChild<QAction*>(QStringLiteral("NewGame1"));
@@ -131,6 +148,8 @@ void TForm1::CreateMenu() {
   N3 = findChild<QAction*>(QStringLiteral("N3"));
   Skins = menus[static_cast<std::size_t>(MenuGroup::Skins)];
   Sound = findChild<QAction*>(QStringLiteral("Sound"));
+  HintsMenu = menus[static_cast<std::size_t>(MenuGroup::Hints)];
+  connect(HintsMenu, &QMenu::aboutToShow, this, [this] { RunGuarded([this] { HintsMenuShow(); }); });
   ViewMenu = menus[static_cast<std::size_t>(MenuGroup::View)];
 
   // The designed states: "&4 Pegs", "&6 Colors" and Duplicates checked, the
@@ -154,7 +173,10 @@ void TForm1::ShowViewOptions() {
 }
 
 void TForm1::BindSkinItem(QAction* item) {
-  OnClick(item, [this](QAction* sender) { SkinItemClick(sender); });
+  OnClick(item, [this](QAction* sender) {
+    StopFinishing();
+    SkinItemClick(sender);
+  });
 }
 
 void TForm1::UpdateNetworkMenus(bool gameItems) {
@@ -164,6 +186,22 @@ void TForm1::UpdateNetworkMenus(bool gameItems) {
     item->setVisible(gameItems);
   }
   N3->setVisible(gameItems);
+  ShowHintsState();
+}
+
+void TForm1::ShowHintsState() {
+  const match::Match& m = play_->Match();
+  const bool open = m.HintsAllowed();
+  const auto item = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
+  item("Suggest1")->setEnabled(open);
+  item("Reveal1")->setEnabled(m.CanRevealPeg());
+  item("Finish1")->setEnabled(open);
+  item("GiveUp1")->setEnabled(open);
+  // In a network game the count would help one racer: not shown.
+  QAction* codes = item("CodesLeft1");
+  codes->setText(m.Network().NetworkMode ? DesignedCaptionOf(codes)
+                                         : QStringLiteral("Codes still possible: %1").arg(m.CodesStillPossible()));
+  codes->setEnabled(false);
 }
 
 void TForm1::ShowMusicState(MusicState state) {

@@ -88,4 +88,17 @@ void PlayController::MoveExecButtonUp() {
   execButton_->move(execButton_->x(), execButton_->y() - layout::RowStep(window_.height()));
 }
 
+// ---- The hints' effects
+
+void PlayController::FillRow(int row, const std::vector<Color>& colors) {
+  if (row < 1 || row > RowCount) return;
+  for (std::size_t i = 0; i < colors.size() && i < MaxPegs; ++i)
+    if (ShapeControl* hole = board_.GuessHoles[row][i + 1]) hole->SetBrushColor(colors[i]);
+}
+
+void PlayController::RevealPeg(int position, Color colour) {
+  if (position < 1 || position > MaxPegs) return;
+  if (ShapeControl* shape = board_.SecretShapes[position]) shape->SetBrushColor(colour);
+}
+
 }  // namespace kelvorn

@@ -71,6 +71,10 @@ class PlayController {
   // The scored row's holes take no more colours and become colour sources.
   void MakeRowSource(int row);
   void MoveExecButtonUp();
+  // A row's holes take these colours, column by column (a suggestion).
+  void FillRow(int row, const std::vector<Color>& colors);
+  // One reveal-row shape shows its peg of the combination.
+  void RevealPeg(int position, Color colour);
 
   // The fill colours of a row's holes, column by column; empty when the row
   // is not on the board whole.

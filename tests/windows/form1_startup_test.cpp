@@ -109,12 +109,16 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   for (QAction* a : form.findChild<QMenu*>("PopupMenu1")->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&New Game", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates", "-",
                                    "S&kins", "&Background...", "Reset &window size", "Sound &OFF",
-                                   "&Sound Selection...", "-", "&Help", "&About...", "-", "&View"}));
-  QStringList pegs, colors, view;
+                                   "&Sound Selection...", "-", "&Help", "&About...", "-", "Hin&ts", "&View"}));
+  QStringList pegs, colors, hints, view;
   for (QAction* a : test::SubMenu(form, "PegsMenu")->actions()) pegs << a->text();
   for (QAction* a : test::SubMenu(form, "ColorMenu")->actions()) colors << a->text();
+  for (QAction* a : test::SubMenu(form, "HintsMenu")->actions()) hints << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(pegs, (QStringList{"&4 Pegs", "&5 Pegs", "&6 Pegs", "&7 Pegs", "&8 Pegs"}));
   EXPECT_EQ(colors, (QStringList{"&6 Colors", "&8 Colors", "&10 Colors", "1&2 Colors"}));
+  EXPECT_EQ(hints, (QStringList{"&Suggest a guess", "Codes still possible", "&Reveal one peg",
+                                "Let the computer &finish", "&Give up", "-", "S&tatistics..."}));
+  EXPECT_FALSE(test::Item(form, "CodesLeft1")->isEnabled()) << "an information line";
   for (QAction* a : test::SubMenu(form, "ViewMenu")->actions()) view << a->text();
   EXPECT_EQ(view, (QStringList{"Peg &symbols", "&High contrast", "&Ask before scoring an incomplete row",
                                "Ask before &leaving a game in progress", "&English help"}));

@@ -116,9 +116,35 @@ struct StopSockets {
   friend bool operator==(const StopSockets&, const StopSockets&) = default;
 };
 
+// Fills the holes of a row, column by column: Colors[0] is column 1. A
+// suggestion put into the current row; the player still scores it.
+struct FillRow {
+  int Row = 0;
+  std::vector<Color> Colors;
+  friend bool operator==(const FillRow&, const FillRow&) = default;
+};
+
+// Shows one peg of the combination at its place in the reveal row.
+struct RevealPeg {
+  int Position = 0;  // 1 to PegCount
+  Color Colour = 0;
+  friend bool operator==(const RevealPeg&, const RevealPeg&) = default;
+};
+
+// A single-player game has ended (won, lost on its twelfth row, or given
+// up): the statistics record it. Rows is the rows scored, for a win the row
+// it came on; Assisted, whether a hint was used in it.
+struct GameEnded {
+  bool Won = false;
+  int Rows = 0;
+  bool Assisted = false;
+  friend bool operator==(const GameEnded&, const GameEnded&) = default;
+};
+
 using Effect = std::variant<PaintKeys, RevealSecret, ShowBox, ShowSetUp, MakeRowSource, MoveExecButtonUp,
                             RebuildBoard, LayOutBoard, CheckPegs, CheckColors, SetDuplicatesItem,
-                            SetNewGameEnabled, UpdateNetworkMenus, SendToPeers, AddLine, StopSockets>;
+                            SetNewGameEnabled, UpdateNetworkMenus, SendToPeers, AddLine, StopSockets, FillRow,
+                            RevealPeg, GameEnded>;
 using Effects = std::vector<Effect>;
 
 }  // namespace kelvorn::match

@@ -36,6 +36,7 @@ Effects Match::StartUp(const Opening& opening) {
   game_.GameOver = false;
   game_.CurrentRow = 1;
   ++generation_;
+  ForgetHints();
   out.push_back(RebuildBoard{game_.PegCount, game_.ColorCount});
   GenerateSecret(game_, duplicates_, random_);
   return out;
@@ -48,6 +49,7 @@ void Match::BeginGame(Effects& out, bool received) {
   game_.GameOver = false;
   game_.CurrentRow = 1;
   ++generation_;
+  ForgetHints();
   out.push_back(RebuildBoard{game_.PegCount, game_.ColorCount});
   // A guest plays the combination the host sent last; so does any instance
   // whose combination has just been received.
@@ -139,6 +141,8 @@ Effects Match::BoxClosed(BoxId id, bool ok) {
       break;
     case After::ErrorSetUp:
       net_.IsHost = false;
+      break;
+    case After::GaveUp:
       break;
   }
   return out;

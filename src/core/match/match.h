@@ -8,6 +8,7 @@
 // what they did: a new game begun meanwhile is left alone, a game closed
 // meanwhile is not moved on.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -15,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/match/effects.h"
 #include "core/rules.h"
@@ -80,6 +82,33 @@ class Match {
   // last row. Returns the row the button stands level with.
   int LayoutPass();
 
+  // ---- Hints, for a single player's game in play; in a network game, or
+  // once the game is closed, they give nothing (the race stays fair).
+
+  // A scored row of the game in play: its guess and its key pegs.
+  struct ScoredGuess {
+    std::vector<Color> Guess;
+    kelvorn::Score Keys;
+  };
+  const std::vector<ScoredGuess>& ScoredRows() const { return scored_; }
+  // Whether a hint was used in the game in play.
+  bool Assisted() const { return assisted_; }
+  bool HintsAllowed() const { return !net_.NetworkMode && RowToScore().has_value(); }
+  // How many combinations of the board size and duplicates setting fit
+  // every scored row of the game.
+  std::uint64_t CodesStillPossible() const;
+  // The solver's next guess, one that fits every scored row, filled into the
+  // current row.
+  Effects Suggest();
+  // Reveals one peg of the combination, chosen at random among the pegs not
+  // yet found: not revealed before, and never at its place in a scored row
+  // (a peg no black key has been earned for). The game goes on.
+  bool CanRevealPeg() const;
+  Effects RevealOnePeg();
+  // Reveals the combination and ends the game as a loss, where it stands:
+  // GameOver is set, so the button stays on its row. The LoseText box.
+  Effects GiveUp();
+
   // ---- The network roles
 
   // A confirmed set-up dialog. The sockets and the messages window are the
@@ -116,6 +145,7 @@ class Match {
     WinAtGuest,        // a win announced to a guest: the acknowledgement too
     ErrorNotice,       // a guest's socket error explained: the set-up next
     ErrorSetUp,        // the set-up re-opened by an error
+    GaveUp,            // the lose box of a given-up game: nothing follows
   };
   struct Pending {
     After What = After::ScoredWin;
@@ -137,6 +167,10 @@ class Match {
   void ApplyReceivedCombination(std::string_view text, Effects& out);
   void WinAnnouncedAtHost(std::string sentence, Effects& out);
   void OpenSetUpAfterError(Effects& out);
+  // A new board: no rows scored, no hint used, no peg revealed.
+  void ForgetHints();
+  std::vector<int> UnfoundPegs() const;
+  std::uint64_t HintSeed();
 
   RandomSource& random_;
   GameState game_;
@@ -147,6 +181,12 @@ class Match {
   std::string loseText_;
   BoxId lastBox_ = 0;
   std::map<BoxId, Pending> pending_;
+  // The game in play, for the hints and the statistics.
+  std::vector<ScoredGuess> scored_;
+  bool assisted_ = false;
+  std::array<bool, MaxPegs + 1> revealed_{};
+  // The solver's seed for this game, drawn at its first suggestion.
+  std::optional<std::uint64_t> hintSeed_;
 };
 
 }  // namespace kelvorn::match

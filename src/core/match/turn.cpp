@@ -16,12 +16,14 @@ Effects Match::Score(std::span<const Color> guess) {
   if (!row || guess.size() != static_cast<std::size_t>(game_.PegCount)) return {};
 
   const kelvorn::Score score = ScoreGuess(guess, game_);
+  scored_.push_back({std::vector<Color>(guess.begin(), guess.end()), score});
   Effects out{PaintKeys{*row, score.Blacks, score.Reds}};
   if (IsWin(score, game_.PegCount)) {
     Reveal(out);
     game_.GameOver = true;
     Pending after{After::ScoredWin, generation_, *row, {}};
     if (!net_.NetworkMode) {
+      out.push_back(GameEnded{true, *row, assisted_});
       Wait(out, std::move(after), winText_);
       return out;
     }
@@ -52,6 +54,8 @@ void Match::FinishScoring(int row, Effects& out) {
       if (net_.NetworkMode) {
         out.push_back(SendToPeers{protocol::LossMessage(net_.PlayerNick)});
         if (net_.IsHost) out.push_back(AddLine{protocol::LossSentence(net_.PlayerNick)});
+      } else {
+        out.push_back(GameEnded{false, row, assisted_});
       }
       Wait(out, Pending{After::ScoredLoss, generation_, row, {}}, loseText_);
       return;

@@ -2,6 +2,7 @@
 // effects it must give, in order, and the state it must leave.
 
 #include "core/match/match.h"
+#include "core/solver/code_space.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,13 @@ std::string Describe(const Effects& effects) {
     void operator()(const SendToPeers& e) { o << "SendToPeers{\"" << e.Text << "\"}"; }
     void operator()(const AddLine& e) { o << "AddLine{\"" << e.Text << "\"}"; }
     void operator()(const StopSockets&) { o << "StopSockets"; }
+    void operator()(const FillRow& e) {
+      o << "FillRow{" << e.Row << "," << std::hex;
+      for (Color c : e.Colors) o << " 0x" << c;
+      o << std::dec << " }";
+    }
+    void operator()(const RevealPeg& e) { o << "RevealPeg{" << e.Position << ", 0x" << std::hex << e.Colour << std::dec << "}"; }
+    void operator()(const GameEnded& e) { o << "GameEnded{" << e.Won << ", " << e.Rows << ", " << e.Assisted << "}"; }
   };
   std::ostringstream o;
   o << "[";
@@ -91,6 +99,9 @@ struct Chat {
   std::string Typed;
 };
 struct ShutDown {};
+struct Suggest {};
+struct RevealPeg {};
+struct GiveUp {};
 struct Closed {
   BoxId Id;
   bool Ok = true;
@@ -98,7 +109,8 @@ struct Closed {
 }  // namespace ev
 
 using Event = std::variant<ev::Score, ev::NewGame, ev::SetPegs, ev::SetColors, ev::ToggleDuplicates, ev::LayoutPass,
-                           ev::SetUp, ev::HostRead, ev::GuestRead, ev::GuestError, ev::Chat, ev::ShutDown, ev::Closed>;
+                           ev::SetUp, ev::HostRead, ev::GuestRead, ev::GuestError, ev::Chat, ev::ShutDown, ev::Suggest, ev::RevealPeg, ev::GiveUp,
+                           ev::Closed>;
 
 Effects Apply(Match& m, const Event& event) {
   struct Runner {
@@ -122,6 +134,9 @@ Effects Apply(Match& m, const Event& event) {
     Effects operator()(const ev::GuestError& e) { return m.GuestError(e.Address, e.Notice); }
     Effects operator()(const ev::Chat& e) { return m.ChatTyped(e.Typed); }
     Effects operator()(const ev::ShutDown&) { return m.ShutDown(); }
+    Effects operator()(const ev::Suggest&) { return m.Suggest(); }
+    Effects operator()(const ev::RevealPeg&) { return m.RevealOnePeg(); }
+    Effects operator()(const ev::GiveUp&) { return m.GiveUp(); }
     Effects operator()(const ev::Closed& e) { return m.BoxClosed(e.Id, e.Ok); }
   };
   return std::visit(Runner{m}, event);
@@ -209,16 +224,18 @@ const Case TurnCases[] = {
      {{ev::Score{{0, 0, 0, 0}}, {PaintKeys{1, 0, 0}, MakeRowSource{1}, MoveExecButtonUp{}}, {.Row = 2}}}},
     {"WinOnRowFiveWaitsForItsBox",
      Miss(4),
-     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{5, 4, 0}, Shown, ShowBox{1, "You Win!!"}}, {.Row = 5, .Over = true}},
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{5, 4, 0}, Shown, GameEnded{true, 5, false}, ShowBox{1, "You Win!!"}},
+       {.Row = 5, .Over = true}},
       {ev::Closed{1}, {MakeRowSource{5}, MoveExecButtonUp{}}, {.Row = 6, .Over = true, .OpenBoxes = 0}},
       {ev::Score{{1, 2, 3, 4}}, {}, {.Row = 6}}}},
     {"WinOnRowTwelveIsOnlyAWin",
      Miss(11),
-     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{12, 4, 0}, Shown, ShowBox{1, "You Win!!"}}},
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{12, 4, 0}, Shown, GameEnded{true, 12, false}, ShowBox{1, "You Win!!"}}},
       {ev::Closed{1}, {MakeRowSource{12}}, {.Row = 13, .Over = true}}}},
     {"LossOnRowTwelveThenTheLayoutClosesTheGame",
      Miss(11),
-     {{ev::Score{{4, 3, 2, 1}}, {PaintKeys{12, 0, 4}, MakeRowSource{12}, Shown, ShowBox{1, "You Lose!!"}}},
+     {{ev::Score{{4, 3, 2, 1}},
+       {PaintKeys{12, 0, 4}, MakeRowSource{12}, Shown, GameEnded{false, 12, false}, ShowBox{1, "You Lose!!"}}},
       {ev::Closed{1}, {}, {.Row = 13, .Over = false}},
       {ev::LayoutPass{}, {}, {.Row = 12, .Over = true}},
       {ev::Score{{1, 2, 3, 4}}, {}, {.Row = 12}}}},
@@ -380,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(Roles, MatchTable, ::testing::ValuesIn(RoleCases), Case
 const Case NestedCases[] = {
     {"NewGameUnderTheWinBoxIsLeftAlone",
      Miss(2),
-     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{3, 4, 0}, Shown, ShowBox{1, "You Win!!"}}},
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{3, 4, 0}, Shown, GameEnded{true, 3, false}, ShowBox{1, "You Win!!"}}},
       {ev::NewGame{}, FreshBoard46, {.Row = 1, .Over = false}},
       {ev::Closed{1}, {}, {.Row = 1, .Over = false}},
       {ev::Score{{0, 0, 0, 0}}, {PaintKeys{1, 0, 0}, MakeRowSource{1}, MoveExecButtonUp{}}}}},
@@ -435,12 +452,121 @@ const Case NestedCases[] = {
       {ev::Closed{1, true}, {AddLine{"G2 is the Winner!!"}}, {.Row = 13, .Host = true}}}},
     {"BoxesCloseOnceOnly",
      {},
-     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{1, 4, 0}, Shown, ShowBox{1, "You Win!!"}}},
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{1, 4, 0}, Shown, GameEnded{true, 1, false}, ShowBox{1, "You Win!!"}}},
       {ev::Closed{1}, {MakeRowSource{1}, MoveExecButtonUp{}}, {.Row = 2}},
       {ev::Closed{1}, {}, {.Row = 2}},
       {ev::Closed{7}, {}}}},
 };
 INSTANTIATE_TEST_SUITE_P(Nested, MatchTable, ::testing::ValuesIn(NestedCases), CaseName);
+
+// ---- Hints
+
+const Case HintCases[] = {
+    {"GiveUpRevealsAndEndsTheGameAsALossWhereItStands",
+     Miss(2),
+     {{ev::GiveUp{}, {Shown, GameEnded{false, 2, false}, ShowBox{1, "You Lose!!"}}, {.Row = 3, .Over = true}},
+      {ev::Closed{1}, {}, {.Row = 3, .Over = true, .OpenBoxes = 0}},
+      // Closed: no more scoring, no second end.
+      {ev::Score{{1, 2, 3, 4}}, {}},
+      {ev::GiveUp{}, {}},
+      {ev::LayoutPass{}, {}, {.Row = 3, .Over = true}}}},
+    {"GiveUpAfterAWinGivesNothing",
+     std::vector<Event>{ev::Score{{1, 2, 3, 4}}, ev::Closed{1}},
+     {{ev::GiveUp{}, {}, {.Row = 2}}}},
+    // Draws left after the combination: 5, 4, 3, 2.
+    {"RevealedPegsAreNeverOnesAlreadyFoundAndMakeTheGameAssisted",
+     {ev::Score{{1, 5, 5, 5}}},
+     {// Position 1 scored black already: of 2, 3, 4 the draw 5 % 3 picks 4.
+      {ev::RevealPeg{}, {RevealPeg{4, Yellow}}, {.Row = 2}},
+      {ev::RevealPeg{}, {RevealPeg{2, Red}}},
+      {ev::RevealPeg{}, {RevealPeg{3, Lime}}},
+      {ev::RevealPeg{}, {}},
+      {ev::Score{{1, 2, 3, 4}}, {PaintKeys{2, 4, 0}, Shown, GameEnded{true, 2, true}, ShowBox{1, "You Win!!"}}},
+      // A new game is a game of the player's own again.
+      {ev::Closed{1}, {MakeRowSource{2}, MoveExecButtonUp{}}},
+      {ev::NewGame{}, FreshBoard46},
+      // The reveals took three draws: the new combination is 2 + 1, then the
+      // fixed source counts up from 0.
+      {ev::GiveUp{}, {RevealSecret{{Lime, Aqua, Red, Lime}}, GameEnded{false, 0, false}, ShowBox{2, "You Lose!!"}}}}},
+    {"HintsGiveNothingInANetworkGame",
+     AsHost,
+     {{ev::Suggest{}, {}}, {ev::RevealPeg{}, {}}, {ev::GiveUp{}, {}, {.Row = 1, .Over = false}}}},
+    {"NetworkGamesRecordNoEnd",
+     AsGuest + Miss(11),
+     {{ev::Score{{5, 5, 5, 5}},
+       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, "You Lose!!"}}}}},
+};
+INSTANTIATE_TEST_SUITE_P(Hints, MatchTable, ::testing::ValuesIn(HintCases), CaseName);
+
+std::vector<solver::ScoredRow> SolverRows(const Match& m) {
+  std::vector<solver::ScoredRow> rows;
+  for (const Match::ScoredGuess& s : m.ScoredRows())
+    rows.push_back(solver::RowFromColors(s.Guess, m.Game().ColorCount, s.Keys));
+  return rows;
+}
+
+TEST(MatchHints, SuggestionFillsTheCurrentRowWithACodeThatFitsAndRepeatsUnderTheSameDraws) {
+  // 6 pegs, 8 colours, no duplicates: the combination 3, 1, 7, 8, 2, 5.
+  const std::deque<int> draws = {2, 0, 6, 7, 1, 4};
+  FixedRandom random(draws);
+  Match m(random);
+  m.StartUp({6, 8, "W", "L"});
+  m.ToggleDuplicates();
+  for (int i : draws) random.values.push_back(i);
+  m.NewGame();
+  ASSERT_FALSE(m.DuplicatesChecked());
+  FixedRandom again(draws);
+  Match twin(again);
+  twin.StartUp({6, 8, "W", "L"});
+  twin.ToggleDuplicates();
+  for (int i : draws) again.values.push_back(i);
+  twin.NewGame();
+
+  const solver::CodeSpace space{6, 8, false};
+  for (int row = 1; row <= 3; ++row) {
+    const Effects got = m.Suggest();
+    ASSERT_EQ(got.size(), 1u) << Describe(got);
+    const auto* fill = std::get_if<FillRow>(&got[0]);
+    ASSERT_NE(fill, nullptr) << Describe(got);
+    EXPECT_EQ(fill->Row, row);
+    ASSERT_EQ(fill->Colors.size(), 6u);
+    const std::vector<solver::ScoredRow> rows = SolverRows(m);
+    EXPECT_TRUE(solver::Fits(space, rows, solver::CodeFromColors(fill->Colors, 8))) << "row " << row;
+    EXPECT_TRUE(got == twin.Suggest()) << "the same draws give the same suggestion";
+    EXPECT_TRUE(m.Assisted());
+    // The player scores a guess of their own, not the suggestion.
+    const std::vector<Color> own = {PegPalette[row], PegPalette[row + 1], PegPalette[row + 2],
+                                    PegPalette[row + 3], PegPalette[row + 4], PegPalette[row + 5]};
+    m.Score(own);
+    twin.Score(own);
+  }
+  EXPECT_EQ(m.ScoredRows().size(), 3u);
+  m.NewGame();
+  EXPECT_FALSE(m.Assisted());
+  EXPECT_TRUE(m.ScoredRows().empty());
+}
+
+TEST(MatchHints, CodesStillPossibleCountsWhatFitsTheScoredRowsForTheDuplicatesSetting) {
+  FixedRandom random({0, 1, 2, 3});
+  Match m(random);
+  m.StartUp({4, 6, "W", "L"});
+  EXPECT_EQ(m.CodesStillPossible(), 1296u);
+  // Scored against aqua, red, lime, yellow: 1 black, 1 red.
+  m.Score(std::vector<Color>{PegPalette[1], PegPalette[3], PegPalette[5], PegPalette[5]});
+  const solver::CodeSpace space{4, 6, true};
+  const std::vector<solver::ScoredRow> rows = SolverRows(m);
+  std::uint64_t brute = 0;
+  for (int a = 1; a <= 6; ++a)
+    for (int b = 1; b <= 6; ++b)
+      for (int c = 1; c <= 6; ++c)
+        for (int d = 1; d <= 6; ++d) brute += solver::Fits(space, rows, solver::Code{a, b, c, d}) ? 1 : 0;
+  EXPECT_EQ(m.CodesStillPossible(), brute);
+  EXPECT_LT(brute, 1296u);
+
+  random.values = {0, 1, 2, 3};
+  m.ToggleDuplicates();
+  EXPECT_EQ(m.CodesStillPossible(), 360u) << "6 * 5 * 4 * 3 without repeats, nothing scored";
+}
 
 // ---- Start-up
 

@@ -1,0 +1,125 @@
+#include "windows/stats_form.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/stats/game_stats.h"
+#include "platform/application.h"
+
+namespace kelvorn {
+
+namespace {
+
+const QStringList Columns = {QStringLiteral("Pegs"),     QStringLiteral("Colors"),       QStringLiteral("Duplicates"),
+                             QStringLiteral("Played"),   QStringLiteral("Won"),          QStringLiteral("Win rate"),
+                             QStringLiteral("Average rows"), QStringLiteral("Best rows"), QStringLiteral("Assisted")};
+
+constexpr int MinShownLines = 3;
+constexpr int MaxShownLines = 12;
+
+QString Count(std::uint32_t n) { return QString::number(n); }
+
+QStringList LineOf(const BoardSize& size, const SizeStats& s) {
+  const std::optional<double> rate = s.WinRate();
+  const std::optional<double> average = s.AverageRows();
+  return {QString::number(size.pegs),
+          QString::number(size.colors),
+          size.duplicates ? QStringLiteral("with") : QStringLiteral("without"),
+          Count(s.played),
+          Count(s.won),
+          rate ? QString::number(*rate * 100.0, 'f', 0) + QLatin1Char('%') : QStringLiteral("-"),
+          average ? QString::number(*average, 'f', 2) : QStringLiteral("-"),
+          s.bestRows > 0 ? Count(s.bestRows) : QStringLiteral("-"),
+          Count(s.assisted)};
+}
+
+}  // namespace
+
+TStatsForm::TStatsForm(QWidget* owner, ProfileFile& settings) : QDialog(owner), settings_(settings) {
+  setObjectName(QStringLiteral("StatsForm"));
+  setWindowTitle(QString::fromUtf8(Caption));
+
+  StatsTable = new QTableWidget(0, static_cast<int>(Columns.size()), this);
+  StatsTable->setObjectName(QStringLiteral("StatsTable"));
+  StatsTable->setHorizontalHeaderLabels(Columns);
+  StatsTable->verticalHeader()->hide();
+  StatsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StatsTable->setSelectionMode(QAbstractItemView::NoSelection);
+  StatsTable->setFocusPolicy(Qt::NoFocus);
+
+  EmptyLabel = new QLabel(QStringLiteral("No games finished yet."), this);
+  EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
+  auto* note = new QLabel(
+      QStringLiteral("Games in which a hint was used are counted apart, under Assisted.\n"
+                     "Network games, and games left for a new one, are not counted."),
+      this);
+
+  ResetButton = new QPushButton(QStringLiteral("&Reset"), this);
+  ResetButton->setObjectName(QStringLiteral("ResetButton"));
+  ResetButton->setAutoDefault(false);
+  CloseButton = new QPushButton(QStringLiteral("&Close"), this);
+  CloseButton->setObjectName(QStringLiteral("CloseButton"));
+  CloseButton->setDefault(true);
+  connect(ResetButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { ResetButtonClick(); }); });
+  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ResetButton);
+  buttons->addStretch();
+  buttons->addWidget(CloseButton);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(StatsTable);
+  column->addWidget(EmptyLabel);
+  column->addWidget(note);
+  column->addLayout(buttons);
+
+  ShowStats();
+}
+
+void TStatsForm::ShowStats() {
+  const auto all = ReadAllStats(settings_);
+  StatsTable->setRowCount(static_cast<int>(all.size()));
+  int line = 0;
+  for (const auto& [size, stats] : all) {
+    const QStringList texts = LineOf(size, stats);
+    for (int c = 0; c < texts.size(); ++c) {
+      auto* item = new QTableWidgetItem(texts[c]);
+      item->setTextAlignment(Qt::AlignCenter);
+      StatsTable->setItem(line, c, item);
+    }
+    ++line;
+  }
+  StatsTable->resizeColumnsToContents();
+  EmptyLabel->setVisible(all.empty());
+  ResetButton->setEnabled(!all.empty());
+  // Wide enough for every column, as tall as its lines (a few at least,
+  // scrolling past a dozen).
+  const int frame = 2 * StatsTable->frameWidth();
+  int width = frame;
+  for (int c = 0; c < StatsTable->columnCount(); ++c) width += StatsTable->columnWidth(c);
+  StatsTable->setMinimumWidth(width);
+  const int lines = std::clamp(static_cast<int>(all.size()), MinShownLines, MaxShownLines);
+  StatsTable->setFixedHeight(frame + StatsTable->horizontalHeader()->sizeHint().height() +
+                             lines * StatsTable->verticalHeader()->defaultSectionSize());
+}
+
+void TStatsForm::ResetButtonClick() {
+  ResetStats(settings_);
+  ShowStats();
+}
+
+QStringList TStatsForm::LineTexts(int line) const {
+  QStringList out;
+  for (int c = 0; c < StatsTable->columnCount(); ++c) {
+    const QTableWidgetItem* item = StatsTable->item(line, c);
+    out << (item ? item->text() : QString());
+  }
+  return out;
+}
+
+}  // namespace kelvorn
