@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/peg_marks.h"
+#include "platform/peg_painter.h"
+
 namespace kelvorn {
 
 QColor ToQColor(Color color) {
@@ -32,6 +35,29 @@ void ShapeControl::SetBrushColor(Color color) {
 
 void ShapeControl::SetPenColor(Color color) {
   pen_ = color;
+  update();
+}
+
+void ShapeControl::SetRole(Role role) {
+  role_ = role;
+  update();
+}
+
+void ShapeControl::SetShowSymbol(bool on) {
+  if (symbols_ == on) return;
+  symbols_ = on;
+  update();
+}
+
+void ShapeControl::SetHighContrast(bool on) {
+  if (contrast_ == on) return;
+  contrast_ = on;
+  update();
+}
+
+void ShapeControl::SetScored(bool scored) {
+  if (scored_ == scored) return;
+  scored_ = scored;
   update();
 }
 
@@ -140,11 +166,61 @@ void ShapeControl::paintEvent(QPaintEvent*) {
   if (shape_ == Kind::Rectangle) {
     // Two lines and a fill: cheaper drawn than copied.
     DrawFigure(p, shape_, size(), brush_, pen_);
+  } else {
+    QPoint at;
+    const QImage& figure = Figures().Get(shape_, size(), brush_, pen_, devicePixelRatioF(), at);
+    p.drawImage(at, figure);
+  }
+  if (role_ == Role::Plain) return;
+  // The marks go over the figure, in the box it was drawn in.
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const qreal side = std::min(box.width(), box.height());
+  const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  PaintMarks(p, shape_ == Kind::Rectangle ? box : square);
+}
+
+void ShapeControl::PaintMarks(QPainter& p, const QRectF& figure) {
+  const bool filled = brush_ != NoColor;
+  const qreal side = std::min(figure.width(), figure.height());
+  if (contrast_ && filled && (marks::IsDark(brush_) || role_ == Role::KeyPeg)) {
+    // A light ring just inside the outline, so the peg's edge shows on a
+    // dark board.
+    const qreal w = RingWidth(side);
+    const qreal in = 0.5 + w / 2;
+    const QRectF ring = figure.adjusted(in, in, -in, -in);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, shape_ != Kind::Rectangle);
+    p.setPen(QPen(ToQColor(marks::RingColor), w));
+    p.setBrush(Qt::NoBrush);
+    switch (shape_) {
+      case Kind::Circle:
+        p.drawEllipse(ring);
+        break;
+      case Kind::RoundSquare: {
+        const qreal radius = std::max<qreal>(0, side / 8 - in);
+        p.drawRoundedRect(ring, radius, radius);
+        break;
+      }
+      case Kind::Rectangle:
+        p.drawRect(ring);
+        break;
+    }
+    p.restore();
+  }
+  if (role_ == Role::KeyPeg) {
+    if (!filled) {
+      if (scored_) DrawScoredDash(p, figure, ToQColor(pen_));
+    } else if (symbols_) {
+      DrawKeyMark(p, marks::KeyMarkFor(brush_), figure);
+    }
     return;
   }
-  QPoint at;
-  const QImage& figure = Figures().Get(shape_, size(), brush_, pen_, devicePixelRatioF(), at);
-  p.drawImage(at, figure);
+  if (symbols_ && filled) {
+    const marks::PegSymbol symbol = marks::SymbolForColor(brush_);
+    if (symbol != marks::PegSymbol::None)
+      DrawPegSymbol(p, symbol, SymbolBox(figure.center(), side), ToQColor(marks::InkOn(brush_)));
+  }
 }
 
 ShapeControl* ShapeControl::TargetAt(QPoint globalPos) const {
@@ -188,6 +264,29 @@ void ShapeControl::EndDrag(QPoint globalPos) {
 }
 
 void ShapeControl::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && onMiddleClick_ && !dragging_) {
+    if (onMiddleClick_(*this)) {
+      event->accept();
+      return;
+    }
+  }
+  StartDrag(event);
+}
+
+void ShapeControl::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click: reported, or else a press as any.
+  if (event->button() == Qt::LeftButton && onDoubleClick_ && !dragging_) {
+    const QPointer<ShapeControl> self(this);
+    if (onDoubleClick_(*this)) {
+      event->accept();
+      return;
+    }
+    if (!self) return;
+  }
+  mousePressEvent(event);
+}
+
+void ShapeControl::StartDrag(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || dragMode_ != DragModes::Automatic) {
     event->ignore();
     return;

@@ -22,6 +22,16 @@ bool UiServices::ShowInformation(QWidget* parent, const QString& text) {
   return box.exec() == QMessageBox::Ok;
 }
 
+bool UiServices::Question(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Question, KelvornApplication::Title(), text, QMessageBox::Yes | QMessageBox::No,
+                  Owner(parent));
+  box.setTextFormat(Qt::PlainText);
+  // A slip of the Return key keeps the game.
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void UiServices::ShowError(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Critical, KelvornApplication::Title(), text, QMessageBox::Ok, Owner(parent));
   box.setTextFormat(Qt::PlainText);

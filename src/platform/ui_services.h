@@ -32,6 +32,9 @@ class UiServices {
   // Modal box with the information icon and one OK button; true when it
   // was closed with OK.
   virtual bool ShowInformation(QWidget* parent, const QString& text);
+  // Modal box with the question icon and the buttons Yes and No; true for
+  // Yes. Closing it any other way counts as No.
+  virtual bool Question(QWidget* parent, const QString& text);
   // The application's error box.
   virtual void ShowError(QWidget* parent, const QString& text);
   // An open-file dialog; nullopt when cancelled.

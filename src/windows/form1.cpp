@@ -6,28 +6,35 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "core/client_size.h"
 #include "core/file_lookup.h"
+#include "core/keyboard.h"
+#include "core/layout.h"
 #include "core/maker.h"
 #include "core/settings.h"
 #include "platform/application.h"
 #include "platform/client_socket.h"
 #include "platform/folder_probe.h"
 #include "platform/image_control.h"
+#include "platform/key_chord.h"
 #include "platform/platform_fonts.h"
 #include "platform/server_socket.h"
 #include "platform/shape_control.h"
 #include "platform/ui_services.h"
 #include "windows/about_form.h"
+#include "windows/english_help_form.h"
 #include "windows/help_form.h"
 #include "windows/hints_controller.h"
 #include "windows/look_controller.h"
@@ -36,6 +43,7 @@
 #include "windows/net_session.h"
 #include "windows/qt_text.h"
 #include "windows/stats_form.h"
+#include "windows/view_controller.h"
 
 namespace kelvorn {
 
@@ -91,6 +99,8 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   // The window paints every pixel itself (the tiles, else its colour): Qt
   // need not fill it first, which at 4K costs as much as the tiles.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The play keys come to the window itself.
+  setFocusPolicy(Qt::StrongFocus);
   resize(DesignedWidth, DesignedHeight);
 
   CreateMenu();
@@ -115,8 +125,15 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   BoardHandlers board;
   board.StartDrag = Guarded([this](ShapeControl& source) { ColoreStartDrag(source); });
   board.DragOver = Guarded([this](ShapeControl& target) { IndovinaDragOver(target); });
+  board.EmptyClick = [this](ShapeControl& hole) {
+    bool taken = false;
+    RunGuarded([&] { taken = EmptyHoleClick(hole); });
+    return taken;
+  };
   play_ = std::make_unique<PlayController>(*this, *random_, std::move(board));
   hints_ = std::make_unique<HintsController>(*this, *Timer3, settingsFile_);
+  // Its frames stand beneath the board from the start.
+  view_ = std::make_unique<ViewController>(*this);
 
   FormCreate();
   CenterOnScreen();
@@ -141,11 +158,13 @@ TForm1::~TForm1() = default;
 
 void TForm1::WireButtons() {
   ImageControl* exec = play_->ExecButton();
+  exec->setToolTip(QStringLiteral("Score this row"));
   exec->SetOnClick(Guarded([this](ImageControl& sender) { EseguiClick(&sender); }));
   exec->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SBMouseDown(button, held); }));
   exec->SetOnMouseUp(Guarded([this](ImageControl&, Qt::MouseButton, Qt::MouseButtons, QPoint) { SBMouseUp(); }));
   ImageControl* menu = play_->MenuButton();
+  menu->setToolTip(QStringLiteral("Menu"));
   menu->SetOnClick(Guarded([this](ImageControl&) { Esegui2Click(); }));
   menu->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SB2MouseDown(button, held); }));
@@ -213,7 +232,10 @@ void TForm1::FormCreate() {
     opening.ColorCount = settings::DefaultColorCount;
     failures << ErrorMessage(e);
   }
+  view_->Load(settingsFile_);
+  ShowViewOptions();
   play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
+  view_->MarkPeg(*play_->Shape3());
   WireButtons();
   // The size items checked, the first board and the first combination.
   Carry(play_->Match().StartUp(opening));
@@ -266,6 +288,58 @@ void TForm1::FormResize(QObject*) {
   // The panels follow the layout: a new game of another size moves them
   // without any size change to repaint the window.
   if (look_->Panels()) update();
+  ShowCurrentRow();
+}
+
+void TForm1::MarkBoard() {
+  const Board& b = play_->Shapes();
+  for (int p = 1; p <= MaxColors; ++p)
+    if (b.PaletteShapes[p]) view_->MarkDisc(*b.PaletteShapes[p], p);
+  for (int r = 1; r <= RowCount; ++r) {
+    for (int c = 1; c <= MaxPegs; ++c) {
+      if (b.GuessHoles[r][c]) view_->MarkPeg(*b.GuessHoles[r][c]);
+      if (b.KeyHoles[r][c]) view_->MarkKey(*b.KeyHoles[r][c]);
+    }
+  }
+  for (ShapeControl* secret : b.SecretShapes)
+    if (secret) view_->MarkPeg(*secret);
+}
+
+unsigned long long TForm1::RowId() const {
+  return play_->Match().BoardGeneration() * (RowCount + 2) + static_cast<unsigned>(play_->Game().CurrentRow);
+}
+
+void TForm1::ShowCurrentRow() {
+  if (!view_) return;
+  view_->FollowRow(RowId());
+  const GameState& game = play_->Game();
+  // Not before the first board stands.
+  if (!play_->Shapes().GuessHoles[1][1]) return;
+  const std::optional<int> row = play_->Match().RowToScore();
+  const layout::BoardLayout l = layout::ComputeLayout(
+      {width(), height(), game.PegCount, game.ColorCount, row.value_or(RowCount)});
+  view_->PlaceFrames(l, row.value_or(0), game.PegCount, row.has_value());
+}
+
+bool TForm1::GameInProgress() const {
+  if (!play_->Match().RowToScore()) return false;
+  if (play_->Game().CurrentRow > 1) return true;
+  // Row 1 unscored: begun once any hole holds a peg (later rows too).
+  for (int r = 1; r <= RowCount; ++r)
+    for (Color fill : play_->RowColors(r))
+      if (fill != EmptyHoleColor) return true;
+  return false;
+}
+
+bool TForm1::Ask(const QString& text) {
+  ++questionsOpen_;
+  const auto closed = qScopeGuard([this] { --questionsOpen_; });
+  return ui_->Question(this, text);
+}
+
+bool TForm1::MayLeaveGame() {
+  if (!view_->Options().AskLeave || !GameInProgress()) return true;
+  return Ask(ViewController::LeaveQuestion());
 }
 
 void TForm1::FormPaint(QObject*) {
@@ -280,7 +354,25 @@ void TForm1::ColoreStartDrag(ShapeControl& source) { play_->PickColor(source); }
 void TForm1::IndovinaDragOver(ShapeControl& target) { play_->PaintHole(target); }
 
 void TForm1::EseguiClick(QObject*) {
-  if (const std::optional<int> row = play_->Match().RowToScore()) Carry(play_->Match().Score(play_->RowColors(*row)));
+  const std::optional<int> row = play_->Match().RowToScore();
+  if (!row) return;
+  if (view_->Options().AskScore) {
+    const std::vector<Color> guess = play_->RowColors(*row);
+    if (std::find(guess.begin(), guess.end(), EmptyHoleColor) != guess.end()) {
+      const std::uint64_t board = play_->Match().BoardGeneration();
+      if (!Ask(ViewController::ScoreQuestion())) return;
+      // The box kept the message loop running: a game begun or closed under
+      // it is not scored.
+      if (play_->Match().BoardGeneration() != board || play_->Match().RowToScore() != row) return;
+    }
+  }
+  Carry(play_->Match().Score(play_->RowColors(*row)));
+}
+
+bool TForm1::EmptyHoleClick(ShapeControl& hole) {
+  // While a question is open the window takes no input.
+  if (questionsOpen_ > 0) return true;
+  return play_->EmptyHole(hole);
 }
 
 void TForm1::Esegui2Click() { PopupMenu1->exec(MenuPopupPoint()); }
@@ -304,17 +396,67 @@ void TForm1::SB2MouseUp() { play_->MenuButton()->SetPicture(look_->MenuBitmap())
 
 // ---- Game commands
 
-void TForm1::NewGame1Click(QObject*) { Carry(play_->Match().NewGame()); }
+void TForm1::NewGame1Click(QObject*) {
+  if (MayLeaveGame()) Carry(play_->Match().NewGame());
+}
 
 void TForm1::PegsItemClick(QObject* sender) {
-  Carry(play_->Match().SetPegs(qobject_cast<QAction*>(sender)->data().toInt()));
+  const int pegs = qobject_cast<QAction*>(sender)->data().toInt();
+  if (MayLeaveGame())
+    Carry(play_->Match().SetPegs(pegs));
+  else
+    // The group cleared the item checked before; it comes back.
+    CheckItemOf(PegsMenu, play_->Game().PegCount);
 }
 
 void TForm1::ColorsItemClick(QObject* sender) {
-  Carry(play_->Match().SetColors(qobject_cast<QAction*>(sender)->data().toInt()));
+  const int colors = qobject_cast<QAction*>(sender)->data().toInt();
+  if (MayLeaveGame())
+    Carry(play_->Match().SetColors(colors));
+  else
+    CheckItemOf(ColorMenu, play_->Game().ColorCount);
 }
 
-void TForm1::DuplicatesClick(QObject*) { Carry(play_->Match().ToggleDuplicates()); }
+void TForm1::DuplicatesClick(QObject*) {
+  if (MayLeaveGame()) Carry(play_->Match().ToggleDuplicates());
+}
+
+// ---- Keys
+
+bool TForm1::FormKeyDown(QKeyEvent& event) {
+  const keyboard::Command command = keyboard::CommandFor(ChordOf(event));
+  if (command.Does == keyboard::Action::None) return false;
+  // While a box is open the window takes no input, from the keys either.
+  if (questionsOpen_ > 0 || play_->Match().OpenBoxes() > 0) return true;
+  view_->FollowRow(RowId());
+  const GameState& game = play_->Game();
+  const std::optional<int> row = play_->Match().RowToScore();
+  keyboard::PlayView view;
+  view.PegCount = game.PegCount;
+  view.ColorCount = game.ColorCount;
+  view.Playable = row.has_value();
+  if (row) view.Row = play_->RowColors(*row);
+  view.Picked = play_->PickedColor();
+  using K = keyboard::Effect::Kind;
+  for (const keyboard::Effect& e : view_->Key(command, view)) {
+    switch (e.What) {
+      case K::Pick: play_->Pick(e.Fill); break;
+      case K::Paint: play_->PaintCurrentRow(e.Column, e.Fill); break;
+      case K::EmptyHole: play_->PaintCurrentRow(e.Column, EmptyHoleColor); break;
+      case K::MoveCursor: break;
+      case K::Score: EseguiClick(play_->ExecButton()); break;
+      case K::NewGame:
+        // As the item: not while it is disabled (a host waiting for its
+        // guests) or hidden (a guest).
+        if (NewGame1->isEnabled() && NewGame1->isVisible()) NewGame1Click(nullptr);
+        break;
+      case K::Help: HelpClick(nullptr); break;
+      case K::OpenMenu: Esegui2Click(); break;
+    }
+  }
+  ShowCurrentRow();
+  return true;
+}
 
 // ---- Look and music
 
@@ -479,9 +621,35 @@ void TForm1::RecordGame(const match::GameEnded& ended) {
                  {ended.Won, ended.Rows, ended.Assisted});
 }
 
+// ---- View
+
+void TForm1::ViewItemClick(QObject* sender) {
+  auto* item = qobject_cast<QAction*>(sender);
+  const auto index = static_cast<std::size_t>(item->data().toInt());
+  if (index >= view::OptionKeys.size()) return;
+  const std::string_view key = view::OptionKeys[index].Key;
+  const bool on = !view_->Get(key);
+  item->setChecked(on);
+  view_->Set(key, on, &settingsFile_);
+}
+
+void TForm1::EnglishHelp1Click(QObject*) {
+  // One window, shown again and brought to the front.
+  if (!englishHelp_) englishHelp_ = new TEnglishHelpForm(this);
+  englishHelp_->show();
+  englishHelp_->raise();
+  englishHelp_->activateWindow();
+}
+
 // ---- Window events
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  bool stay = false;
+  if (!closed_) RunGuarded([&] { stay = !MayLeaveGame(); });
+  if (stay) {
+    event->ignore();
+    return;
+  }
   if (!closed_) {
     closed_ = true;
     FormClose();
@@ -500,6 +668,15 @@ void TForm1::paintEvent(QPaintEvent*) {
     // After this frame has reached the screen.
     QTimer::singleShot(0, this, [this] { music_->BeginStartupOpen(); });
   }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  bool taken = false;
+  RunGuarded([&] { taken = FormKeyDown(*event); });
+  if (taken)
+    event->accept();
+  else
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {

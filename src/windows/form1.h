@@ -6,6 +6,7 @@
 // background, button pictures), music and the network session. What the
 // match decides comes back as effects, which the window carries out.
 
+#include <QPointer>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "windows/play_controller.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QTimer;
 
@@ -25,6 +27,8 @@ namespace kelvorn {
 
 class HintsController;
 class LookController;
+class TEnglishHelpForm;
+class ViewController;
 class MusicController;
 enum class MusicState;
 class NetSession;
@@ -50,6 +54,7 @@ class TForm1 : public QWidget, private MessagesHost {
   MusicController& Music() const { return *music_; }
   NetSession& Net() const { return *net_; }
   HintsController& Hints() const { return *hints_; }
+  ViewController& View() const { return *view_; }
 
   // The window's outer size, frame included, as the settings store it.
   int OuterWidth() const;
@@ -70,6 +75,11 @@ class TForm1 : public QWidget, private MessagesHost {
 
   void ColoreStartDrag(ShapeControl& source);
   void IndovinaDragOver(ShapeControl& target);
+  // A middle click or a double click on a guess hole: a hole of the current
+  // row is emptied (true); any other is left to act as a press (false).
+  bool EmptyHoleClick(ShapeControl& hole);
+  // A key on the main window; false for a key the window does not answer.
+  bool FormKeyDown(QKeyEvent& event);
   void EseguiClick(QObject* sender);
   void Esegui2Click();
   void SBMouseDown(Qt::MouseButton button, Qt::MouseButtons held);
@@ -118,11 +128,16 @@ class TForm1 : public QWidget, private MessagesHost {
   // One row of the computer's, through the player's path: the row filled,
   // then EseguiClick.
   void Timer3Timer();
+  // The View sub-menu: a check item's option (the sender's data), and the
+  // English help window.
+  void ViewItemClick(QObject* sender);
+  void EnglishHelp1Click(QObject* sender);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -140,7 +155,22 @@ class TForm1 : public QWidget, private MessagesHost {
   // The set-up dialog and, when it is confirmed, the new role; true then.
   bool RunNetworkSetUp();
   void CreateMenu();
+  // The View items' checks follow the options.
+  void ShowViewOptions();
   void BindSkinItem(QAction* item);
+  // The View options' marks on every shape of a new board.
+  void MarkBoard();
+  // The frames (and the keyboard's cursor) follow the current row.
+  void ShowCurrentRow();
+  // Names the current row of the current board.
+  unsigned long long RowId() const;
+  // A game that has begun and is not over.
+  bool GameInProgress() const;
+  // A question box; the window takes no keys while it is open.
+  bool Ask(const QString& text);
+  // Whether a command may drop the game in progress: true unless the
+  // option asks and the answer is No.
+  bool MayLeaveGame();
   // The Sound item: its caption and whether it is enabled.
   void ShowMusicState(MusicState state);
   void WireSockets();
@@ -181,6 +211,7 @@ class TForm1 : public QWidget, private MessagesHost {
   QMenu* Skins = nullptr;
   QAction* Sound = nullptr;
   QMenu* HintsMenu = nullptr;
+  QMenu* ViewMenu = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
   QTimer* Timer3 = nullptr;
@@ -190,6 +221,10 @@ class TForm1 : public QWidget, private MessagesHost {
   std::unique_ptr<MusicController> music_;
   std::unique_ptr<PlayController> play_;
   std::unique_ptr<HintsController> hints_;
+  std::unique_ptr<ViewController> view_;
+  QPointer<TEnglishHelpForm> englishHelp_;
+  // Question boxes open now.
+  int questionsOpen_ = 0;
 
   // The start-up's music opens after the first frame (or half a second
   // after the window was made, if no frame comes).

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScopeGuard>
 
 #include "platform/ui_services.h"
 #include "windows/form1.h"
@@ -23,6 +24,8 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void TForm1::Carry(const match::Effects& effects) {
   match::Match& m = play_->Match();
+  // Whatever the effects did to the row, the frames follow.
+  const auto follow = qScopeGuard([this] { ShowCurrentRow(); });
   for (const match::Effect& effect : effects) {
     // A box waits: the list ends with it, and the steps after it are the
     // match's answer once it has closed, on the state as it is then.
@@ -42,7 +45,10 @@ void TForm1::Carry(const match::Effects& effects) {
             [&](const match::RevealSecret& e) { play_->RevealSecret(e.Colors); },
             [&](const match::MakeRowSource& e) { play_->MakeRowSource(e.Row); },
             [&](const match::MoveExecButtonUp&) { play_->MoveExecButtonUp(); },
-            [&](const match::RebuildBoard& e) { play_->BuildBoard(e.PegCount, e.ColorCount); },
+            [&](const match::RebuildBoard& e) {
+              play_->BuildBoard(e.PegCount, e.ColorCount);
+              MarkBoard();
+            },
             [&](const match::LayOutBoard&) { FormResize(nullptr); },
             [&](const match::CheckPegs& e) { CheckItemOf(PegsMenu, e.PegCount); },
             [&](const match::CheckColors& e) { CheckItemOf(ColorMenu, e.ColorCount); },

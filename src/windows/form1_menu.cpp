@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "windows/form1.h"
 #include "windows/music_controller.h"
+#include "windows/view_controller.h"
 
 namespace kelvorn {
 
@@ -19,7 +20,7 @@ namespace {
 // Info: a line that informs and is never clickable.
 enum class MenuKind { Item, Check, Radio, SubMenu, Separator, Info };
 // The sub-menu an item stands in; radio items of one group exclude each other.
-enum class MenuGroup { Top, Pegs, Colors, Skins, Hints, Count };
+enum class MenuGroup { Top, Pegs, Colors, Skins, Hints, View, Count };
 
 struct MenuRow {
   const char* Name;
@@ -27,8 +28,8 @@ struct MenuRow {
   MenuKind Kind;
   // Where the row stands; for a sub-menu, the group it opens.
   MenuGroup Group;
-  // What the item's command sets (the game size), handed to its handler as
-  // the item's data.
+  // What the item's command sets (the game size, or which View option),
+  // handed to its handler as the item's data.
   int Value;
   void (TForm1::*Handler)(QObject* sender);
 };
@@ -70,6 +71,15 @@ constexpr MenuRow MenuTable[] = {
     {"GiveUp1", "&Give up", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::GiveUp1Click},
     {"N5", "-", MenuKind::Separator, MenuGroup::Hints, 0, nullptr},
     {"Statistics1", "S&tatistics...", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Statistics1Click},
+    // The View options, by their place in view::OptionKeys.
+    {"ViewMenu", "&View", MenuKind::SubMenu, MenuGroup::View, 0, nullptr},
+    {"PegSymbols1", "Peg &symbols", MenuKind::Check, MenuGroup::View, 0, &TForm1::ViewItemClick},
+    {"HighContrast1", "&High contrast", MenuKind::Check, MenuGroup::View, 1, &TForm1::ViewItemClick},
+    {"AskScore1", "&Ask before scoring an incomplete row", MenuKind::Check, MenuGroup::View, 2,
+     &TForm1::ViewItemClick},
+    {"AskLeave1", "Ask before &leaving a game in progress", MenuKind::Check, MenuGroup::View, 3,
+     &TForm1::ViewItemClick},
+    {"EnglishHelp1", "&English help", MenuKind::Item, MenuGroup::View, 0, &TForm1::EnglishHelp1Click},
 };
 
 // An item's caption as the table designs it.
@@ -143,6 +153,7 @@ void TForm1::CreateMenu() {
   Sound = findChild<QAction*>(QStringLiteral("Sound"));
   HintsMenu = menus[static_cast<std::size_t>(MenuGroup::Hints)];
   connect(HintsMenu, &QMenu::aboutToShow, this, [this] { RunGuarded([this] { HintsMenuShow(); }); });
+  ViewMenu = menus[static_cast<std::size_t>(MenuGroup::View)];
 
   // The designed states: "&4 Pegs", "&6 Colors" and Duplicates checked, the
   // skins disabled until start-up finds their folder.
@@ -154,6 +165,14 @@ void TForm1::CreateMenu() {
 
 void TForm1::CheckItemOf(QMenu* group, int value) {
   for (QAction* item : group->actions()) item->setChecked(item->data().toInt() == value);
+}
+
+void TForm1::ShowViewOptions() {
+  for (QAction* item : ViewMenu->actions()) {
+    if (!item->isCheckable()) continue;
+    const auto index = static_cast<std::size_t>(item->data().toInt());
+    if (index < view::OptionKeys.size()) item->setChecked(view_->Get(view::OptionKeys[index].Key));
+  }
 }
 
 void TForm1::BindSkinItem(QAction* item) {

@@ -119,6 +119,10 @@ void PlayController::BuildBoard(int pegCount, int colorCount) {
         handlers_.DragOver(target);
       });
       hole->SetDragMode(ShapeControl::DragModes::Automatic);
+      if (handlers_.EmptyClick) {
+        hole->SetOnMiddleClick(handlers_.EmptyClick);
+        hole->SetOnDoubleClick(handlers_.EmptyClick);
+      }
       hole->show();
       board_.GuessHoles[r][c] = hole;
 

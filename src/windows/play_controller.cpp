@@ -4,6 +4,7 @@
 #include "windows/play_controller.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "core/layout.h"
 #include "platform/image_control.h"
@@ -16,12 +17,31 @@ PlayController::PlayController(QWidget& window, RandomSource& random, BoardHandl
 
 // ---- Picking and painting
 
-void PlayController::PickColor(const ShapeControl& source) {
-  picked_ = source.BrushColor();
+void PlayController::PickColor(const ShapeControl& source) { Pick(source.BrushColor()); }
+
+void PlayController::Pick(Color color) {
+  picked_ = color;
   if (shape3_) shape3_->SetBrushColor(picked_);
 }
 
 void PlayController::PaintHole(ShapeControl& target) const { target.SetBrushColor(picked_); }
+
+void PlayController::PaintCurrentRow(int column, Color fill) {
+  const std::optional<int> row = match_.RowToScore();
+  if (!row || column < 1 || column > std::min(Game().PegCount, MaxPegs)) return;
+  if (ShapeControl* hole = board_.GuessHoles[*row][column]) hole->SetBrushColor(fill);
+}
+
+bool PlayController::EmptyHole(ShapeControl& hole) {
+  const std::optional<int> row = match_.RowToScore();
+  if (!row) return false;
+  for (int c = 1; c <= std::min(Game().PegCount, MaxPegs); ++c) {
+    if (board_.GuessHoles[*row][c] != &hole) continue;
+    hole.SetBrushColor(EmptyHoleColor);
+    return true;
+  }
+  return false;
+}
 
 // ---- The scoring's effects
 
@@ -45,6 +65,9 @@ void PlayController::PaintKeys(int row, int blacks, int reds) {
   };
   for (int i = 0; i < blacks; ++i) paint(KeyBlack);
   for (int i = 0; i < reds; ++i) paint(KeyRed);
+  // Even a row with no key peg tells that it was scored.
+  for (ShapeControl* hole : board_.KeyHoles[row])
+    if (hole) hole->SetScored(true);
 }
 
 void PlayController::RevealSecret(const std::vector<Color>& colors) {

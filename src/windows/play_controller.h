@@ -33,6 +33,8 @@ struct Board {
 struct BoardHandlers {
   std::function<void(ShapeControl& source)> StartDrag;
   std::function<void(ShapeControl& target)> DragOver;
+  // A middle click or a double click on a guess hole; true when taken.
+  std::function<bool(ShapeControl& hole)> EmptyClick;
 };
 
 class PlayController {
@@ -63,6 +65,7 @@ class PlayController {
   // size, level with the match's row. Does nothing until every object it
   // places exists for the match's game size.
   void LayOut();
+  // The key pegs of a scored row; its key holes are marked scored.
   void PaintKeys(int row, int blacks, int reds);
   void RevealSecret(const std::vector<Color>& colors);
   // The scored row's holes take no more colours and become colour sources.
@@ -82,7 +85,13 @@ class PlayController {
 
   // ---- Picking and painting
   void PickColor(const ShapeControl& source);
+  void Pick(Color color);
   void PaintHole(ShapeControl& target) const;
+  // Paints a hole of the row the match would score next (column 1 to
+  // PegCount); nothing while the game is closed.
+  void PaintCurrentRow(int column, Color fill);
+  // Empties `hole` when it is a hole of that row; false for any other shape.
+  bool EmptyHole(ShapeControl& hole);
 
   // ---- What the window and tests read
   const Board& Shapes() const { return board_; }

@@ -16,6 +16,19 @@ bool FakeUi::ShowInformation(QWidget*, const QString& text) {
   return closeWithOk;
 }
 
+bool FakeUi::Question(QWidget*, const QString& text) {
+  questions << text;
+  if (!whileQuestionOpen.empty()) {
+    auto action = std::move(whileQuestionOpen.front());
+    whileQuestionOpen.pop_front();
+    if (action) action();
+  }
+  if (questionAnswers.empty()) return questionDefault;
+  const bool yes = questionAnswers.front();
+  questionAnswers.pop_front();
+  return yes;
+}
+
 void FakeUi::ShowError(QWidget*, const QString& text) { errors << text; }
 
 std::optional<QString> FakeUi::GetOpenFileName(QWidget*, const OpenDialogOptions& options) {

@@ -14,12 +14,14 @@ namespace kelvorn::test {
 class FakeUi : public UiServices {
  public:
   bool ShowInformation(QWidget* parent, const QString& text) override;
+  bool Question(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;
   std::optional<QString> GetOpenFileName(QWidget* parent, const OpenDialogOptions& options) override;
   int ExecModal(QDialog& dialog) override;
   void OpenUrl(const QUrl& url) override;
 
   QStringList informations;
+  QStringList questions;
   QStringList errors;
   QList<QUrl> openedUrls;
   QList<OpenDialogOptions> openDialogs;
@@ -28,6 +30,12 @@ class FakeUi : public UiServices {
   std::deque<std::function<void()>> whileInformationOpen;
   // Whether information boxes are closed with OK.
   bool closeWithOk = true;
+  // Answers of the question boxes, in order (true for Yes); when empty,
+  // questionDefault answers.
+  std::deque<bool> questionAnswers;
+  bool questionDefault = true;
+  // Runs while the next question box is open (once each, in order).
+  std::deque<std::function<void()>> whileQuestionOpen;
   // Answers of the open-file dialogs, in order; nullopt cancels. When empty,
   // dialogs are cancelled.
   std::deque<std::optional<QString>> openFileAnswers;

@@ -7,6 +7,7 @@
 
 #include "core/board_panels.h"
 #include "core/file_lookup.h"
+#include "core/row_frames.h"
 #include "platform/bitmap_file.h"
 #include "platform/panel_painter.h"
 
@@ -36,6 +37,16 @@ std::vector<QRect> ObjectBoxes(const layout::BoardLayout& board, int pegs, int c
   add(board.MenuButton);
   add(board.ExecButton);
   for (int p = 1; p <= colors; ++p) add(board.PaletteShapes[p]);
+  // The current row's frames (row 1): their lines, wide enough for the
+  // rounded corners.
+  const layout::RowFrames frames = layout::CurrentRowFrames(board, 1, pegs);
+  for (const Rect& f : {frames.Guess, frames.Keys}) {
+    const int line = 2 * frames.Line + 1;
+    add({f.Left, f.Top, f.Width, line});
+    add({f.Left, f.Top + f.Height - line, f.Width, line});
+    add({f.Left, f.Top, line, f.Height});
+    add({f.Left + f.Width - line, f.Top, line, f.Height});
+  }
   for (int c = 1; c <= pegs; ++c) {
     add(board.SecretShapes[c]);
     for (int r = 1; r <= RowCount; ++r) {

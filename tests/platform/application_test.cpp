@@ -40,6 +40,7 @@ TEST(Application, RunGuardedShowsTheMessage) {
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/ui_services.h"
 
@@ -63,6 +64,40 @@ TEST(InformationBox, ShowsPeerTextAsPlainTextWithOneOkButton) {
   EXPECT_EQ(shown, QString("<b>Eve</b> is the Winner!!"));
   EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
+}  // namespace kelvorn
+
+namespace kelvorn {
+namespace {
+
+// Answers the question box that opens next with the button `which`, or with
+// Escape when `which` is NoButton.
+void AnswerNextQuestion(QMessageBox::StandardButton which, QMessageBox::StandardButton* defaultSeen) {
+  QTimer::singleShot(0, qApp, [=] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    if (defaultSeen && box->defaultButton()) *defaultSeen = box->standardButton(box->defaultButton());
+    if (which == QMessageBox::NoButton)
+      box->reject();
+    else
+      box->button(which)->click();
+  });
+}
+
+TEST(QuestionBox, YesIsTrueAndNoOrClosingIsFalse) {
+  UiServices ui;
+  QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+  AnswerNextQuestion(QMessageBox::Yes, &byDefault);
+  EXPECT_TRUE(ui.Question(nullptr, "Leave the game?"));
+  EXPECT_EQ(byDefault, QMessageBox::No) << "Return alone keeps the game";
+  AnswerNextQuestion(QMessageBox::No, nullptr);
+  EXPECT_FALSE(ui.Question(nullptr, "Leave the game?"));
+  AnswerNextQuestion(QMessageBox::NoButton, nullptr);
+  EXPECT_FALSE(ui.Question(nullptr, "Leave the game?"));
 }
 
 }  // namespace

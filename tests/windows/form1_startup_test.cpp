@@ -126,8 +126,8 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   for (QAction* a : form.findChild<QMenu*>("PopupMenu1")->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&New Game", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates", "-",
                                    "S&kins", "&Background...", "Reset &window size", "Sound &OFF",
-                                   "&Sound Selection...", "-", "&Help", "&About...", "-", "Hin&ts"}));
-  QStringList pegs, colors, hints;
+                                   "&Sound Selection...", "-", "&Help", "&About...", "-", "Hin&ts", "&View"}));
+  QStringList pegs, colors, hints, view;
   for (QAction* a : test::SubMenu(form, "PegsMenu")->actions()) pegs << a->text();
   for (QAction* a : test::SubMenu(form, "ColorMenu")->actions()) colors << a->text();
   for (QAction* a : test::SubMenu(form, "HintsMenu")->actions()) hints << (a->isSeparator() ? QString("-") : a->text());
@@ -136,6 +136,15 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   EXPECT_EQ(hints, (QStringList{"&Suggest a guess", "Codes still possible", "&Reveal one peg",
                                 "Let the computer &finish", "&Give up", "-", "S&tatistics..."}));
   EXPECT_FALSE(test::Item(form, "CodesLeft1")->isEnabled()) << "an information line";
+  for (QAction* a : test::SubMenu(form, "ViewMenu")->actions()) view << a->text();
+  EXPECT_EQ(view, (QStringList{"Peg &symbols", "&High contrast", "&Ask before scoring an incomplete row",
+                               "Ask before &leaving a game in progress", "&English help"}));
+  for (const char* name : {"PegSymbols1", "HighContrast1", "AskScore1", "AskLeave1"}) {
+    EXPECT_TRUE(test::Item(form, name)->isCheckable()) << name;
+    EXPECT_FALSE(test::Item(form, name)->isChecked()) << name << " is off by default";
+    EXPECT_EQ(test::Item(form, name)->actionGroup(), nullptr) << name << ": a plain check mark";
+  }
+  EXPECT_FALSE(test::Item(form, "EnglishHelp1")->isCheckable());
   EXPECT_TRUE(test::Item(form, "Duplicates")->isCheckable());
   EXPECT_EQ(test::Item(form, "Duplicates")->actionGroup(), nullptr) << "a plain check mark";
   EXPECT_NE(test::Item(form, "N4Pegs1")->actionGroup(), nullptr);

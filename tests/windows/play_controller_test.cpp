@@ -16,7 +16,7 @@ TEST(PlayControllerLayout, WaitsUntilEveryObjectExists) {
   QWidget window;
   window.resize(470, 485);
   test::FixedRandom random;
-  PlayController play(window, random, {[](ShapeControl&) {}, [](ShapeControl&) {}});
+  PlayController play(window, random, {[](ShapeControl&) {}, [](ShapeControl&) {}, nullptr});
   play.LayOut();
   EXPECT_EQ(play.Shape3(), nullptr) << "nothing to place, nothing placed";
   play.Match().StartUp({4, 12});

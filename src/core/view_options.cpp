@@ -1,0 +1,18 @@
+#include "core/view_options.h"
+
+#include "core/settings.h"
+
+namespace kelvorn::view {
+
+Options ReadOptions(const ProfileFile& file) {
+  Options options;
+  for (const OptionKey& option : OptionKeys) {
+    const auto value = settings::ParseInteger(file.ReadString(Section, option.Key, "0"));
+    options.*option.Member = value.has_value() && *value != 0;
+  }
+  return options;
+}
+
+void WriteOption(ProfileFile& file, std::string_view key, bool on) { file.WriteString(Section, key, on ? "1" : "0"); }
+
+}  // namespace kelvorn::view

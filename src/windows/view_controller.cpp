@@ -1,0 +1,113 @@
+#include "windows/view_controller.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "core/profile_file.h"
+#include "core/row_frames.h"
+#include "platform/frame_control.h"
+#include "platform/shape_control.h"
+
+namespace kelvorn {
+
+namespace {
+
+QRect ToQRect(const layout::Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+FrameControl* NewFrame(QWidget& window, const char* name) {
+  auto* frame = new FrameControl(&window);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->hide();
+  return frame;
+}
+
+}  // namespace
+
+ViewController::ViewController(QWidget& window)
+    : window_(window), guessFrame_(NewFrame(window, "RowFrame")), keyFrame_(NewFrame(window, "KeyRowFrame")) {}
+
+FrameControl* ViewController::GuessFrame() const { return guessFrame_; }
+FrameControl* ViewController::KeyFrame() const { return keyFrame_; }
+
+void ViewController::Load(const ProfileFile& file) {
+  options_ = view::ReadOptions(file);
+  ApplyToShapes();
+}
+
+bool ViewController::Get(std::string_view key) const {
+  for (const view::OptionKey& option : view::OptionKeys)
+    if (option.Key == key) return options_.*option.Member;
+  return false;
+}
+
+void ViewController::Set(std::string_view key, bool on, ProfileFile* file) {
+  for (const view::OptionKey& option : view::OptionKeys) {
+    if (option.Key != key) continue;
+    options_.*option.Member = on;
+    ApplyToShapes();
+    if (file) view::WriteOption(*file, key, on);
+    return;
+  }
+}
+
+void ViewController::MarkPeg(ShapeControl& shape) const {
+  shape.SetRole(ShapeControl::Role::Peg);
+  shape.SetShowSymbol(options_.Symbols);
+  shape.SetHighContrast(options_.Contrast);
+}
+
+void ViewController::MarkKey(ShapeControl& shape) const {
+  shape.SetRole(ShapeControl::Role::KeyPeg);
+  shape.SetShowSymbol(options_.Symbols);
+  shape.SetHighContrast(options_.Contrast);
+}
+
+void ViewController::MarkDisc(ShapeControl& disc, int pegIndex) const {
+  MarkPeg(disc);
+  disc.setToolTip(QString::fromStdString(keyboard::PaletteTooltip(pegIndex)));
+}
+
+void ViewController::ApplyToShapes() {
+  for (ShapeControl* shape : window_.findChildren<ShapeControl*>(Qt::FindDirectChildrenOnly)) {
+    if (shape->Part() == ShapeControl::Role::Plain) continue;
+    shape->SetShowSymbol(options_.Symbols);
+    shape->SetHighContrast(options_.Contrast);
+  }
+}
+
+void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable) {
+  if (!guessFrame_ || !keyFrame_) return;
+  if (!playable || row < 1 || row > RowCount || pegCount < 1) {
+    guessFrame_->hide();
+    keyFrame_->hide();
+    return;
+  }
+  const layout::RowFrames frames = layout::CurrentRowFrames(board, row, pegCount);
+  for (FrameControl* frame : {guessFrame_.data(), keyFrame_.data()}) {
+    frame->SetLine(frames.Line);
+    frame->SetRingWidth(frames.Ring);
+    // Beneath the holes: the frame shows in the room around their circles.
+    frame->lower();
+    frame->show();
+  }
+  guessFrame_->setGeometry(ToQRect(frames.Guess));
+  keyFrame_->setGeometry(ToQRect(frames.Keys));
+  std::optional<QRect> ring;
+  if (cursor_.Shown()) {
+    const int column = std::clamp(cursor_.Column(), 1, std::min(pegCount, MaxPegs));
+    const QRect around = ToQRect(layout::CursorRingBounds(
+        board.GuessHoles[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], frames.Ring));
+    ring = around.translated(-guessFrame_->pos());
+  }
+  guessFrame_->SetRing(ring);
+}
+
+QString ViewController::ScoreQuestion() {
+  return QStringLiteral("This row has empty holes.\nScore it as it is?");
+}
+
+QString ViewController::LeaveQuestion() {
+  return QStringLiteral("A game is in progress.\nLeave it?");
+}
+
+}  // namespace kelvorn

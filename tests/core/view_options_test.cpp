@@ -1,0 +1,48 @@
+#include "core/view_options.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/test_dir.h"
+
+namespace kelvorn::view {
+namespace {
+
+using test::TestDir;
+
+TEST(ViewOptions, AllOffWithoutTheSection) {
+  TestDir dir;
+  dir.Write("Kelvorn.ini", "[MAIN]\r\nPEGS=4\r\n");
+  EXPECT_EQ(ReadOptions(ProfileFile(dir.Path() / "Kelvorn.ini")), Options{});
+  EXPECT_EQ(ReadOptions(ProfileFile(dir.Path() / "missing.ini")), Options{});
+}
+
+TEST(ViewOptions, OnlyAWholeNumberOtherThanZeroTurnsAnOptionOn) {
+  TestDir dir;
+  dir.Write("Kelvorn.ini", "[view]\r\nsymbols=1\r\nCONTRAST=yes\r\nASKSCORE=0\r\nASKLEAVE= 2 \r\n");
+  const Options o = ReadOptions(ProfileFile(dir.Path() / "Kelvorn.ini"));
+  EXPECT_TRUE(o.Symbols) << "names match without regard to case";
+  EXPECT_FALSE(o.Contrast) << "not a number";
+  EXPECT_FALSE(o.AskScore);
+  EXPECT_TRUE(o.AskLeave);
+}
+
+TEST(ViewOptions, EachWriteReadsBackAndLeavesEveryOtherLineAlone) {
+  TestDir dir;
+  const std::string before = "[SKIN]\r\nNAME=OCEAN\r\n[MAIN]\r\nPEGS=5\r\nWIN=Yes!\r\n";
+  dir.Write("Kelvorn.ini", before);
+  ProfileFile file(dir.Path() / "Kelvorn.ini");
+  Options expected;
+  for (const OptionKey& option : OptionKeys) {
+    WriteOption(file, option.Key, true);
+    expected.*option.Member = true;
+    EXPECT_EQ(ReadOptions(file), expected) << option.Key;
+  }
+  WriteOption(file, ContrastKey, false);
+  expected.Contrast = false;
+  EXPECT_EQ(ReadOptions(file), expected);
+  EXPECT_EQ(dir.Read("Kelvorn.ini"),
+            before + "\r\n[VIEW]\r\nSYMBOLS=1\r\nCONTRAST=0\r\nASKSCORE=1\r\nASKLEAVE=1\r\n");
+}
+
+}  // namespace
+}  // namespace kelvorn::view

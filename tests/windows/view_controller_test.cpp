@@ -1,0 +1,83 @@
+// The View options' controller on a bare window: options read, written and
+// shown on the shapes; the frames and the cursor ring where the layout says.
+
+#include "windows/view_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "core/row_frames.h"
+#include "kit/test_dir.h"
+#include "platform/frame_control.h"
+#include "platform/shape_control.h"
+
+namespace kelvorn {
+namespace {
+
+using test::TestDir;
+
+QRect ToQRect(const layout::Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+TEST(ViewController, OptionsReachEveryMarkedShapeAndTheFileAndNothingElse) {
+  TestDir dir;
+  dir.Write("Kelvorn.ini", "[VIEW]\r\nCONTRAST=1\r\n");
+  ProfileFile file(dir.SettingsPath());
+  QWidget window;
+  ViewController view(window);
+  auto* peg = new ShapeControl(&window);
+  auto* key = new ShapeControl(&window);
+  auto* plain = new ShapeControl(&window);
+  view.MarkPeg(*peg);
+  view.MarkKey(*key);
+  view.Load(file);
+  EXPECT_TRUE(view.Options().Contrast);
+  EXPECT_TRUE(peg->HighContrast());
+  EXPECT_TRUE(key->HighContrast());
+  EXPECT_FALSE(plain->HighContrast()) << "a shape with no part in the board";
+
+  view.Set(view::SymbolsKey, true, &file);
+  EXPECT_TRUE(peg->ShowsSymbol());
+  EXPECT_TRUE(key->ShowsSymbol());
+  EXPECT_FALSE(plain->ShowsSymbol());
+  EXPECT_EQ(file.ReadString("VIEW", "SYMBOLS", ""), "1");
+  view.Set(view::ContrastKey, false, &file);
+  EXPECT_FALSE(peg->HighContrast());
+  EXPECT_EQ(dir.Read("Kelvorn.ini"), "[VIEW]\r\nCONTRAST=0\r\nSYMBOLS=1\r\n");
+
+  // A shape marked later takes the options as they stand.
+  auto* later = new ShapeControl(&window);
+  view.MarkDisc(*later, 8);
+  EXPECT_TRUE(later->ShowsSymbol());
+  EXPECT_EQ(later->toolTip(), QString("Navy (key 8)"));
+}
+
+TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingComesWithTheKeys) {
+  QWidget window;
+  window.resize(478, 512);
+  ViewController view(window);
+  ASSERT_NE(view.GuessFrame(), nullptr);
+  EXPECT_FALSE(view.GuessFrame()->isVisibleTo(&window)) << "hidden until placed";
+  const layout::BoardLayout l = layout::ComputeLayout({478, 512, 6, 12, 3});
+  view.PlaceFrames(l, 3, 6, true);
+  const layout::RowFrames f = layout::CurrentRowFrames(l, 3, 6);
+  EXPECT_EQ(view.GuessFrame()->geometry(), ToQRect(f.Guess));
+  EXPECT_EQ(view.KeyFrame()->geometry(), ToQRect(f.Keys));
+  EXPECT_TRUE(view.GuessFrame()->isVisibleTo(&window));
+  EXPECT_FALSE(view.GuessFrame()->Ring().has_value()) << "no ring before a key";
+
+  view.FollowRow(3);
+  const keyboard::PlayView play{6, 12, true, std::vector<Color>(6, EmptyHoleColor), PegPalette[1]};
+  view.Key({keyboard::Action::CursorRight}, play);
+  view.PlaceFrames(l, 3, 6, true);
+  ASSERT_TRUE(view.GuessFrame()->Ring().has_value());
+  const QRect ring = view.GuessFrame()->Ring()->translated(view.GuessFrame()->pos());
+  EXPECT_EQ(ring, ToQRect(layout::CursorRingBounds(l.GuessHoles[3][2], f.Ring))) << "around column 2";
+
+  view.PlaceFrames(l, 3, 6, false);
+  EXPECT_FALSE(view.GuessFrame()->isVisibleTo(&window)) << "a closed game has no current row";
+  EXPECT_FALSE(view.KeyFrame()->isVisibleTo(&window));
+}
+
+}  // namespace
+}  // namespace kelvorn

@@ -1,0 +1,505 @@
+// The readable board and keyboard play on the real main window: key
+// sequences and what they leave on the board, emptying a hole with the
+// mouse, the two questions, the View options read back after a restart, the
+// frames of the current row, and the board's pixels with the options off
+// and on.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "core/layout.h"
+#include "core/peg_marks.h"
+#include "core/row_frames.h"
+#include "kit/board_fixture.h"
+#include "platform/frame_control.h"
+#include "platform/image_control.h"
+#include "platform/shape_control.h"
+#include "windows/english_help_form.h"
+#include "windows/help_form.h"
+#include "windows/view_controller.h"
+
+namespace kelvorn {
+namespace {
+
+using test::BoardFixture;
+
+QRect ToQRect(const layout::Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+QMenu* Popup(const TForm1& form) { return form.findChild<QMenu*>(QStringLiteral("PopupMenu1")); }
+
+// A key as the table of cases writes it.
+struct KeyStroke {
+  Qt::Key key;
+  Qt::KeyboardModifiers mods;
+};
+KeyStroke StrokeOf(const std::string& token) {
+  static const std::map<std::string, KeyStroke> named = {
+      {"Left", {Qt::Key_Left, {}}},       {"Right", {Qt::Key_Right, {}}},       {"Home", {Qt::Key_Home, {}}},
+      {"End", {Qt::Key_End, {}}},         {"Space", {Qt::Key_Space, {}}},       {"BS", {Qt::Key_Backspace, {}}},
+      {"Del", {Qt::Key_Delete, {}}},      {"Ret", {Qt::Key_Return, {}}},        {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+      {"Ctrl+N", {Qt::Key_N, Qt::ControlModifier}},                            {"N", {Qt::Key_N, {}}},
+      {"Ctrl+1", {Qt::Key_1, Qt::ControlModifier}},                            {"F1", {Qt::Key_F1, {}}},
+      {"Shift+F10", {Qt::Key_F10, Qt::ShiftModifier}},                         {"Menu", {Qt::Key_Menu, {}}},
+      {"-", {Qt::Key_Minus, {}}},         {"=", {Qt::Key_Equal, {}}},
+  };
+  if (const auto it = named.find(token); it != named.end()) return it->second;
+  if (token.size() == 1 && token[0] >= '0' && token[0] <= '9') return {Qt::Key(Qt::Key_0 + (token[0] - '0')), {}};
+  ADD_FAILURE() << "no key " << token;
+  return {Qt::Key_unknown, {}};
+}
+
+class ViewWindow : public BoardFixture {
+ protected:
+  void Keys(const std::string& sequence) {
+    std::istringstream in(sequence);
+    for (std::string token; in >> token;) {
+      const KeyStroke k = StrokeOf(token);
+      QTest::keyClick(&Form(), k.key, k.mods);
+    }
+  }
+  // A row's fills as palette indexes, 0 for an empty hole.
+  std::vector<int> Fills(int row) {
+    std::vector<int> out;
+    for (Color c : RowColors(row)) out.push_back(c == EmptyHoleColor ? 0 : marks::PegIndexOf(c));
+    return out;
+  }
+  // A row's key holes: B black, R red, - none.
+  std::string Keyed(int row) {
+    std::string out;
+    for (Color c : KeyColors(row)) out += c == KeyBlack ? 'B' : c == KeyRed ? 'R' : '-';
+    return out;
+  }
+  QImage Shot() { return Form().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  FrameControl* GuessFrame() { return Form().View().GuessFrame(); }
+  FrameControl* KeyFrame() { return Form().View().KeyFrame(); }
+};
+
+// ---- Key sequences
+
+struct KeyCase {
+  const char* name;
+  int pegs;
+  int colors;
+  std::vector<int> secret;
+  const char* keys;
+  std::vector<std::vector<int>> fills;  // rows 1, 2, ...
+  std::vector<std::string> keyed;       // rows 1, 2, ...
+  int currentRow;
+  bool over;
+  int boxes;
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class KeySequence : public ViewWindow, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeySequence, LeavesTheseRowsAndKeys) {
+  const KeyCase& c = GetParam();
+  OpenWithSecret(c.pegs, c.colors, c.secret);
+  Keys(c.keys);
+  for (std::size_t r = 0; r < c.fills.size(); ++r) EXPECT_EQ(Fills(static_cast<int>(r) + 1), c.fills[r]) << "row " << r + 1;
+  for (std::size_t r = 0; r < c.keyed.size(); ++r) EXPECT_EQ(Keyed(static_cast<int>(r) + 1), c.keyed[r]) << "row " << r + 1;
+  EXPECT_EQ(Game().CurrentRow, c.currentRow);
+  EXPECT_EQ(Game().GameOver, c.over);
+  EXPECT_EQ(ui.informations.size(), c.boxes) << ui.informations.join("|").toStdString();
+}
+
+using Rows = std::vector<std::vector<int>>;
+using Keyeds = std::vector<std::string>;
+// The combination of most cases: lime, aqua, navy, red.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeySequence,
+    ::testing::Values(
+        KeyCase{"colour_keys_and_return_score_a_row", 4, 8, {3, 1, 8, 2}, "1 2 3 4 Ret",
+                Rows{{1, 2, 3, 4}, {0, 0, 0, 0}}, Keyeds{"RRR-", "----"}, 2, false, 0},
+        KeyCase{"a_whole_game_won_by_keys", 4, 8, {3, 1, 8, 2},
+                "1 2 3 5 BS 4 Ret End 8 Home 2 Right 1 Ret 3 1 8 2 Ret",
+                Rows{{1, 2, 3, 4}, {2, 0, 1, 8}, {3, 1, 8, 2}}, Keyeds{"RRR-", "RRR-", "BBBB"}, 4, true, 1},
+        KeyCase{"keys_after_the_win_do_nothing", 4, 8, {3, 1, 8, 2}, "3 1 8 2 Ret 1 2 Space Del Ret",
+                Rows{{3, 1, 8, 2}, {0, 0, 0, 0}}, Keyeds{"BBBB", "----"}, 2, true, 1},
+        KeyCase{"space_places_the_colour_picked_last", 4, 8, {3, 1, 8, 2}, "5 Space Space Space",
+                Rows{{5, 5, 5, 5}}, Keyeds{"----"}, 1, false, 0},
+        KeyCase{"enter_scores_as_return", 4, 8, {3, 1, 8, 2}, "3 1 8 2 Enter", Rows{{3, 1, 8, 2}},
+                Keyeds{"BBBB"}, 2, true, 1},
+        KeyCase{"delete_and_backspace_empty", 4, 8, {3, 1, 8, 2}, "1 2 3 4 Home Del End BS BS",
+                Rows{{0, 2, 0, 0}}, Keyeds{"----"}, 1, false, 0},
+        KeyCase{"modified_and_foreign_keys_do_nothing", 4, 8, {3, 1, 8, 2}, "Ctrl+1 N", Rows{{0, 0, 0, 0}},
+                Keyeds{"----"}, 1, false, 0},
+        KeyCase{"colours_out_of_play_do_nothing", 4, 6, {3, 1, 5, 2}, "7 8 9 0 - = 6", Rows{{6, 0, 0, 0}},
+                Keyeds{"----"}, 1, false, 0},
+        KeyCase{"all_twelve_colour_keys", 6, 12, {9, 10, 11, 12, 1, 2}, "9 0 - = 1 2 Ret",
+                Rows{{9, 10, 11, 12, 1, 2}}, Keyeds{"BBBBBB"}, 2, true, 1},
+        KeyCase{"an_empty_row_scores_nothing", 4, 8, {3, 1, 8, 2}, "Ret Ret", Rows{{0, 0, 0, 0}, {0, 0, 0, 0}},
+                Keyeds{"----", "----"}, 3, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewWindow, TwelveRowsLostByKeysShowTheLoseBoxOnce) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  for (int r = 1; r <= 12; ++r) Keys("1 1 1 1 Ret");
+  EXPECT_EQ(ui.informations, QStringList{"You Lose!!"});
+  Keys("3 1 8 2 Ret");
+  EXPECT_EQ(ui.informations.size(), 1) << "a closed game scores nothing";
+}
+
+TEST_F(ViewWindow, CtrlNStartsANewGameF1OpensHelpAndTheMenuKeysOpenTheMenuBelowTheButton) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  Keys("1 2 Ret 4");
+  DrawNext({5, 5, 5, 5});
+  Keys("Ctrl+N");
+  EXPECT_EQ(Game().CurrentRow, 1);
+  EXPECT_EQ(Fills(1), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(Game().SecretColors[1], PegPalette[5]);
+  Keys("6");
+  EXPECT_EQ(Fills(1), (std::vector<int>{6, 0, 0, 0})) << "the cursor starts again on column 1";
+
+  const int helps = static_cast<int>(Form().findChildren<TForm3*>().size());
+  Keys("F1");
+  EXPECT_EQ(static_cast<int>(Form().findChildren<TForm3*>().size()), helps + 1);
+
+  for (const char* key : {"Shift+F10", "Menu"}) {
+    QPoint at;
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (!Popup(Form())->isVisible()) return;
+      opened = true;
+      at = Popup(Form())->pos();
+      Popup(Form())->close();
+      closer.stop();
+    });
+    closer.start();
+    Keys(key);
+    EXPECT_TRUE(opened) << key;
+    EXPECT_EQ(at, Form().MenuPopupPoint()) << key << ": where the menu button opens it";
+  }
+}
+
+TEST_F(ViewWindow, KeysDoNothingWhileABoxIsOpen) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  std::vector<int> rowDuringBox;
+  ui.whileInformationOpen.push_back([&] {
+    Keys("Ctrl+N 5 5 Ret");
+    rowDuringBox = Fills(2);
+  });
+  Keys("3 1 8 2 Ret");
+  EXPECT_EQ(rowDuringBox, (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(Fills(1), (std::vector<int>{3, 1, 8, 2})) << "no new game under the box";
+  EXPECT_EQ(ui.informations.size(), 1);
+
+  // And while a question is open.
+  Form().View().Set(view::AskScoreKey, true, nullptr);
+  DrawNext({3, 1, 8, 2});
+  Keys("Ctrl+N 1");
+  ui.questionAnswers = {false};
+  ui.whileQuestionOpen.push_back([&] { Keys("2 2 2"); });
+  Keys("Ret");
+  EXPECT_EQ(ui.questions.size(), 1);
+  EXPECT_EQ(Fills(1), (std::vector<int>{1, 0, 0, 0}));
+}
+
+TEST_F(ViewWindow, TheCursorRingComesWithTheFirstPlayKeyAndFollowsTheCursor) {
+  OpenWithSecret(6, 8, {3, 1, 8, 2, 1, 1});
+  ASSERT_TRUE(GuessFrame()->isVisible());
+  EXPECT_FALSE(GuessFrame()->Ring().has_value()) << "not before a key";
+  Keys("Right Right");
+  ASSERT_TRUE(GuessFrame()->Ring().has_value());
+  const layout::BoardLayout l = layout::ComputeLayout({470, 485, 6, 8, 1});
+  const int ring = layout::CurrentRowFrames(l, 1, 6).Ring;
+  EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[1][3], ring)));
+  Keys("Ret");
+  EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[2][1], ring)))
+      << "a new row: back on column 1";
+}
+
+// ---- Emptying with the mouse
+
+TEST_F(ViewWindow, AMiddleClickEmptiesAHoleOfTheCurrentRowOnly) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  FillRow(1, {1, 2, 3, 4});
+  Score();
+  FillRow(2, {5, 6, 7, 8});
+  FillRow(3, {1, 1, 0, 0});
+  Click(B().GuessHoles[2][2], Qt::MiddleButton);
+  EXPECT_EQ(Fills(2), (std::vector<int>{5, 0, 7, 8}));
+  EXPECT_EQ(B().GuessHoles[2][2]->BrushColor(), EmptyHoleColor) << "the designed empty-hole colour";
+  Click(B().GuessHoles[1][1], Qt::MiddleButton);
+  Click(B().GuessHoles[3][1], Qt::MiddleButton);
+  EXPECT_EQ(Fills(1), (std::vector<int>{1, 2, 3, 4})) << "a scored row keeps its pegs";
+  EXPECT_EQ(Fills(3), (std::vector<int>{1, 1, 0, 0})) << "a later row is not the current one";
+  EXPECT_EQ(PickedColor(), PegPalette[1]) << "a middle click picks nothing";
+}
+
+TEST_F(ViewWindow, ADoubleClickEmptiesAFilledHoleOfTheCurrentRowAndElsewhereActsAsPresses) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  FillRow(1, {1, 2, 3, 4});
+  Score();
+  FillRow(2, {5, 6, 7, 8});
+  QTest::mouseDClick(Form().windowHandle(), Qt::LeftButton, {}, Centre(B().GuessHoles[2][3]));
+  EXPECT_EQ(Fills(2), (std::vector<int>{5, 6, 0, 8}));
+  // On a scored hole both presses pick its colour; on a later row both paint.
+  QTest::mouseDClick(Form().windowHandle(), Qt::LeftButton, {}, Centre(B().GuessHoles[1][2]));
+  EXPECT_EQ(PickedColor(), PegPalette[2]);
+  QTest::mouseDClick(Form().windowHandle(), Qt::LeftButton, {}, Centre(B().GuessHoles[4][1]));
+  EXPECT_EQ(Fills(4), (std::vector<int>{2, 0, 0, 0}));
+}
+
+TEST_F(ViewWindow, NoHoleIsEmptiedOnceTheGameIsOver) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  FillRow(1, {3, 1, 8, 2});
+  Score();
+  FillRow(2, {1, 1, 0, 0});
+  Click(B().GuessHoles[2][1], Qt::MiddleButton);
+  EXPECT_EQ(Fills(2), (std::vector<int>{1, 1, 0, 0}));
+}
+
+// ---- The questions
+
+TEST_F(ViewWindow, AskBeforeScoringAnIncompleteRowNoKeepsTheRowYesScoresIt) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  test::Item(Form(), "AskScore1")->trigger();
+  FillRow(1, {3, 1, 8, 2});
+  Score();
+  EXPECT_TRUE(ui.questions.isEmpty()) << "a complete row is scored at once";
+  ui.informations.clear();
+  DrawNext({3, 1, 8, 2});
+  Form().NewGame1Click(nullptr);
+
+  FillRow(1, {3, 0, 8, 2});
+  ui.questionAnswers = {false};
+  Score();
+  EXPECT_EQ(ui.questions, QStringList{ViewController::ScoreQuestion()});
+  EXPECT_EQ(Game().CurrentRow, 1) << "No keeps the row";
+  EXPECT_EQ(Keyed(1), "----");
+  ui.questionAnswers = {true};
+  Keys("Ret");
+  EXPECT_EQ(ui.questions.size(), 2) << "Return asks as the button does";
+  EXPECT_EQ(Game().CurrentRow, 2) << "Yes scores it";
+  EXPECT_EQ(Keyed(1), "BBB-");
+}
+
+TEST_F(ViewWindow, AskBeforeLeavingAGameNoKeepsItYesGoesOn) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  test::Item(Form(), "AskLeave1")->trigger();
+  Form().NewGame1Click(nullptr);
+  EXPECT_TRUE(ui.questions.isEmpty()) << "nothing to lose on an untouched board";
+
+  DrawNext({3, 1, 8, 2});
+  Form().NewGame1Click(nullptr);
+  FillRow(1, {1, 2, 0, 0});
+  const struct {
+    const char* what;
+    std::function<void()> run;
+  } commands[] = {
+      {"New Game", [&] { test::Item(Form(), "NewGame1")->trigger(); }},
+      {"Ctrl+N", [&] { Keys("Ctrl+N"); }},
+      {"5 Pegs", [&] { test::Item(Form(), "N5Pegs1")->trigger(); }},
+      {"6 Colors", [&] { test::Item(Form(), "N6Color1")->trigger(); }},
+      {"Duplicates", [&] { test::Item(Form(), "Duplicates")->trigger(); }},
+  };
+  for (const auto& c : commands) {
+    ui.questions.clear();
+    ui.questionAnswers = {false};
+    c.run();
+    EXPECT_EQ(ui.questions, QStringList{ViewController::LeaveQuestion()}) << c.what;
+    EXPECT_EQ(Fills(1), (std::vector<int>{1, 2, 0, 0})) << c.what << ": No keeps the game";
+    EXPECT_EQ(Game().PegCount, 4) << c.what;
+    EXPECT_EQ(Game().ColorCount, 8) << c.what;
+    EXPECT_TRUE(test::Item(Form(), "N4Pegs1")->isChecked()) << c.what;
+    EXPECT_TRUE(test::Item(Form(), "N8Color1")->isChecked()) << c.what;
+    EXPECT_TRUE(test::Item(Form(), "Duplicates")->isChecked()) << c.what;
+  }
+  ui.questionAnswers = {true};
+  test::Item(Form(), "N5Pegs1")->trigger();
+  EXPECT_EQ(Game().PegCount, 5) << "Yes goes on";
+  EXPECT_EQ(Fills(1), (std::vector<int>{0, 0, 0, 0, 0}));
+
+  // A scored row is a game in progress too; a won game is not.
+  Keys("1 Ret");
+  ui.questions.clear();
+  ui.questionAnswers = {false};
+  Form().close();
+  EXPECT_EQ(ui.questions.size(), 1);
+  EXPECT_TRUE(Form().isVisible()) << "No keeps the window open";
+  ui.questionAnswers = {true};
+  Form().close();
+  EXPECT_FALSE(Form().isVisible());
+}
+
+TEST_F(ViewWindow, AWonGameIsLeftWithoutAQuestion) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  test::Item(Form(), "AskLeave1")->trigger();
+  Keys("3 1 8 2 Ret");
+  Keys("Ctrl+N");
+  EXPECT_TRUE(ui.questions.isEmpty());
+  EXPECT_EQ(Game().CurrentRow, 1);
+}
+
+// ---- The options across a restart
+
+TEST_F(ViewWindow, OptionsReadBackAfterARestartAndLeaveOtherKeysUntouched) {
+  Open(4, 8);
+  const std::string before = dir.Read("Kelvorn.ini");
+  test::Item(Form(), "PegSymbols1")->trigger();
+  test::Item(Form(), "AskLeave1")->trigger();
+  test::Item(Form(), "HighContrast1")->trigger();
+  test::Item(Form(), "HighContrast1")->trigger();
+  EXPECT_TRUE(test::Item(Form(), "PegSymbols1")->isChecked());
+  EXPECT_FALSE(test::Item(Form(), "HighContrast1")->isChecked());
+  EXPECT_EQ(dir.Read("Kelvorn.ini"), before + "\r\n[VIEW]\r\nSYMBOLS=1\r\nASKLEAVE=1\r\nCONTRAST=0\r\n");
+
+  window.Leave();
+  window.StartShown(470, 485);
+  EXPECT_TRUE(test::Item(Form(), "PegSymbols1")->isChecked());
+  EXPECT_TRUE(test::Item(Form(), "AskLeave1")->isChecked());
+  EXPECT_FALSE(test::Item(Form(), "HighContrast1")->isChecked());
+  EXPECT_FALSE(test::Item(Form(), "AskScore1")->isChecked());
+  EXPECT_TRUE(B().PaletteShapes[1]->ShowsSymbol());
+  EXPECT_TRUE(B().GuessHoles[12][4]->ShowsSymbol());
+  EXPECT_TRUE(B().SecretShapes[1]->ShowsSymbol());
+  EXPECT_TRUE(B().KeyHoles[1][1]->ShowsSymbol());
+  EXPECT_TRUE(Shape3()->ShowsSymbol());
+  EXPECT_FALSE(B().PaletteShapes[1]->HighContrast());
+}
+
+TEST_F(ViewWindow, AnOptionReachesTheBoardsMadeLater) {
+  Open(4, 8);
+  test::Item(Form(), "HighContrast1")->trigger();
+  test::Item(Form(), "N6Pegs1")->trigger();
+  EXPECT_TRUE(B().GuessHoles[1][6]->HighContrast());
+  EXPECT_TRUE(B().KeyHoles[12][6]->HighContrast());
+  EXPECT_TRUE(B().PaletteShapes[8]->HighContrast());
+}
+
+// ---- Frames, tooltips, the English help
+
+TEST_F(ViewWindow, TheFramesFollowTheCurrentRowAndTheLayoutAndGoWhenTheGameIsOver) {
+  Open(8, 12, 478, 512, {3, 1, 8, 2, 4, 4, 4, 4});
+  auto expectAt = [&](int cw, int ch, int row) {
+    const layout::BoardLayout l = layout::ComputeLayout({cw, ch, 8, 12, row});
+    const layout::RowFrames f = layout::CurrentRowFrames(l, row, 8);
+    EXPECT_EQ(GuessFrame()->geometry(), ToQRect(f.Guess)) << cw << "x" << ch << " row " << row;
+    EXPECT_EQ(KeyFrame()->geometry(), ToQRect(f.Keys)) << cw << "x" << ch << " row " << row;
+    EXPECT_TRUE(GuessFrame()->isVisible());
+    EXPECT_TRUE(KeyFrame()->isVisible());
+  };
+  expectAt(478, 512, 1);
+  Keys("Ret Ret");
+  expectAt(478, 512, 3);
+  Form().resize(956, 1024);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form().size() == QSize(956, 1024); }));
+  expectAt(956, 1024, 3);
+  Keys("3 1 8 2 4 4 4 4 Ret");
+  EXPECT_FALSE(GuessFrame()->isVisible()) << "no current row in a won game";
+  EXPECT_FALSE(KeyFrame()->isVisible());
+  DrawNext({1, 1, 1, 1, 1, 1, 1, 1});
+  Keys("Ctrl+N");
+  expectAt(956, 1024, 1);
+}
+
+TEST_F(ViewWindow, ButtonsAndPaletteDiscsHaveTooltips) {
+  Open(4, 12);
+  EXPECT_EQ(ExecButton()->toolTip(), QString("Score this row"));
+  EXPECT_EQ(MenuButton()->toolTip(), QString("Menu"));
+  EXPECT_EQ(B().PaletteShapes[1]->toolTip(), QString("Aqua (key 1)"));
+  EXPECT_EQ(B().PaletteShapes[10]->toolTip(), QString("Purple (key 0)"));
+  EXPECT_EQ(B().PaletteShapes[12]->toolTip(), QString("Black (key =)"));
+}
+
+TEST_F(ViewWindow, EnglishHelpOpensOneWindowBesideTheItalianOne) {
+  Open(4, 8);
+  const int italian = static_cast<int>(Form().findChildren<TForm3*>().size());
+  test::Item(Form(), "EnglishHelp1")->trigger();
+  test::Item(Form(), "EnglishHelp1")->trigger();
+  const auto english = Form().findChildren<TEnglishHelpForm*>();
+  ASSERT_EQ(english.size(), 1);
+  EXPECT_TRUE(english.front()->isVisible());
+  EXPECT_EQ(static_cast<int>(Form().findChildren<TForm3*>().size()), italian);
+  english.front()->close();
+  test::Item(Form(), "EnglishHelp1")->trigger();
+  EXPECT_TRUE(english.front()->isVisible()) << "the same window, shown again";
+  // It names every item of the menu, as the menu captions it.
+  const QString told = english.front()->findChild<QTextBrowser*>()->toPlainText();
+  for (QAction* item : Popup(Form())->actions()) {
+    if (item->isSeparator()) continue;
+    QString caption = item->text().remove(QLatin1Char('&'));
+    EXPECT_TRUE(told.contains(caption)) << caption.toStdString();
+    if (QMenu* sub = item->menu(); sub && sub->objectName() == QLatin1String("ViewMenu")) {
+      for (QAction* viewItem : sub->actions())
+        EXPECT_TRUE(told.contains(viewItem->text().remove(QLatin1Char('&')))) << viewItem->text().toStdString();
+    }
+  }
+}
+
+// ---- Pixels
+
+// Every shape drawn as a plain shape, as the board was drawn before the
+// View options existed.
+void DrawPlain(TForm1& form) {
+  for (ShapeControl* s : form.findChildren<ShapeControl*>()) s->SetRole(ShapeControl::Role::Plain);
+}
+
+TEST_F(ViewWindow, WithEveryOptionOffTheBoardIsAsDesignedButForTheCurrentRowsFrames) {
+  Open(8, 12, TForm1::DesignedWidth, TForm1::DesignedHeight, {3, 1, 8, 2, 4, 4, 4, 4});
+  FillRow(1, {1, 2, 3, 4, 5, 6, 7, 8});
+  FillRow(2, {9, 10, 11, 12, 1, 2, 3, 4});
+  const QImage withFrames = Shot();
+  const QRect guess = GuessFrame()->geometry();
+  const QRect keys = KeyFrame()->geometry();
+  GuessFrame()->hide();
+  KeyFrame()->hide();
+  const QImage framesHidden = Shot();
+  DrawPlain(Form());
+  EXPECT_EQ(Shot(), framesHidden) << "no shape draws anything new";
+
+  int changed = 0;
+  for (int y = 0; y < withFrames.height(); ++y)
+    for (int x = 0; x < withFrames.width(); ++x) {
+      if (withFrames.pixel(x, y) == framesHidden.pixel(x, y)) continue;
+      ++changed;
+      EXPECT_TRUE(guess.contains(x, y) || keys.contains(x, y)) << "pixel " << x << "," << y << " outside the frames";
+    }
+  EXPECT_GT(changed, 500) << "the frames show";
+}
+
+TEST_F(ViewWindow, AScoredRowWithNoKeyPegKeepsAMark) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  Keys("4 4 4 4 Ret");
+  ASSERT_EQ(Keyed(1), "----");
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_TRUE(B().KeyHoles[1][c]->Scored());
+    EXPECT_FALSE(B().KeyHoles[2][c]->Scored());
+  }
+  const QImage scored = B().KeyHoles[1][1]->grab().toImage();
+  const QImage unscored = B().KeyHoles[2][1]->grab().toImage();
+  EXPECT_NE(scored, unscored);
+}
+
+TEST_F(ViewWindow, SymbolsAndContrastShowOnTheRealBoard) {
+  Open(8, 12, TForm1::DesignedWidth, TForm1::DesignedHeight, {3, 1, 8, 2, 4, 4, 4, 4});
+  Keys("1 2 3 4 5 6 7 8 Ret");
+  std::vector<QImage> plain;
+  for (int p = 1; p <= 12; ++p) plain.push_back(B().PaletteShapes[p]->grab().toImage());
+  const QImage keysPlain = B().KeyHoles[1][1]->grab().toImage();
+
+  test::Item(Form(), "PegSymbols1")->trigger();
+  for (int p = 1; p <= 12; ++p)
+    EXPECT_NE(B().PaletteShapes[p]->grab().toImage(), plain[p - 1]) << marks::PegColorName(p);
+  EXPECT_NE(B().KeyHoles[1][1]->grab().toImage(), keysPlain) << "the key peg's mark";
+
+  test::Item(Form(), "PegSymbols1")->trigger();
+  test::Item(Form(), "HighContrast1")->trigger();
+  for (int p = 1; p <= 12; ++p) {
+    const bool ringed = B().PaletteShapes[p]->grab().toImage() != plain[p - 1];
+    EXPECT_EQ(ringed, marks::IsDark(PegPalette[p])) << marks::PegColorName(p);
+  }
+}
+
+}  // namespace
+}  // namespace kelvorn
