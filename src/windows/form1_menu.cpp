@@ -54,7 +54,6 @@ constexpr MenuRow MenuTable[] = {
     // Its items, one per skin folder, are added at start-up.
     {"Skins", "S&kins", MenuKind::SubMenu, MenuGroup::Skins, 0, nullptr},
     {"Background", "&Background...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::BackgroundClick},
-    {"ResetSize", "Reset &window size", MenuKind::Item, MenuGroup::Top, 0, &TForm1::ResetSizeClick},
     {"Sound", "Sound &OFF", MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundClick},
     {"SoundSel", "&Sound Selection...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundSelClick},
     {"N2", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
@@ -79,6 +78,8 @@ constexpr MenuRow MenuTable[] = {
      &TForm1::ViewItemClick},
     {"AskLeave1", "Ask before &leaving a game in progress", MenuKind::Check, MenuGroup::View, 3,
      &TForm1::ViewItemClick},
+    {"N6", "-", MenuKind::Separator, MenuGroup::View, 0, nullptr},
+    {"ResetSize", "Reset &window size", MenuKind::Item, MenuGroup::View, 0, &TForm1::ResetSizeClick},
     {"EnglishHelp1", "&English help", MenuKind::Item, MenuGroup::View, 0, &TForm1::EnglishHelp1Click},
 };
 

@@ -125,7 +125,7 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   QStringList captions;
   for (QAction* a : form.findChild<QMenu*>("PopupMenu1")->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&New Game", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates", "-",
-                                   "S&kins", "&Background...", "Reset &window size", "Sound &OFF",
+                                   "S&kins", "&Background...", "Sound &OFF",
                                    "&Sound Selection...", "-", "&Help", "&About...", "-", "Hin&ts", "&View"}));
   QStringList pegs, colors, hints, view;
   for (QAction* a : test::SubMenu(form, "PegsMenu")->actions()) pegs << a->text();
@@ -136,9 +136,10 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   EXPECT_EQ(hints, (QStringList{"&Suggest a guess", "Codes still possible", "&Reveal one peg",
                                 "Let the computer &finish", "&Give up", "-", "S&tatistics..."}));
   EXPECT_FALSE(test::Item(form, "CodesLeft1")->isEnabled()) << "an information line";
-  for (QAction* a : test::SubMenu(form, "ViewMenu")->actions()) view << a->text();
+  for (QAction* a : test::SubMenu(form, "ViewMenu")->actions()) view << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(view, (QStringList{"Peg &symbols", "&High contrast", "&Ask before scoring an incomplete row",
-                               "Ask before &leaving a game in progress", "&English help"}));
+                               "Ask before &leaving a game in progress", "-", "Reset &window size",
+                               "&English help"}));
   for (const char* name : {"PegSymbols1", "HighContrast1", "AskScore1", "AskLeave1"}) {
     EXPECT_TRUE(test::Item(form, name)->isCheckable()) << name;
     EXPECT_FALSE(test::Item(form, name)->isChecked()) << name << " is off by default";
