@@ -49,5 +49,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries' packages come from dpkg-shlibdeps; the soundfont is
 # only ever opened as a file, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont")
+# The audio libraries are loaded when the first tune plays, not linked, so
+# the computed dependencies cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "timgm6mb-soundfont, libsdl2-2.0-0 (>= 2.0.12), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3")
 include(CPack)

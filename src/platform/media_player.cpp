@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -15,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <QLibrary>
 
 #include "core/file_lookup.h"
 #include "core/midi_file.h"
@@ -66,26 +67,39 @@ struct AudioLibraries {
 #undef KELVORN_DECLARE
 };
 
-void* OpenLibrary(std::initializer_list<const char*> names) {
+// Loaded for the rest of the process: QLibrary never unloads on its own.
+QLibrary* OpenLibrary(std::initializer_list<const char*> names) {
   std::string errors;
   for (const char* name : names) {
-    if (void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL)) return handle;
-    if (const char* e = dlerror()) errors += std::string(errors.empty() ? "" : "; ") + e;
+    auto* library = new QLibrary(QString::fromLatin1(name));
+    if (library->load()) return library;
+    errors += std::string(errors.empty() ? "" : "; ") + library->errorString().toStdString();
+    delete library;
   }
   throw MediaDeviceError("The audio libraries cannot be loaded: " + errors);
 }
 
 AudioLibraries LoadAudioLibraries() {
-  void* sdl = OpenLibrary({"libSDL2-2.0.so.0", "libSDL2.so"});
-  void* mixer = OpenLibrary({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"});
-  void* synth = OpenLibrary({"libfluidsynth.so.3", "libfluidsynth.so"});
+  // File names as each system's packages install them.
+#ifdef Q_OS_WIN
+  QLibrary* sdl = OpenLibrary({"SDL2.dll"});
+  QLibrary* mixer = OpenLibrary({"SDL2_mixer.dll"});
+  QLibrary* synth = OpenLibrary({"libfluidsynth-3.dll", "fluidsynth.dll"});
+#elif defined(Q_OS_MACOS)
+  QLibrary* sdl = OpenLibrary({"libSDL2-2.0.0.dylib", "libSDL2.dylib"});
+  QLibrary* mixer = OpenLibrary({"libSDL2_mixer-2.0.0.dylib", "libSDL2_mixer.dylib"});
+  QLibrary* synth = OpenLibrary({"libfluidsynth.3.dylib", "libfluidsynth.dylib"});
+#else
+  QLibrary* sdl = OpenLibrary({"libSDL2-2.0.so.0", "libSDL2.so"});
+  QLibrary* mixer = OpenLibrary({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"});
+  QLibrary* synth = OpenLibrary({"libfluidsynth.so.3", "libfluidsynth.so"});
+#endif
   AudioLibraries api;
 #define KELVORN_BIND(lib, name)                                                                     \
-  api.name = reinterpret_cast<decltype(&::name)>(dlsym(lib, #name));                                \
+  api.name = reinterpret_cast<decltype(&::name)>(lib->resolve(#name));                             \
   if (!api.name) throw MediaDeviceError("The audio libraries cannot be loaded: no " + std::string(#name));
   KELVORN_AUDIO_FUNCTIONS(KELVORN_BIND)
 #undef KELVORN_BIND
-  // Kept for the rest of the process: the libraries are never unloaded.
   return api;
 }
 #undef KELVORN_AUDIO_FUNCTIONS
