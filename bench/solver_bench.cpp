@@ -29,6 +29,7 @@ namespace {
 
 using kelvorn::solver::Code;
 using kelvorn::solver::CodeSpace;
+using kelvorn::solver::RandomCode;
 using kelvorn::solver::ScoredRow;
 using kelvorn::solver::SeededRandom;
 
@@ -38,20 +39,6 @@ int GamesPerBoard() {
     if (n > 0) return n;
   }
   return 1000;
-}
-
-Code RandomSecret(const CodeSpace& space, SeededRandom& random) {
-  Code code{};
-  unsigned used = 0;
-  for (int i = 0; i < space.pegs; ++i) {
-    int c;
-    do {
-      c = 1 + static_cast<int>(random.Below(static_cast<std::uint64_t>(space.colors)));
-    } while (!space.repeats && (used & (1u << c)));
-    used |= 1u << c;
-    code[static_cast<std::size_t>(i)] = c;
-  }
-  return code;
 }
 
 std::vector<Code> EverySecret(const CodeSpace& space) {
@@ -125,7 +112,7 @@ void BM_RandomSecrets(benchmark::State& state) {
   const CodeSpace space{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0};
   SeededRandom random(0x5EC12E7 + static_cast<std::uint64_t>(state.range(0) * 100 + state.range(1) * 2 + state.range(2)));
   std::vector<Code> secrets;
-  for (int i = 0; i < GamesPerBoard(); ++i) secrets.push_back(RandomSecret(space, random));
+  for (int i = 0; i < GamesPerBoard(); ++i) secrets.push_back(RandomCode(space, random));
   PlayAll(state, space, secrets, WithProbes(state.range(3) != 0));
 }
 BENCHMARK(BM_RandomSecrets)
@@ -148,7 +135,7 @@ void BM_CountAfterFirstRow(benchmark::State& state) {
   const Code opening = kelvorn::solver::OpeningGuess(space);
   std::vector<ScoredRow> firstRows;
   for (int i = 0; i < 200; ++i) {
-    const kelvorn::Score s = kelvorn::solver::ScoreCodes(space.pegs, opening, RandomSecret(space, random));
+    const kelvorn::Score s = kelvorn::solver::ScoreCodes(space.pegs, opening, RandomCode(space, random));
     firstRows.push_back({opening, s.Blacks, s.Reds});
   }
   std::size_t i = 0;
@@ -171,7 +158,7 @@ void BM_CountMidGame(benchmark::State& state) {
   SeededRandom random(82);
   std::vector<std::vector<ScoredRow>> positions;
   for (int g = 0; g < 20; ++g) {
-    const auto game = kelvorn::solver::PlayGame(space, RandomSecret(space, random), random.Next());
+    const auto game = kelvorn::solver::PlayGame(space, RandomCode(space, random), random.Next());
     if (static_cast<int>(game.rows.size()) > depth)
       positions.emplace_back(game.rows.begin(), game.rows.begin() + depth);
   }

@@ -15,20 +15,17 @@
 #include "platform/frame_control.h"
 #include "platform/shape_control.h"
 
+#include "kit/stage.h"
+
 namespace kelvorn {
 namespace {
 
 constexpr QRgb Backdrop = 0xFF3A2410;
 
-class Stage : public QWidget {
+// The controls' backdrop, of one colour.
+class Stage : public test::Stage {
  public:
-  Stage() {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor::fromRgb(Backdrop));
-    setPalette(p);
-    resize(120, 80);
-  }
+  Stage() : test::Stage(Backdrop, QSize(120, 80)) {}
 };
 
 // The smallest board: the window at its smallest size.

@@ -14,22 +14,18 @@
 
 #include "platform/shape_control.h"
 
+#include "kit/stage.h"
+
 namespace kelvorn {
 namespace {
 
 constexpr QRgb Backdrop = 0xFF336699;
 
 // A window with a plain backdrop that the shapes are drawn over.
-class Stage : public QWidget {
+// The controls' backdrop, of one colour.
+class Stage : public test::Stage {
  public:
-  Stage() {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor::fromRgb(Backdrop));
-    setPalette(p);
-    resize(300, 200);
-  }
-  QImage Shot() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  Stage() : test::Stage(Backdrop, QSize(300, 200)) {}
 };
 
 ShapeControl* AddShape(Stage& stage, QRect box, ShapeControl::Kind kind, Color fill, Color pen = 0) {

@@ -78,4 +78,18 @@ Color ColorOfIndex(int index) {
   return PegPalette[static_cast<std::size_t>(index)];
 }
 
+Code RandomCode(const CodeSpace& space, SeededRandom& random) {
+  Code code{};
+  unsigned used = 0;
+  for (int i = 0; i < space.pegs; ++i) {
+    int c;
+    do {
+      c = 1 + static_cast<int>(random.Below(static_cast<std::uint64_t>(space.colors)));
+    } while (!space.repeats && (used & (1u << c)));
+    used |= 1u << c;
+    code[static_cast<std::size_t>(i)] = c;
+  }
+  return code;
+}
+
 }  // namespace kelvorn::solver

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "core/rules.h"
+#include "core/solver/seeded_random.h"
 
 namespace kelvorn::solver {
 
@@ -53,5 +54,9 @@ Color ColorOfIndex(int index);
 // A row of the board as the solver takes it: the holes' colours in position
 // order and the row's score.
 ScoredRow RowFromColors(std::span<const Color> holes, int colors, const Score& score);
+
+// A uniformly drawn combination of a valid space, as the game's own draw
+// would hold it: for the benchmark's secrets and the tests' games.
+Code RandomCode(const CodeSpace& space, SeededRandom& random);
 
 }  // namespace kelvorn::solver

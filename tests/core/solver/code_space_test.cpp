@@ -8,7 +8,6 @@
 namespace kelvorn::solver {
 namespace {
 
-using test::RandomCode;
 using test::RandomGuess;
 
 constexpr CodeSpace kSizes[] = {{4, 6, true}, {5, 8, false}, {6, 10, true}, {7, 12, false}, {8, 12, true},

@@ -13,7 +13,6 @@ namespace kelvorn::solver {
 namespace {
 
 using test::AllCodes;
-using test::RandomCode;
 using test::RandomGuess;
 using test::ScoredAgainst;
 

@@ -17,20 +17,6 @@ inline void PrintTo(const CodeSpace& s, std::ostream* os) {
 
 namespace kelvorn::solver::test {
 
-inline Code RandomCode(const CodeSpace& space, SeededRandom& random) {
-  Code code{};
-  unsigned used = 0;
-  for (int i = 0; i < space.pegs; ++i) {
-    int c;
-    do {
-      c = 1 + static_cast<int>(random.Below(static_cast<std::uint64_t>(space.colors)));
-    } while (!space.repeats && (used & (1u << c)));
-    used |= 1u << c;
-    code[static_cast<std::size_t>(i)] = c;
-  }
-  return code;
-}
-
 // A guess as a player may score it: any colours in play, repeated or not,
 // now and then an empty hole.
 inline Code RandomGuess(const CodeSpace& space, SeededRandom& random, bool allowEmpty) {
