@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <limits>
 #include <mutex>
@@ -67,14 +68,20 @@ struct AudioLibraries {
 #undef KELVORN_DECLARE
 };
 
-// Loaded for the rest of the process: QLibrary never unloads on its own.
+// The libraries loaded, kept for the rest of the process: QLibrary never
+// unloads on its own, and a deque keeps each one where it is.
+std::deque<QLibrary>& LoadedLibraries() {
+  static std::deque<QLibrary> libraries;
+  return libraries;
+}
+
 QLibrary* OpenLibrary(std::initializer_list<const char*> names) {
   std::string errors;
   for (const char* name : names) {
-    auto* library = new QLibrary(QString::fromLatin1(name));
-    if (library->load()) return library;
-    errors += std::string(errors.empty() ? "" : "; ") + library->errorString().toStdString();
-    delete library;
+    QLibrary& library = LoadedLibraries().emplace_back(QString::fromLatin1(name));
+    if (library.load()) return &library;
+    errors += std::string(errors.empty() ? "" : "; ") + library.errorString().toStdString();
+    LoadedLibraries().pop_back();
   }
   throw MediaDeviceError("The audio libraries cannot be loaded: " + errors);
 }
