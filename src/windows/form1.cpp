@@ -597,7 +597,7 @@ void TForm1::Timer3Timer() {
   }
   hints_->HoldFinishing();
   try {
-    Carry(m.Suggest());
+    Carry(m.Suggest(match::Match::Guesser::Computer));
     EseguiClick(play_->ExecButton());
   } catch (...) {
     hints_->StopFinishing();

@@ -43,13 +43,15 @@ std::uint64_t Match::CodesStillPossible() const {
   return solver::CountConsistent(SpaceOf(game_, duplicates_), SolverRows(scored_, game_.ColorCount));
 }
 
-Effects Match::Suggest() {
+Effects Match::Suggest(Guesser guesser) {
   if (!HintsAllowed()) return {};
   const std::vector<solver::ScoredRow> rows = SolverRows(scored_, game_.ColorCount);
   // One stream per row, so a row's suggestion does not hang on how many
   // were asked for before it.
   const std::uint64_t seed = solver::MixSeed(HintSeed(), rows.size());
-  const std::optional<solver::Code> guess = solver::SuggestGuess(SpaceOf(game_, duplicates_), rows, seed);
+  solver::SuggestOptions options;
+  options.probes = guesser == Guesser::Computer;
+  const std::optional<solver::Code> guess = solver::SuggestGuess(SpaceOf(game_, duplicates_), rows, seed, options);
   if (!guess) return {};
   assisted_ = true;
   FillRow fill{game_.CurrentRow, {}};

@@ -97,9 +97,12 @@ class Match {
   // How many combinations of the board size and duplicates setting fit
   // every scored row of the game.
   std::uint64_t CodesStillPossible() const;
-  // The solver's next guess, one that fits every scored row, filled into the
-  // current row.
-  Effects Suggest();
+  // The solver's next guess filled into the current row. The player's hint
+  // always fits every scored row; the computer finishing a game may also
+  // play a combination that cannot be the answer where that splits the rest
+  // better (on boards small enough to weigh every combination).
+  enum class Guesser { Player, Computer };
+  Effects Suggest(Guesser guesser = Guesser::Player);
   // Reveals one peg of the combination, chosen at random among the pegs not
   // yet found: not revealed before, and never at its place in a scored row
   // (a peg no black key has been earned for). The game goes on.

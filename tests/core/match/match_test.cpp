@@ -546,6 +546,30 @@ TEST(MatchHints, SuggestionFillsTheCurrentRowWithACodeThatFitsAndRepeatsUnderThe
   EXPECT_TRUE(m.ScoredRows().empty());
 }
 
+// The computer finishing a game may play a combination that cannot be the
+// answer: on the classic board that is what holds every game to five rows,
+// which fitting guesses alone cannot (some secrets then take six).
+TEST(MatchHints, TheComputerSolvesTheClassicBoardWithinFiveRows) {
+  int longest = 0;
+  for (int secret = 0; secret < 1296; secret += 37) {
+    FixedRandom random({secret / 216, secret / 36 % 6, secret / 6 % 6, secret % 6});
+    Match m(random);
+    m.StartUp({4, 6, "W", "L"});
+    int rows = 0;
+    while (m.RowToScore() && !m.Game().GameOver && rows < RowCount) {
+      const Effects got = m.Suggest(Match::Guesser::Computer);
+      ASSERT_EQ(got.size(), 1u) << Describe(got);
+      const auto* fill = std::get_if<FillRow>(&got[0]);
+      ASSERT_NE(fill, nullptr) << Describe(got);
+      m.Score(fill->Colors);
+      ++rows;
+    }
+    EXPECT_TRUE(m.Game().GameOver) << "secret " << secret;
+    longest = std::max(longest, rows);
+  }
+  EXPECT_LE(longest, 5);
+}
+
 TEST(MatchHints, CodesStillPossibleCountsWhatFitsTheScoredRowsForTheDuplicatesSetting) {
   FixedRandom random({0, 1, 2, 3});
   Match m(random);
