@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """Fails when an include goes up a layer: core includes no Qt or SDL and
 nothing of platform or windows; platform includes nothing of windows. The
-same holds for the tests of each layer."""
+same holds for the tests of each layer. Given a build's
+compile_commands.json, it also fails when a core file (or a core test) is
+compiled with Qt or SDL on its command line."""
 
 import pathlib
+import json
 import re
 import sys
 
@@ -40,9 +43,16 @@ def main():
                     why = forbidden(layer, m.group(1), m.group(2))
                     if why:
                         faults.append(f"{path.relative_to(ROOT)}:{number}: {m.group(2)}: {why}")
+    if len(sys.argv) > 1:
+        for unit in json.loads(pathlib.Path(sys.argv[1]).read_text(encoding="utf-8")):
+            source = pathlib.Path(unit["file"]).resolve()
+            core = any(source.is_relative_to(ROOT / base / "core") for base in ("src", "tests"))
+            command = unit.get("command") or " ".join(unit.get("arguments", []))
+            if core and re.search(r"qt6|QtCore|SDL2", command, re.IGNORECASE):
+                faults.append(f"{source.relative_to(ROOT)}: compiled with Qt or SDL in its include path")
     for fault in faults:
         print(fault)
-    print(f"layering: {len(faults)} wrong includes")
+    print(f"layering: {len(faults)} faults")
     return 1 if faults else 0
 
 
