@@ -112,14 +112,16 @@ BENCHMARK_CAPTURE(BM_LayoutPass, client_470x485, 0)->Unit(benchmark::kMicrosecon
 BENCHMARK_CAPTURE(BM_LayoutPass, client_3840x2160, 1)->Unit(benchmark::kMicrosecond);
 
 // A live resize as the user sees it: the size change, the layout pass it
-// runs, and the repaint of the whole window.
+// runs, and the one repaint of the whole window that they bring. A round
+// that brings no repaint, or more than one, is an error: the figure is then
+// not that of a frame.
 void BM_ResizeAndRepaint(benchmark::State& state, int size) {
   const Sized s = kSizes[size];
   Window window(s);
   TForm1& form = window.Form();
   const QWidget* probe = form.Play().Shape3();  // its left is round(CW / 1.07)
-  // The size change's own repaint comes in processEvents, then the explicit
-  // one: two repaints of the whole window a round, shown as "paints".
+  // The size change's own repaint comes in processEvents; "paints" counts
+  // the repaints of a round.
   struct PaintCounter : QObject {
     long paints = 0;
     bool eventFilter(QObject*, QEvent* e) override {
@@ -133,12 +135,16 @@ void BM_ResizeAndRepaint(benchmark::State& state, int size) {
   for (auto _ : state) {
     w = w == s.width ? s.width + 7 : s.width;
     const int before = probe->x();
+    const long paintsBefore = counter.paints;
     form.resize(w, s.height);
     QCoreApplication::processEvents();
-    form.repaint();
     ++rounds;
     if (probe->x() == before) {
       state.SkipWithError("the resize did not lay the board out");
+      break;
+    }
+    if (counter.paints - paintsBefore != 1) {
+      state.SkipWithError("the resize did not bring exactly one repaint");
       break;
     }
   }

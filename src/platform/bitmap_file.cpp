@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <bit>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -55,7 +57,18 @@ QImage From24Bit(std::span<const std::uint8_t> bytes, const bmp::Header& header)
   for (int row = 0; row < header.Height; ++row) {
     const std::uint8_t* in = bytes.data() + header.PixelOffset + static_cast<std::size_t>(row) * stride;
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(header.TopDown ? row : header.Height - 1 - row));
-    for (int x = 0; x < header.Width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // A pixel's blue, green and red bytes read as one little-endian word
+      // are already the drawn format's low three bytes: four bytes at once,
+      // but never past the row's last pixel, which may end the file.
+      for (; x + 1 < header.Width; ++x, in += 3) {
+        std::uint32_t word;
+        std::memcpy(&word, in, sizeof word);
+        out[x] = 0xFF000000u | (word & 0x00FFFFFFu);
+      }
+    }
+    for (; x < header.Width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
   }
   return image;
 }

@@ -91,12 +91,13 @@ TEST(BitmapFile, LoadsEveryCommonKindPixelForPixel) {
 
 // The common kinds (uncompressed 1, 4, 8 and 24 bits) have a decoder of
 // their own: it must give what Qt's reader gives (its colour table made
-// full), format included, for either row order and any row padding.
+// full), format included, for either row order and any row padding, none
+// among it (4 and 8 pixels of 24 bits: the last pixel ends the file).
 TEST(BitmapFile, TheCommonKindsLoadAsQtsReaderDecodesThem) {
   test::TestDir dir;
   for (const int bits : {1, 4, 8, 24}) {
     for (const bool topDown : {false, true}) {
-      for (const int width : {1, 2, 3, 9, 97}) {
+      for (const int width : {1, 2, 3, 4, 8, 9, 97}) {
         SCOPED_TRACE(std::to_string(bits) + " bits, " + std::to_string(width) + (topDown ? " wide, top-down" : " wide"));
         BmpRecipe recipe;
         recipe.Width = width;
