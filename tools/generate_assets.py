@@ -254,6 +254,22 @@ def sd_polyline(px, py, pts):
                for i in range(len(pts) - 1))
 
 
+def _samples(shade, x, y, offs):
+    """The samples of one pixel: how many are covered and their colours'
+    sums."""
+    n = 0
+    r = g = b = 0.0
+    for oy in offs:
+        for ox in offs:
+            c = shade(x + ox, y + oy)
+            if c is not None:
+                n += 1
+                r += c[0]
+                g += c[1]
+                b += c[2]
+    return n, r, g, b
+
+
 def render(w, h, shade, ss=4, key=None):
     """Supersampled render. shade(x, y) gives a colour or None (outside).
 
@@ -266,16 +282,7 @@ def render(w, h, shade, ss=4, key=None):
     need = (ss * ss + 1) // 2
     for y in range(h):
         for x in range(w):
-            n = 0
-            r = g = b = 0.0
-            for oy in offs:
-                for ox in offs:
-                    c = shade(x + ox, y + oy)
-                    if c is not None:
-                        n += 1
-                        r += c[0]
-                        g += c[1]
-                        b += c[2]
+            n, r, g, b = _samples(shade, x, y, offs)
             if key is not None and n < need:
                 img.put(x, y, key)
             elif n == 0:
@@ -295,16 +302,7 @@ def render_rgba(w, h, shade, ss=4):
     offs = [(i + 0.5) / ss for i in range(ss)]
     for y in range(h):
         for x in range(w):
-            n = 0
-            r = g = b = 0.0
-            for oy in offs:
-                for ox in offs:
-                    c = shade(x + ox, y + oy)
-                    if c is not None:
-                        n += 1
-                        r += c[0]
-                        g += c[1]
-                        b += c[2]
+            n, r, g, b = _samples(shade, x, y, offs)
             if n:
                 img.put(x, y, (r / n, g / n, b / n))
                 alpha[y * w + x] = n / float(ss * ss)
