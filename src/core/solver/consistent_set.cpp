@@ -188,15 +188,18 @@ void ConsistentSet::Insert(std::uint64_t k0, std::uint64_t k1, std::uint64_t cou
   ++used_;
 }
 
-std::uint64_t ConsistentSet::CountFrom(int depth, const State& s) {
+std::uint64_t ConsistentSet::CountLast(int depth, const State& s) const {
+  // The last position: every child that fits is one combination.
   Child children[MaxColors + 1];
-  if (depth == space_.pegs - 1) {
-    // The last position: every child that fits is one combination.
-    const int n = Children(depth, s, children);
-    std::uint64_t total = 0;
-    for (int i = 0; i < n; ++i) total += children[i].multiplicity;
-    return total;
-  }
+  const int n = Children(depth, s, children);
+  std::uint64_t total = 0;
+  for (int i = 0; i < n; ++i) total += children[i].multiplicity;
+  return total;
+}
+
+std::uint64_t ConsistentSet::CountFrom(int depth, const State& s) {
+  if (depth == space_.pegs - 1) return CountLast(depth, s);
+  Child children[MaxColors + 1];
   const std::uint64_t k0 = KeyHigh(depth, s);
   const std::uint64_t k1 = KeyLow(s);
   if (const Entry* e = Find(k0, k1)) return e->count;
@@ -209,13 +212,7 @@ std::uint64_t ConsistentSet::CountFrom(int depth, const State& s) {
 
 std::uint64_t ConsistentSet::CountOf(int depth, const State& s) const {
   if (depth == space_.pegs) return 1;
-  Child children[MaxColors + 1];
-  if (depth == space_.pegs - 1) {
-    const int n = Children(depth, s, children);
-    std::uint64_t total = 0;
-    for (int i = 0; i < n; ++i) total += children[i].multiplicity;
-    return total;
-  }
+  if (depth == space_.pegs - 1) return CountLast(depth, s);
   const Entry* e = Find(KeyHigh(depth, s), KeyLow(s));
   return e ? e->count : 0;
 }

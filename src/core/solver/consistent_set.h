@@ -77,6 +77,8 @@ class ConsistentSet {
   void Prepare(std::span<const ScoredRow> rows);
   bool Reachable(int depth, const State& s) const;
   int Children(int depth, const State& s, Child* out) const;
+  // The completions of a state at the last position, counted directly.
+  std::uint64_t CountLast(int depth, const State& s) const;
   std::uint64_t CountFrom(int depth, const State& s);
   std::uint64_t CountOf(int depth, const State& s) const;
   void Walk(int depth, const State& s, std::uint64_t base, std::span<const std::uint64_t> ranks, Code& prefix,
