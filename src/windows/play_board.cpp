@@ -9,6 +9,7 @@
 #include "platform/image_control.h"
 #include "platform/shape_control.h"
 #include "windows/play_controller.h"
+#include "platform/layout_rect.h"
 
 namespace kelvorn {
 
@@ -31,7 +32,7 @@ class UpdatesPaused {
 };
 
 void Place(QWidget* w, const layout::Rect& r) {
-  if (w) w->setGeometry(r.Left, r.Top, r.Width, r.Height);
+  if (w) w->setGeometry(ToQRect(r));
 }
 
 }  // namespace

@@ -7,12 +7,11 @@
 #include "core/row_frames.h"
 #include "platform/frame_control.h"
 #include "platform/shape_control.h"
+#include "platform/layout_rect.h"
 
 namespace kelvorn {
 
 namespace {
-
-QRect ToQRect(const layout::Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
 FrameControl* NewFrame(QWidget& window, const char* name) {
   auto* frame = new FrameControl(&window);

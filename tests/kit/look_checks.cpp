@@ -10,6 +10,7 @@
 #include "core/row_frames.h"
 #include "platform/bitmap_file.h"
 #include "platform/panel_painter.h"
+#include "platform/layout_rect.h"
 
 namespace kelvorn::test {
 
@@ -17,8 +18,6 @@ namespace fs = std::filesystem;
 using layout::Rect;
 
 namespace {
-
-QRect ToQRect(const Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
 std::string Where(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 

@@ -79,6 +79,7 @@ T* Named(const QWidget& form, const char* name) {
 
 QAction* Item(const QWidget& form, const char* name) { return Named<QAction>(form, name); }
 QMenu* SubMenu(const QWidget& form, const char* name) { return Named<QMenu>(form, name); }
+QMenu* PopupMenu(const QWidget& form) { return Named<QMenu>(form, "PopupMenu1"); }
 QTimer* Timer(const QWidget& form, const char* name) { return Named<QTimer>(form, name); }
 
 }  // namespace kelvorn::test

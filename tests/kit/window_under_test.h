@@ -74,6 +74,8 @@ class WindowUnderTest {
 // failure when one is missing).
 QAction* Item(const QWidget& form, const char* name);
 QMenu* SubMenu(const QWidget& form, const char* name);
+// The main window's popup menu, PopupMenu1.
+QMenu* PopupMenu(const QWidget& form);
 QTimer* Timer(const QWidget& form, const char* name);
 
 }  // namespace kelvorn::test

@@ -12,15 +12,12 @@
 #include "platform/image_control.h"
 #include "core/layout.h"
 #include "platform/shape_control.h"
+#include "platform/layout_rect.h"
 
 namespace kelvorn {
 namespace {
 
 using test::BoardFixture;
-
-QRect ToQRect(const layout::Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
-
-QMenu* Popup(const TForm1& form) { return form.findChild<QMenu*>(QStringLiteral("PopupMenu1")); }
 
 // Runs `open`, which opens the popup menu and waits in it; records where the
 // menu stood and what `whileOpen` saw, and closes it.
@@ -34,11 +31,11 @@ OpenedMenu WhileMenuOpen(TForm1& form, const std::function<void()>& open,
   QTimer closer;
   closer.setInterval(0);
   QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (!Popup(form)->isVisible()) return;
+    if (!test::PopupMenu(form)->isVisible()) return;
     seen.opened = true;
-    seen.at = Popup(form)->pos();
+    seen.at = test::PopupMenu(form)->pos();
     if (whileOpen) whileOpen();
-    Popup(form)->close();
+    test::PopupMenu(form)->close();
     closer.stop();
   });
   closer.start();

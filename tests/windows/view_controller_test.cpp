@@ -11,13 +11,12 @@
 #include "kit/test_dir.h"
 #include "platform/frame_control.h"
 #include "platform/shape_control.h"
+#include "platform/layout_rect.h"
 
 namespace kelvorn {
 namespace {
 
 using test::TestDir;
-
-QRect ToQRect(const layout::Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
 TEST(ViewController, OptionsReachEveryMarkedShapeAndTheFileAndNothingElse) {
   TestDir dir;

@@ -25,14 +25,12 @@
 #include "windows/english_help_form.h"
 #include "windows/help_form.h"
 #include "windows/view_controller.h"
+#include "platform/layout_rect.h"
 
 namespace kelvorn {
 namespace {
 
 using test::BoardFixture;
-
-QRect ToQRect(const layout::Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
-QMenu* Popup(const TForm1& form) { return form.findChild<QMenu*>(QStringLiteral("PopupMenu1")); }
 
 // A key as the table of cases writes it.
 struct KeyStroke {
@@ -168,10 +166,10 @@ TEST_F(ViewWindow, CtrlNStartsANewGameF1OpensHelpAndTheMenuKeysOpenTheMenuBelowT
     QTimer closer;
     closer.setInterval(0);
     QObject::connect(&closer, &QTimer::timeout, [&] {
-      if (!Popup(Form())->isVisible()) return;
+      if (!test::PopupMenu(Form())->isVisible()) return;
       opened = true;
-      at = Popup(Form())->pos();
-      Popup(Form())->close();
+      at = test::PopupMenu(Form())->pos();
+      test::PopupMenu(Form())->close();
       closer.stop();
     });
     closer.start();
@@ -426,7 +424,7 @@ TEST_F(ViewWindow, EnglishHelpOpensOneWindowBesideTheItalianOne) {
   EXPECT_TRUE(english.front()->isVisible()) << "the same window, shown again";
   // It names every item of the menu, as the menu captions it.
   const QString told = english.front()->findChild<QTextBrowser*>()->toPlainText();
-  for (QAction* item : Popup(Form())->actions()) {
+  for (QAction* item : test::PopupMenu(Form())->actions()) {
     if (item->isSeparator()) continue;
     QString caption = item->text().remove(QLatin1Char('&'));
     EXPECT_TRUE(told.contains(caption)) << caption.toStdString();

@@ -8,7 +8,6 @@
 namespace kelvorn::solver {
 namespace {
 
-
 std::string Name(const CodeSpace& s) {
   return std::to_string(s.pegs) + "x" + std::to_string(s.colors) + (s.repeats ? " repeats" : " no repeats");
 }
