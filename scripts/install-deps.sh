@@ -49,5 +49,7 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" apt-get update -q
-"${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another install running on the machine holds dpkg's lock: wait for it.
+APT_WAIT=(-o DPkg::Lock::Timeout=900)
+"${SUDO[@]}" apt-get "${APT_WAIT[@]}" update -q
+"${SUDO[@]}" apt-get "${APT_WAIT[@]}" install -y -q --no-install-recommends "${missing[@]}"
