@@ -126,9 +126,80 @@ TEST(ProfileFile, WriteAddsNewSectionAtEnd) {
   dir.Write("k.ini", "[MAIN]\r\nPEGS=5");  // no final line end
   ProfileFile ini(dir.Path() / "k.ini");
   ini.WriteString("SKIN", "NAME", "Ocean");
-  EXPECT_EQ(dir.Read("k.ini"), "[MAIN]\r\nPEGS=5\r\n\r\n[SKIN]\r\nNAME=Ocean\r\n");
+  EXPECT_EQ(dir.Read("k.ini"), "[MAIN]\r\nPEGS=5\r\n[SKIN]\r\nNAME=Ocean\r\n");
   EXPECT_EQ(ini.ReadString("MAIN", "PEGS", ""), "5");
   EXPECT_EQ(ini.ReadString("skin", "name", ""), "Ocean");
+}
+
+// Bytes before a write, the write, and every byte after it: a new line never
+// changes how the lines around it read, whatever line ends the file mixes.
+struct WriteCase {
+  const char* name;
+  std::string before;
+  const char* section;
+  const char* key;
+  const char* value;
+  std::string after;
+};
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class ProfileWriteBytesTest : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(ProfileWriteBytesTest, WritesExactlyTheseBytes) {
+  const WriteCase& c = GetParam();
+  TestDir dir;
+  dir.Write("k.ini", c.before);
+  ProfileFile ini(dir.Path() / "k.ini");
+  ini.WriteString(c.section, c.key, c.value);
+  EXPECT_EQ(dir.Read("k.ini"), c.after);
+  EXPECT_EQ(ini.ReadString(c.section, c.key, "none"), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileWriteBytesTest,
+    ::testing::Values(
+        // The lone CR of the file's first line would join the empty line's
+        // LF into one CR LF, and the empty line would be lost.
+        WriteCase{"lone_cr_before_empty_lf_line", "[G]\rk=1\n\n[H]\n", "G", "k2", "v",
+                  "[G]\rk=1\nk2=v\n\n[H]\n"},
+        WriteCase{"lone_cr_elsewhere_then_lf_blank", "[A]\rx=1\r[G]\nj=0\n\n", "G", "k", "1",
+                  "[A]\rx=1\r[G]\nj=0\nk=1\n\n"},
+        WriteCase{"after_section_line_before_lf_blank", "[G]\r\n\n", "G", "k", "v", "[G]\r\nk=v\r\n\n"},
+        WriteCase{"crlf_file", "[G]\r\nj=0\r\n\r\n[H]\r\n", "G", "k", "1", "[G]\r\nj=0\r\nk=1\r\n\r\n[H]\r\n"},
+        WriteCase{"last_line_without_end", "[G]\rj=0", "G", "k", "1", "[G]\rj=0\rk=1\r"},
+        WriteCase{"replace_keeps_every_end", "[G]\rk=1\n\r\n[H]\r", "G", "k", "22", "[G]\rk=22\n\r\n[H]\r"},
+        WriteCase{"new_section_after_blank_lines", "[G]\nk=1\n\n", "H", "j", "2", "[G]\nk=1\n\n[H]\nj=2\n"},
+        WriteCase{"new_section_no_blank_added", "[G]\r\nk=1\r\n", "H", "j", "2", "[G]\r\nk=1\r\n[H]\r\nj=2\r\n"},
+        // A name holding ']' reads back up to its line's last ']'.
+        WriteCase{"section_name_with_bracket", "", "a]b", "k", "1", "[a]b]\r\nk=1\r\n"},
+        WriteCase{"section_name_with_bracket_again", "[a]b]\r\nk=1\r\n", "a]b", "k", "2", "[a]b]\r\nk=2\r\n"},
+        // A byte-order mark stays first, and the file stays UTF-8.
+        WriteCase{"mark_kept_on_replace", "\xEF\xBB\xBF[MAIN]\r\nPEGS=5\r\n", "MAIN", "PEGS", "6",
+                  "\xEF\xBB\xBF[MAIN]\r\nPEGS=6\r\n"},
+        WriteCase{"mark_kept_on_new_section", "\xEF\xBB\xBF[MAIN]\nPEGS=5\n", "SKIN", "NAME", "B\xc3\xa8",
+                  "\xEF\xBB\xBF[MAIN]\nPEGS=5\n[SKIN]\nNAME=B\xc3\xa8\n"},
+        WriteCase{"mark_only", "\xEF\xBB\xBF", "MAIN", "PEGS", "6", "\xEF\xBB\xBF[MAIN]\r\nPEGS=6\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileFile, AByteOrderMarkDoesNotHideTheFirstSection) {
+  TestDir dir;
+  dir.Write("k.ini", "\xEF\xBB\xBF[MAIN]\r\nPEGS=6\r\nWIN=Bravo \xc3\xa8\r\n");
+  const ProfileFile ini(dir.Path() / "k.ini");
+  EXPECT_EQ(ini.ReadString("MAIN", "PEGS", "none"), "6");
+  // After the mark the text is UTF-8, not code page 1252.
+  EXPECT_EQ(ini.ReadString("MAIN", "WIN", "none"), "Bravo \xc3\xa8");
+}
+
+TEST(ProfileFile, ADefaultComesWithoutItsTrailingBlanks) {
+  TestDir dir;
+  dir.Write("k.ini", "[MAIN]\r\nPEGS=6\r\n");
+  const ProfileFile ini(dir.Path() / "k.ini");
+  EXPECT_EQ(ini.ReadString("MAIN", "WIN", "  You Win!!  "), "  You Win!!");
+  EXPECT_EQ(ini.ReadString("NONE", "WIN", "   "), "");
+  EXPECT_EQ(ProfileFile(dir.Path() / "missing.ini").ReadString("MAIN", "WIN", "x "), "x");
+  // A stored value keeps what the file has inside its quotes.
+  dir.Write("k.ini", "[MAIN]\r\nWIN=\"a \"\r\n");
+  EXPECT_EQ(ini.ReadString("MAIN", "WIN", ""), "a ");
 }
 
 TEST(ProfileFile, WriteStoresCodePage1252) {

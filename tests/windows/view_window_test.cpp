@@ -350,7 +350,7 @@ TEST_F(ViewWindow, OptionsReadBackAfterARestartAndLeaveOtherKeysUntouched) {
   test::Item(Form(), "HighContrast1")->trigger();
   EXPECT_TRUE(test::Item(Form(), "PegSymbols1")->isChecked());
   EXPECT_FALSE(test::Item(Form(), "HighContrast1")->isChecked());
-  EXPECT_EQ(dir.Read("Kelvorn.ini"), before + "\r\n[VIEW]\r\nSYMBOLS=1\r\nASKLEAVE=1\r\nCONTRAST=0\r\n");
+  EXPECT_EQ(dir.Read("Kelvorn.ini"), before + "[VIEW]\r\nSYMBOLS=1\r\nASKLEAVE=1\r\nCONTRAST=0\r\n");
 
   window.Leave();
   window.StartShown(470, 485);
