@@ -64,6 +64,8 @@ QString Describe(keyboard::Action action) {
     case A::NewGame: return QStringLiteral("starts a new game");
     case A::Help: return QStringLiteral("opens the Italian Help window");
     case A::OpenMenu: return QStringLiteral("opens the menu below the menu button");
+    case A::Undo: return QStringLiteral("takes back the last peg placed or emptied in the row, again and again");
+    case A::Quit: return QStringLiteral("closes the game");
     case A::PickAndPlace:
     case A::None: break;
   }

@@ -8,6 +8,8 @@
 
 #include "platform/ui_services.h"
 #include "windows/form1.h"
+#include "windows/game_keeper.h"
+#include "windows/hints_controller.h"
 #include "windows/net_session.h"
 #include "windows/qt_text.h"
 
@@ -25,12 +27,22 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 void TForm1::Carry(const match::Effects& effects) {
   match::Match& m = play_->Match();
   // Whatever the effects did to the row, the frames follow.
-  const auto follow = qScopeGuard([this] { ShowCurrentRow(); });
+  const auto follow = qScopeGuard([this] {
+    ShowCurrentRow();
+    ShowExecState();
+    ShowGameStatus();
+  });
   for (const match::Effect& effect : effects) {
     // A box waits: the list ends with it, and the steps after it are the
     // match's answer once it has closed, on the state as it is then.
     if (const auto* box = std::get_if<match::ShowBox>(&effect)) {
-      const bool ok = ui_->ShowInformation(this, Q(box->Text));
+      // The game's time stands still while a box waits.
+      keeper_->BoxOpened();
+      bool ok = false;
+      {
+        const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
+        ok = ui_->ShowInformation(this, Q(box->Text));
+      }
       Carry(m.BoxClosed(box->Id, ok));
       return;
     }
@@ -48,6 +60,7 @@ void TForm1::Carry(const match::Effects& effects) {
             [&](const match::RebuildBoard& e) {
               play_->BuildBoard(e.PegCount, e.ColorCount);
               MarkBoard();
+              keeper_->GameBegan();
             },
             [&](const match::LayOutBoard&) { FormResize(nullptr); },
             [&](const match::CheckPegs& e) { CheckItemOf(PegsMenu, e.PegCount); },
@@ -63,7 +76,12 @@ void TForm1::Carry(const match::Effects& effects) {
             [&](const match::StopSockets&) { net_->StopSockets(); },
             [&](const match::FillRow& e) { play_->FillRow(e.Row, e.Colors); },
             [&](const match::RevealPeg& e) { play_->RevealPeg(e.Position, e.Colour); },
-            [&](const match::GameEnded& e) { RecordGame(e); },
+            [&](const match::GameEnded& e) {
+              RecordGame(e);
+              using Stand = GameStatus::Stand;
+              const Stand how = hints_->Finishing() && e.Won ? Stand::Solved : e.Won ? Stand::Won : Stand::Lost;
+              keeper_->GameEnded(how, e.Rows);
+            },
             [&](const match::ShowBox&) {},
             [&](const match::ShowSetUp&) {},
         },
