@@ -240,6 +240,7 @@ void TForm1::FormCreate() {
     failures << ErrorMessage(e);
   }
   view_->Load(settingsFile_);
+  effectsOn_ = view::ReadEffects(settingsFile_);
   ShowViewOptions();
   play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
   view_->MarkPeg(*play_->Shape3());
@@ -669,6 +670,12 @@ void TForm1::ViewItemClick(QObject* sender) {
   const bool on = !view_->Get(key);
   item->setChecked(on);
   view_->Set(key, on, &settingsFile_);
+}
+
+void TForm1::EffectsClick(QObject* sender) {
+  effectsOn_ = !effectsOn_;
+  if (auto* item = qobject_cast<QAction*>(sender)) item->setChecked(effectsOn_);
+  view::WriteOption(settingsFile_, view::EffectsKey, effectsOn_);
 }
 
 void TForm1::EnglishHelp1Click(QObject*) {

@@ -145,6 +145,9 @@ class TForm1 : public QWidget, private MessagesHost {
   // English help window.
   void ViewItemClick(QObject* sender);
   void EnglishHelp1Click(QObject* sender);
+  // "Sound &effects": the game's own sounds on or off, kept in VIEW EFFECTS.
+  void EffectsClick(QObject* sender);
+  bool EffectsOn() const { return effectsOn_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -258,6 +261,7 @@ class TForm1 : public QWidget, private MessagesHost {
   // Refreshes the time shown, once a second.
   QTimer* StatusTimer = nullptr;
   QString statusShown_;
+  bool effectsOn_ = true;
   QPointer<TEnglishHelpForm> englishHelp_;
   // Question boxes open now.
   int questionsOpen_ = 0;

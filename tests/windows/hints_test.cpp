@@ -158,7 +158,7 @@ TEST_F(HintsTest, CodesStillPossibleShowsTheCountOfTheScoredRowsAsTheMenuOpens) 
   OpenWithSecret(4, 6, {1, 2, 3, 4});
   QAction* codes = Item("CodesLeft1");
   OpenHints();
-  EXPECT_EQ(codes->text(), "Codes still possible: 1296");
+  EXPECT_EQ(codes->text(), "Codes still possible: " + QLocale().toString(1296));
   EXPECT_FALSE(codes->isEnabled()) << "information, not a command";
 
   FillRow(1, {1, 1, 2, 2});
@@ -174,9 +174,9 @@ TEST_F(HintsTest, CodesStillPossibleShowsTheCountOfTheScoredRowsAsTheMenuOpens) 
   }
   ASSERT_EQ(ScoreGuess(guess, std::vector<Color>{PegPalette[1], PegPalette[2], PegPalette[3], PegPalette[4]}),
             (kelvorn::Score{1, 1}));
-  EXPECT_EQ(codes->text(), "Codes still possible: 1296") << "counted when the menu opens";
+  EXPECT_EQ(codes->text(), "Codes still possible: " + QLocale().toString(1296)) << "counted when the menu opens";
   OpenHints();
-  EXPECT_EQ(codes->text(), QStringLiteral("Codes still possible: %1").arg(fitting));
+  EXPECT_EQ(codes->text(), QStringLiteral("Codes still possible: %1").arg(QLocale().toString(fitting)));
 }
 
 TEST_F(HintsTest, RevealShowsOnePegNotYetFoundAndTheGameGoesOn) {
