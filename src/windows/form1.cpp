@@ -379,8 +379,9 @@ void TForm1::EseguiClick(QObject*) {
       if (play_->Match().BoardGeneration() != board || play_->Match().RowToScore() != row) return;
     }
   }
-  Carry(play_->Match().Score(play_->RowColors(*row)));
+  // The note about the kept game has been read by now.
   keeper_->ForgetNote();
+  Carry(play_->Match().Score(play_->RowColors(*row)));
   KeepGame();
 }
 

@@ -29,7 +29,11 @@ std::vector<Color> TForm1::CurrentRowColors() const {
   return row ? play_->RowColors(*row) : std::vector<Color>{};
 }
 
-void TForm1::KeepGame() { keeper_->Keep(play_->Match().Keep(CurrentRowColors(), keeper_->ElapsedMs())); }
+void TForm1::KeepGame() {
+  keeper_->Keep(play_->Match().Keep(CurrentRowColors(), keeper_->ElapsedMs()));
+  // A write that failed is said.
+  ShowGameStatus();
+}
 
 void TForm1::ShowStatus(const QString& text) {
   if (text == statusShown_) return;
