@@ -10,13 +10,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "core/peg_marks.h"
 #include "core/resume/saved_game.h"
 #include "kit/board_fixture.h"
 #include "platform/image_control.h"
 #include "platform/shape_control.h"
+#include "windows/english_help_form.h"
 #include "windows/form1.h"
+#include "windows/help_form.h"
 #include "windows/game_keeper.h"
 #include "windows/stats_form.h"
 #include "windows/status_text.h"
@@ -275,6 +278,33 @@ TEST_F(Keeping, QuitClosesTheWindowAndKeepsTheGame) {
   const resume::ReadResult kept = resume::Read(SavePath());
   ASSERT_EQ(kept.Status, resume::ReadStatus::Ok);
   EXPECT_EQ(kept.Game->Current, (std::vector<int>{1, 2, 0, 0}));
+}
+
+TEST_F(Keeping, EscapeClosesOurOwnWindows) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  Item("Help")->trigger();
+  Item("EnglishHelp1")->trigger();
+  QWidget* italian = Form().findChildren<TForm3*>().value(0);
+  QWidget* english = Form().findChildren<TEnglishHelpForm*>().value(0);
+  ASSERT_TRUE(italian && english);
+  ASSERT_TRUE(italian->isVisible() && english->isVisible());
+  QTest::keyClick(italian, Qt::Key_Escape);
+  EXPECT_FALSE(italian->isVisible());
+  // From the text inside it, where the keys go.
+  QTest::keyClick(english->findChild<QTextBrowser*>(), Qt::Key_Escape);
+  EXPECT_FALSE(english->isVisible());
+  // The dialogs take Escape as their Cancel or Close.
+  for (const char* command : {"About1", "Statistics1"}) {
+    int result = -1;
+    ui.onModal = [&](QDialog& d) {
+      d.show();
+      QTest::keyClick(&d, Qt::Key_Escape);
+      result = d.isVisible() ? -1 : d.result();
+      return result;
+    };
+    Item(command)->trigger();
+    EXPECT_EQ(result, QDialog::Rejected) << command;
+  }
 }
 
 // ---- The status text
