@@ -34,6 +34,7 @@
 #include "platform/shape_control.h"
 #include "platform/ui_services.h"
 #include "windows/about_form.h"
+#include "windows/effects_controller.h"
 #include "windows/english_help_form.h"
 #include "windows/game_keeper.h"
 #include "windows/help_form.h"
@@ -135,6 +136,7 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   hints_ = std::make_unique<HintsController>(*this, *Timer3, settingsFile_);
   // Its frames stand beneath the board from the start.
   view_ = std::make_unique<ViewController>(*this);
+  effects_ = std::make_unique<EffectsController>();
   keeper_ = std::make_unique<GameKeeper>(resume::SavePathBeside(settingsLocation_.File));
   StatusTimer = new QTimer(this);
   StatusTimer->setObjectName(QStringLiteral("StatusTimer"));
@@ -240,7 +242,7 @@ void TForm1::FormCreate() {
     failures << ErrorMessage(e);
   }
   view_->Load(settingsFile_);
-  effectsOn_ = view::ReadEffects(settingsFile_);
+  effects_->SetOn(view::ReadEffects(settingsFile_));
   ShowViewOptions();
   play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
   view_->MarkPeg(*play_->Shape3());
@@ -674,9 +676,9 @@ void TForm1::ViewItemClick(QObject* sender) {
 }
 
 void TForm1::EffectsClick(QObject* sender) {
-  effectsOn_ = !effectsOn_;
-  if (auto* item = qobject_cast<QAction*>(sender)) item->setChecked(effectsOn_);
-  view::WriteOption(settingsFile_, view::EffectsKey, effectsOn_);
+  effects_->SetOn(!effects_->On());
+  if (auto* item = qobject_cast<QAction*>(sender)) item->setChecked(effects_->On());
+  view::WriteOption(settingsFile_, view::EffectsKey, effects_->On());
 }
 
 void TForm1::EnglishHelp1Click(QObject*) {

@@ -25,6 +25,7 @@ class QTimer;
 
 namespace kelvorn {
 
+class EffectsController;
 class GameKeeper;
 class HintsController;
 class LookController;
@@ -58,6 +59,7 @@ class TForm1 : public QWidget, private MessagesHost {
   ViewController& View() const { return *view_; }
   // The game's file for the next start, its time, the row's undo history.
   GameKeeper& Keeper() const { return *keeper_; }
+  EffectsController& Effects() const { return *effects_; }
 
   // The one place the status strip is told what to say: the game's time,
   // how it ended, a note about the game kept from the last time.
@@ -147,7 +149,7 @@ class TForm1 : public QWidget, private MessagesHost {
   void EnglishHelp1Click(QObject* sender);
   // "Sound &effects": the game's own sounds on or off, kept in VIEW EFFECTS.
   void EffectsClick(QObject* sender);
-  bool EffectsOn() const { return effectsOn_; }
+
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -261,7 +263,7 @@ class TForm1 : public QWidget, private MessagesHost {
   // Refreshes the time shown, once a second.
   QTimer* StatusTimer = nullptr;
   QString statusShown_;
-  bool effectsOn_ = true;
+  std::unique_ptr<EffectsController> effects_;
   QPointer<TEnglishHelpForm> englishHelp_;
   // Question boxes open now.
   int questionsOpen_ = 0;

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 
 #include "platform/ui_services.h"
+#include "windows/effects_controller.h"
 #include "windows/form1.h"
 #include "windows/game_keeper.h"
 #include "windows/hints_controller.h"
@@ -53,7 +54,10 @@ void TForm1::Carry(const match::Effects& effects) {
     }
     std::visit(
         Overloaded{
-            [&](const match::PaintKeys& e) { play_->PaintKeys(e.Row, e.Blacks, e.Reds); },
+            [&](const match::PaintKeys& e) {
+              play_->PaintKeys(e.Row, e.Blacks, e.Reds);
+              effects_->Play(EffectsController::Sound::Score);
+            },
             [&](const match::RevealSecret& e) { play_->RevealSecret(e.Colors); },
             [&](const match::MakeRowSource& e) { play_->MakeRowSource(e.Row); },
             [&](const match::MoveExecButtonUp&) { play_->MoveExecButtonUp(); },
@@ -81,6 +85,7 @@ void TForm1::Carry(const match::Effects& effects) {
               using Stand = GameStatus::Stand;
               const Stand how = hints_->Finishing() && e.Won ? Stand::Solved : e.Won ? Stand::Won : Stand::Lost;
               keeper_->GameEnded(how, e.Rows);
+              effects_->Play(e.Won ? EffectsController::Sound::Win : EffectsController::Sound::Loss);
             },
             [&](const match::ShowBox&) {},
             [&](const match::ShowSetUp&) {},

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "platform/image_control.h"
+#include "windows/effects_controller.h"
 #include "windows/form1.h"
 #include "windows/game_keeper.h"
 #include "windows/status_text.h"
@@ -15,7 +16,11 @@ namespace kelvorn {
 void TForm1::StartOrContinue(const match::Opening& opening) {
   match::Match& m = play_->Match();
   if (const std::optional<resume::SavedGame> saved = keeper_->TakeSaved()) {
+    // The rows come back as they were, not as rows scored now: no sound.
+    const bool sounds = effects_->On();
+    effects_->SetOn(false);
     Carry(m.Resume(opening, *saved));
+    effects_->SetOn(sounds);
     keeper_->GameBegan(saved->ElapsedMs);
   } else {
     Carry(m.StartUp(opening));
@@ -64,7 +69,16 @@ void TForm1::TrackRow(Action&& action) {
   const std::vector<Color> before = CurrentRowColors();
   action();
   // A row scored meanwhile starts a history of its own.
-  if (RowId() == row) undo.Changed(before, CurrentRowColors());
+  if (RowId() != row) return;
+  const std::vector<Color> after = CurrentRowColors();
+  undo.Changed(before, after);
+  // A peg put in (not a hole emptied) is heard.
+  for (std::size_t c = 0; c < after.size() && c < before.size(); ++c) {
+    if (after[c] != before[c] && after[c] != EmptyHoleColor) {
+      effects_->Play(EffectsController::Sound::Peg);
+      break;
+    }
+  }
 }
 
 void TForm1::UndoClick(QObject*) {

@@ -11,6 +11,7 @@
 #include "core/keyboard.h"
 #include "platform/application.h"
 #include "windows/form1.h"
+#include "windows/effects_controller.h"
 #include "windows/music_controller.h"
 #include "windows/qt_text.h"
 #include "windows/view_controller.h"
@@ -204,7 +205,7 @@ void TForm1::CheckItemOf(QMenu* group, int value) {
 
 void TForm1::ShowViewOptions() {
   for (QAction* item : ViewMenu->actions()) {
-    if (item->objectName() == QLatin1String("SoundEffects1")) item->setChecked(effectsOn_);
+    if (item->objectName() == QLatin1String("SoundEffects1")) item->setChecked(effects_->On());
     if (!item->isCheckable()) continue;
     const auto index = static_cast<std::size_t>(item->data().toInt());
     if (index < view::OptionKeys.size()) item->setChecked(view_->Get(view::OptionKeys[index].Key));

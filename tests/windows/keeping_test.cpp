@@ -17,6 +17,7 @@
 #include "kit/board_fixture.h"
 #include "platform/image_control.h"
 #include "platform/shape_control.h"
+#include "windows/effects_controller.h"
 #include "windows/english_help_form.h"
 #include "windows/form1.h"
 #include "windows/help_form.h"
@@ -305,6 +306,46 @@ TEST_F(Keeping, EscapeClosesOurOwnWindows) {
     Item(command)->trigger();
     EXPECT_EQ(result, QDialog::Rejected) << command;
   }
+}
+
+TEST_F(Keeping, TheGamesOwnSoundsFollowThePlayAndTheirOption) {
+  using Sound = EffectsController::Sound;
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  EffectsController& fx = Form().Effects();
+  ASSERT_TRUE(Item("SoundEffects1")->isChecked());
+  FillRow(1, {1, 2, 0, 0});
+  EXPECT_EQ(fx.Played(Sound::Peg), 2) << "one for each peg put in";
+  Click(B().GuessHoles[1][1], Qt::MiddleButton);
+  EXPECT_EQ(fx.Played(Sound::Peg), 2) << "an emptied hole is no peg";
+  Score();
+  EXPECT_EQ(fx.Played(Sound::Score), 1);
+  FillRow(2, {3, 1, 8, 2});
+  Score();
+  EXPECT_EQ(fx.Played(Sound::Win), 1);
+  EXPECT_EQ(fx.Played(Sound::Loss), 0);
+  Form().NewGame1Click(nullptr);
+  Item("GiveUp1")->trigger();
+  EXPECT_EQ(fx.Played(Sound::Loss), 1);
+
+  // Off: silent, and so after a restart.
+  Item("SoundEffects1")->trigger();
+  EXPECT_FALSE(Item("SoundEffects1")->isChecked());
+  EXPECT_NE(dir.Read("Kelvorn.ini").find("[VIEW]\r\nEFFECTS=0\r\n"), std::string::npos);
+  Form().NewGame1Click(nullptr);
+  FillRow(1, {1, 2, 3, 4});
+  Score();
+  EXPECT_EQ(fx.Played(Sound::Peg), 6) << "nothing more while off";
+  EXPECT_EQ(fx.Played(Sound::Score), 2);
+  Restart();
+  EXPECT_FALSE(Item("SoundEffects1")->isChecked());
+  EXPECT_FALSE(Form().Effects().On());
+  // A continued game's rows come back without a sound.
+  Item("SoundEffects1")->trigger();
+  ui.informations.clear();
+  Restart();
+  EXPECT_EQ(Game().CurrentRow, 2);
+  EXPECT_EQ(Form().Effects().Played(Sound::Score), 0);
+  EXPECT_TRUE(ui.informations.isEmpty()) << "no box, with a device or without";
 }
 
 // ---- The status text
