@@ -498,6 +498,8 @@ void TForm1::SkinItemClick(QAction* sender) {
 }
 
 void TForm1::BackgroundClick(QObject*) {
+  keeper_->BoxOpened();
+  const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
   if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, look_->BackgroundDialog()))
     look_->ChooseBackground(*chosen);
   repaint();
@@ -513,6 +515,8 @@ void TForm1::SoundClick(QObject*) { music_->Switch(); }
 
 void TForm1::SoundSelClick(QObject*) {
   if (music_->HasMusicFile()) SoundClick(nullptr);
+  keeper_->BoxOpened();
+  const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
   if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, music_->SelectionDialog()))
     music_->Select(*chosen);
 }

@@ -247,6 +247,27 @@ TEST_F(Keeping, TheTimeStandsStillWhileABoxIsOpen) {
   EXPECT_EQ(after, before);
 }
 
+TEST_F(Keeping, TheTimeStandsStillWhileTheWindowIsMinimised) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  Form().setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form().isMinimized(); }));
+  const auto at = Form().Keeper().ElapsedMs();
+  QTest::qWait(30);
+  EXPECT_EQ(Form().Keeper().ElapsedMs(), at);
+  Form().setWindowState(Qt::WindowNoState);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form().Keeper().ElapsedMs() > at; }));
+}
+
+TEST_F(Keeping, AGameTheComputerFinishesSaysSo) {
+  OpenWithSecret(4, 6, {3, 1, 6, 2});
+  FillRow(1, {1, 2, 3, 4});
+  Score();
+  Item("Finish1")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Game().GameOver; }, 20000));
+  EXPECT_TRUE(Form().StatusShown().startsWith("Solved by the computer")) << Form().StatusShown().toStdString();
+  EXPECT_FALSE(dir.Exists("Kelvorn.sav"));
+}
+
 TEST_F(Keeping, ResetAsksAndNoKeepsTheFigures) {
   OpenWithSecret(4, 8, {3, 1, 8, 2});
   FillRow(1, {3, 1, 8, 2});
