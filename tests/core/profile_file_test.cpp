@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
+#include <map>
 
 #include "kit/test_dir.h"
 
@@ -180,6 +182,46 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBF[MAIN]\nPEGS=5\n[SKIN]\nNAME=B\xc3\xa8\n"},
         WriteCase{"mark_only", "\xEF\xBB\xBF", "MAIN", "PEGS", "6", "\xEF\xBB\xBF[MAIN]\r\nPEGS=6\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Files of random lines and line ends: adding a key changes what no other
+// key reads, and adds exactly its own line (and its section's, when new).
+TEST(ProfileFile, AddingAKeyLeavesEveryOtherLineAsItReadsWhateverTheLineEnds) {
+  const std::vector<std::string> texts = {"[G]", "[G]", "[H]", "k=1", "j=2", "", "", ";c", "  "};
+  const std::vector<std::string> ends = {"\r", "\n", "\r\n"};
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"G", "k"}, {"G", "j"}, {"G", "m"}, {"H", "k"}, {"H", "j"}, {"H", "m"}};
+  const auto lineCount = [](const std::string& bytes) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++n;
+    return n + (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r' ? 1 : 0);
+  };
+  std::mt19937 random(20261225);
+  TestDir dir;
+  ProfileFile ini(dir.Path() / "k.ini");
+  for (int round = 0; round < 2000; ++round) {
+    std::string before;
+    const int lines = static_cast<int>(random() % 7);
+    for (int l = 0; l < lines; ++l) {
+      before += texts[random() % texts.size()];
+      // The last line may have no end.
+      if (l + 1 < lines || random() % 2) before += ends[random() % ends.size()];
+    }
+    dir.Write("k.ini", before);
+    std::map<std::pair<std::string, std::string>, std::string> read;
+    for (const auto& [section, key] : keys) read[{section, key}] = ini.ReadString(section, key, "none");
+    const bool sectionThere = ini.ReadString("G", "k", "x") != "x" || before.find("[G]") != std::string::npos;
+    ini.WriteString("G", "new", "v");
+    const std::string after = dir.Read("k.ini");
+    for (const auto& [section, key] : keys)
+      EXPECT_EQ(ini.ReadString(section, key, "none"), (read[{section, key}])) << section << "/" << key << " in "
+                                                                                  << ::testing::PrintToString(before);
+    EXPECT_EQ(ini.ReadString("G", "new", "none"), "v") << ::testing::PrintToString(before);
+    const std::size_t added = lineCount(after) - lineCount(before);
+    EXPECT_EQ(added, sectionThere ? 1u : 2u) << ::testing::PrintToString(before) << " -> "
+                                             << ::testing::PrintToString(after);
+  }
+}
 
 TEST(ProfileFile, AByteOrderMarkDoesNotHideTheFirstSection) {
   TestDir dir;
