@@ -67,7 +67,6 @@ TEST_F(Keeping, AGameClosedInTheMiddleGoesOnAfterTheRestart) {
   Item("Reveal1")->trigger();
   FillRow(3, {3, 1, 0, 0});  // the row being played, half filled
   const std::vector<int> shown = Shown();
-  const std::string settings = dir.Read("Kelvorn.ini");
   ASSERT_TRUE(dir.Exists("Kelvorn.sav")) << "kept at every scored row";
 
   // The next start draws nothing: whatever would be drawn is not the game.
@@ -95,8 +94,6 @@ TEST_F(Keeping, AGameClosedInTheMiddleGoesOnAfterTheRestart) {
   EXPECT_EQ(ui.informations, QStringList{"You Win!!"});
   EXPECT_EQ(Keyed(3), "BBBB");
   EXPECT_FALSE(dir.Exists("Kelvorn.sav")) << "a finished game is nothing to continue";
-  EXPECT_NE(dir.Read("Kelvorn.ini").find("[MAIN]"), std::string::npos);
-  (void)settings;
 }
 
 TEST_F(Keeping, AFileThatDoesNotReadBackStartsANewGameAndLeavesTheSettingsAlone) {

@@ -1,9 +1,14 @@
 #include "core/resume/saved_game.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <system_error>
 
 #include "core/file_lookup.h"
@@ -95,6 +100,25 @@ bool Consistent(const SavedGame& g) {
     last = r;
   }
   return g.ElapsedMs >= 0 && g.ElapsedMs <= MaxElapsedMs;
+}
+
+// Writes the file and waits until the disk has it, so that the rename
+// after it never puts a file the disk has not got in place of the last save
+// (a power cut between the two).
+bool WriteThrough(const fs::path& path, const std::string& text) {
+#ifdef _WIN32
+  FILE* file = _wfopen(path.c_str(), L"wb");
+#else
+  FILE* file = std::fopen(path.c_str(), "wb");
+#endif
+  if (!file) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+#ifdef _WIN32
+  ok = ok && _commit(_fileno(file)) == 0;
+#else
+  ok = ok && fsync(fileno(file)) == 0;
+#endif
+  return std::fclose(file) == 0 && ok;
 }
 
 }  // namespace
@@ -199,16 +223,9 @@ bool Write(const fs::path& path, const SavedGame& game) {
   fs::path temp = path;
   temp += ".tmp";
   std::error_code ec;
-  {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.flush();
-    if (!file) {
-      file.close();
-      fs::remove(temp, ec);
-      return false;
-    }
+  if (!WriteThrough(temp, text)) {
+    fs::remove(temp, ec);
+    return false;
   }
   // Replaces the previous save in one step, on Windows too.
   fs::rename(temp, path, ec);
