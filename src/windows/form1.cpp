@@ -367,7 +367,6 @@ void TForm1::FormPaint(QObject*) {
 
 void TForm1::ColoreStartDrag(ShapeControl& source) { play_->PickColor(source); }
 
-
 void TForm1::EseguiClick(QObject*) {
   const std::optional<int> row = play_->Match().RowToScore();
   if (!row) return;
@@ -386,7 +385,6 @@ void TForm1::EseguiClick(QObject*) {
   Carry(play_->Match().Score(play_->RowColors(*row)));
   KeepGame();
 }
-
 
 void TForm1::Esegui2Click() { PopupMenu1->exec(MenuPopupPoint()); }
 
@@ -420,9 +418,10 @@ void TForm1::PegsItemClick(QObject* sender) {
   if (MayLeaveGame()) {
     Carry(play_->Match().SetPegs(pegs));
     KeepGame();
-  } else
+  } else {
     // The group cleared the item checked before; it comes back.
     CheckItemOf(PegsMenu, play_->Game().PegCount);
+  }
 }
 
 void TForm1::ColorsItemClick(QObject* sender) {
@@ -430,8 +429,9 @@ void TForm1::ColorsItemClick(QObject* sender) {
   if (MayLeaveGame()) {
     Carry(play_->Match().SetColors(colors));
     KeepGame();
-  } else
+  } else {
     CheckItemOf(ColorMenu, play_->Game().ColorCount);
+  }
 }
 
 void TForm1::DuplicatesClick(QObject*) {
@@ -530,8 +530,11 @@ void TForm1::NetworkGame1Click(QObject*) { RunNetworkSetUp(); }
 bool TForm1::RunNetworkSetUp() {
   TNetForm dialog(this);
   keeper_->BoxOpened();
-  const int answer = ui_->ExecModal(dialog);
-  keeper_->BoxClosed();
+  int answer = QDialog::Rejected;
+  {
+    const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
+    answer = ui_->ExecModal(dialog);
+  }
   if (answer != QDialog::Accepted) return false;
   const bool asHost = dialog.ItemIndex() == TNetForm::ServerIndex;
   const QString nick = dialog.NickName->text();
@@ -603,7 +606,6 @@ void TForm1::About1Click(QObject*) {
 // ---- Hints
 
 void TForm1::HintsMenuShow() { ShowHintsState(); }
-
 
 void TForm1::Reveal1Click(QObject*) {
   Carry(play_->Match().RevealOnePeg());
