@@ -29,6 +29,13 @@ void TForm1::Carry(const match::Effects& effects) {
   match::Match& m = play_->Match();
   // Whatever the effects did to the row, the frames follow.
   const auto follow = qScopeGuard([this] {
+    // A network game ends without a record of its own: how it closed says
+    // how it went here (this instance's win, or someone else's, or the rows
+    // run out).
+    const match::Match& now = play_->Match();
+    if (!now.RowToScore() && !keeper_->Ended())
+      keeper_->GameEnded(now.Game().GameOver ? GameStatus::Stand::Won : GameStatus::Stand::Lost,
+                         static_cast<int>(now.ScoredRows().size()));
     ShowCurrentRow();
     ShowExecState();
     ShowGameStatus();
