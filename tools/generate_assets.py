@@ -3,7 +3,8 @@
 
 That is the built-in button pictures, the About pictures, the three skins
 (seamless backgrounds, button pictures, tunes and each skin's "Skin.ini" with
-its panel colours) and the emblem as the desktop's icons.
+its panel colours), the game's sound effects and the emblem as the desktop's
+icons.
 
 Run from the repository root:
 
@@ -1566,6 +1567,64 @@ def tune_ocean():
 # ---------------------------------------------------------------------------
 
 # name: (background, button style, tune, tune file name)
+# ---------------------------------------------------------------------------
+# Sound effects (WAV): short, soft, and far quieter than a tune
+# ---------------------------------------------------------------------------
+
+EFFECT_PEAK = 0.45
+
+
+def effect(seconds, notes, tail=0.05):
+    """Plucked notes (pitch, start, amplitude, length) into one short sound,
+    faded out at its end so that it never stops on a click."""
+    n = int((seconds + tail) * SR)
+    buf = [0.0] * n
+    for pitch, t0, amp, length in notes:
+        add_pluck(buf, hz(pitch), t0, amp, length, 1.6, 9.0 / length)
+    fade = int(tail * SR)
+    for i in range(fade):
+        buf[n - 1 - i] *= i / fade
+    return normalised(buf, EFFECT_PEAK)
+
+
+def effect_peg():
+    """A peg put in a hole: one short wooden tock."""
+    n = int(0.09 * SR)
+    buf = [0.0] * n
+    w = 2.0 * math.pi * 620.0 / SR
+    for i in range(n):
+        t = i / SR
+        env = (1.0 - math.exp(-t * 900.0)) * math.exp(-t * 60.0)
+        buf[i] = env * (math.sin(w * i) + 0.35 * math.sin(2.7 * w * i))
+    fade = int(0.02 * SR)
+    for i in range(fade):
+        buf[n - 1 - i] *= i / fade
+    return normalised(buf, EFFECT_PEAK * 0.8)
+
+
+def effect_score():
+    """A row scored: two quick notes, the second a fourth above."""
+    return effect(0.3, [(76, 0.0, 0.8, 0.25), (81, 0.09, 1.0, 0.25)])
+
+
+def effect_win():
+    """A win: a rising major arpeggio that rings."""
+    return effect(0.9, [(72, 0.0, 0.7, 0.6), (76, 0.1, 0.8, 0.6), (79, 0.2, 0.9, 0.6), (84, 0.3, 1.0, 0.7)])
+
+
+def effect_loss():
+    """A loss: three falling minor notes, slower and lower."""
+    return effect(1.0, [(67, 0.0, 1.0, 0.5), (63, 0.22, 0.9, 0.5), (60, 0.44, 0.9, 0.6)])
+
+
+EFFECTS = {
+    'peg.wav': effect_peg,
+    'score.wav': effect_score,
+    'win.wav': effect_win,
+    'lose.wav': effect_loss,
+}
+
+
 SKINS = {
     'base': (background_base, brass_style, tune_base, 'Audio.mid'),
     'Ocean': (background_ocean, glass_style, tune_ocean, 'Audio.wav'),
@@ -1616,6 +1675,12 @@ def build_all(keep=None):
         DURATIONS[folder + tune_name] = seconds
         if keep is not None:
             keep['skin:' + name] = (back, buttons)
+    for fname, make in EFFECTS.items():
+        samples = make()
+        if len(samples) > 2 * SR:
+            raise SystemExit('sound %s lasts over two seconds' % fname)
+        files['resources/sounds/' + fname] = wav_mono16(samples)
+        DURATIONS['resources/sounds/' + fname] = len(samples) / SR
     about = {'logo.bmp': about_logo(), 'pegs.bmp': about_pegs(), 'title.bmp': about_title()}
     check_keyed(about['title.bmp'], KEY, 'about/title.bmp')
     for fname, img in about.items():

@@ -13,7 +13,7 @@ constexpr Chord Plain(Key key) { return Chord{key, false, false, false}; }
 constexpr Chord WithCtrl(Key key) { return Chord{key, true, false, false}; }
 constexpr Chord WithShift(Key key) { return Chord{key, false, true, false}; }
 
-constexpr std::array<Binding, 25> Table = {{
+constexpr std::array<Binding, 27> Table = {{
     {Plain(Key::Digit1), Action::PickAndPlace, 1, "1"},
     {Plain(Key::Digit2), Action::PickAndPlace, 2, "2"},
     {Plain(Key::Digit3), Action::PickAndPlace, 3, "3"},
@@ -36,13 +36,16 @@ constexpr std::array<Binding, 25> Table = {{
     {Plain(Key::Return), Action::Score, 0, "Return"},
     {Plain(Key::Enter), Action::Score, 0, "Enter"},
     {WithCtrl(Key::N), Action::NewGame, 0, "Ctrl+N"},
+    {WithCtrl(Key::Z), Action::Undo, 0, "Ctrl+Z"},
+    {WithCtrl(Key::Q), Action::Quit, 0, "Ctrl+Q"},
     {Plain(Key::F1), Action::Help, 0, "F1"},
     {WithShift(Key::F10), Action::OpenMenu, 0, "Shift+F10"},
     {Plain(Key::Menu), Action::OpenMenu, 0, "Menu"},
 }};
 
 bool IsPlayAction(Action a) {
-  return a != Action::None && a != Action::NewGame && a != Action::Help && a != Action::OpenMenu;
+  return a != Action::None && a != Action::NewGame && a != Action::Help && a != Action::OpenMenu &&
+         a != Action::Undo && a != Action::Quit;
 }
 
 }  // namespace
@@ -86,6 +89,12 @@ std::vector<Effect> RowCursor::Apply(const Command& command, const PlayView& vie
       return {{K::Help}};
     case Action::OpenMenu:
       return {{K::OpenMenu}};
+    case Action::Quit:
+      return {{K::Quit}};
+    case Action::Undo:
+      // The row's own history decides what there is to take back.
+      if (view.Playable) return {{K::Undo}};
+      return out;
     default:
       break;
   }

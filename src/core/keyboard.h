@@ -20,7 +20,7 @@ enum class Key {
   Minus, Equal,
   Left, Right, Home, End,
   Space, Backspace, Delete, Return, Enter,
-  N, F1, F10, Menu,
+  N, Q, Z, F1, F10, Menu,
 };
 
 struct Chord {
@@ -49,6 +49,9 @@ enum class Action {
   NewGame,
   Help,
   OpenMenu,
+  // Takes back the last peg placed or emptied in the current row.
+  Undo,
+  Quit,
 };
 
 struct Binding {
@@ -103,6 +106,8 @@ struct Effect {
     NewGame,
     Help,
     OpenMenu,
+    Undo,
+    Quit,
   };
   Kind What = Kind::MoveCursor;
   int Column = 0;
@@ -121,6 +126,8 @@ class RowCursor {
   // rowId names the current row of the current board (a new board or a
   // scored row changes it); a change puts the cursor back on column 1.
   void Follow(unsigned long long rowId);
+  // Puts the cursor on a column of the row (a hole taken back by an undo).
+  void Place(int column) { column_ = column < 1 ? 1 : column; }
 
   // The effects of a command, in the order the window carries them out.
   // A closed game takes only New Game, Help and the menu.

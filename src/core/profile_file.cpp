@@ -51,11 +51,13 @@ std::string_view Trim(std::string_view s) {
   return s.substr(b, e - b + 1);
 }
 
-// The section named by a "[name]" line, or nullopt for any other line.
+// The section named by a "[name]" line, or nullopt for any other line. The
+// name runs to the line's last ']', as Windows reads it, so a name holding
+// ']' reads back as it was written.
 std::optional<std::string_view> SectionName(std::string_view line) {
   const std::string_view t = Trim(line);
   if (t.size() < 2 || t.front() != '[') return std::nullopt;
-  const auto close = t.find(']');
+  const auto close = t.rfind(']');
   if (close == std::string_view::npos) return std::nullopt;
   return Trim(t.substr(1, close - 1));
 }
@@ -88,6 +90,26 @@ fs::path ThroughLinks(fs::path path) {
     path = next.is_absolute() ? next : path.parent_path() / next;
   }
   return path;
+}
+
+// A UTF-8 byte-order mark that some editors put at a file's start: skipped
+// on reading and kept on writing. Such a file holds UTF-8 text.
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+struct Contents {
+  bool utf8 = false;  // the file starts with Utf8Mark, which `text` lacks
+  std::string text;
+};
+
+Contents SplitMark(std::string text) {
+  if (text.starts_with(Utf8Mark)) return {true, text.substr(Utf8Mark.size())};
+  return {false, std::move(text)};
+}
+
+// A default is given without its trailing blanks, as Windows gives it.
+std::string DefaultOf(std::string_view value) {
+  const auto end = value.find_last_not_of(' ');
+  return std::string(value.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
 // Writes the text beside the file and moves it over the file, so that a
@@ -124,12 +146,13 @@ bool ReplaceFile(const fs::path& target, const std::string& text, std::optional<
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
   const auto found = FindPath(path_);
-  const auto text = found ? ReadAll(*found) : std::nullopt;
-  if (!text) return std::string(defaultValue);
-  const std::string wantSection = Utf8ToCp1252(section);
-  const std::string wantKey = Utf8ToCp1252(key);
+  const auto bytes = found ? ReadAll(*found) : std::nullopt;
+  if (!bytes) return DefaultOf(defaultValue);
+  const Contents file = SplitMark(*bytes);
+  const std::string wantSection = file.utf8 ? std::string(section) : Utf8ToCp1252(section);
+  const std::string wantKey = file.utf8 ? std::string(key) : Utf8ToCp1252(key);
   bool inSection = false;
-  for (const Line& line : SplitLines(*text)) {
+  for (const Line& line : SplitLines(file.text)) {
     if (auto name = SectionName(line.text)) {
       // Only the first occurrence of a section counts, as for writes.
       if (inSection) break;
@@ -142,10 +165,11 @@ std::string ProfileFile::ReadString(std::string_view section, std::string_view k
       // A value in matching quotes is read without them, as Windows does.
       if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-      return Cp1252ToUtf8(value.substr(0, MaxValueLength));
+      value = value.substr(0, MaxValueLength);
+      return file.utf8 ? std::string(value) : Cp1252ToUtf8(value);
     }
   }
-  return std::string(defaultValue);
+  return DefaultOf(defaultValue);
 }
 
 void ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -153,6 +177,7 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key, st
   const auto found = FindPath(path_);
   const fs::path target = ThroughLinks(found ? *found : path_);
   std::vector<Line> lines;
+  bool utf8 = false;
   std::optional<fs::perms> mode;
   std::error_code ec;
   if (fs::exists(target, ec)) {
@@ -163,11 +188,15 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key, st
     if (!std::ofstream(target, std::ios::binary | std::ios::app)) throw ProfileWriteError(failure);
     mode = fs::status(target, ec).permissions();
     if (ec) throw ProfileWriteError(failure);
-    lines = SplitLines(*text);
+    Contents contents = SplitMark(std::move(*text));
+    utf8 = contents.utf8;
+    lines = SplitLines(contents.text);
   }
-  const std::string ansiSection = Utf8ToCp1252(section);
-  const std::string ansiKey = Utf8ToCp1252(key);
-  std::string ansiValue = Utf8ToCp1252(value);
+  // The file's own text: UTF-8 after a byte-order mark, else code page 1252.
+  const auto encode = [utf8](std::string_view s) { return utf8 ? std::string(s) : Utf8ToCp1252(s); };
+  const std::string ansiSection = encode(section);
+  const std::string ansiKey = encode(key);
+  std::string ansiValue = encode(value);
   // A line break would split the value into a line of its own (and could
   // forge another key): the file format cannot hold one.
   for (char& c : ansiValue)
@@ -207,16 +236,20 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key, st
     lines[*keyLine].text = storedKey + "=" + ansiValue;
   } else if (sectionLine) {
     const std::size_t at = *lastContent;
+    // The new line takes the end of the line it follows, which that line
+    // already had before the same next line: a lone CR can then never meet
+    // a following LF and turn into one CR LF, which would swallow a line.
     if (lines[at].end.empty()) lines[at].end = lineEnd;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at + 1), Line{newLine, lineEnd});
+    const std::string end = lines[at].end;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at + 1), Line{newLine, end});
   } else {
+    // The section goes right after the last line, as Windows adds it.
     if (!lines.empty() && lines.back().end.empty()) lines.back().end = lineEnd;
-    if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", lineEnd});
     lines.push_back({"[" + ansiSection + "]", lineEnd});
     lines.push_back({newLine, lineEnd});
   }
 
-  std::string out;
+  std::string out = utf8 ? std::string(Utf8Mark) : std::string();
   for (const Line& l : lines) out += l.text + l.end;
 
   if (!ReplaceFile(target, out, mode)) throw ProfileWriteError(failure);

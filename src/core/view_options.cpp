@@ -13,6 +13,11 @@ Options ReadOptions(const ProfileFile& file) {
   return options;
 }
 
+bool ReadEffects(const ProfileFile& file) {
+  const auto value = settings::ParseInteger(file.ReadString(Section, EffectsKey, "1"));
+  return !value.has_value() || *value != 0;
+}
+
 void WriteOption(ProfileFile& file, std::string_view key, bool on) { file.WriteString(Section, key, on ? "1" : "0"); }
 
 }  // namespace kelvorn::view

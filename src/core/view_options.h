@@ -1,6 +1,7 @@
 #pragma once
 // The View options of the popup menu, kept in section "VIEW" of the settings
-// file. Every one is off unless the file says "1"; each is written the
+// file. Every one is off unless the file says "1" (the sound effects, on
+// unless it says "0"); each is written the
 // moment it changes, and no other key of the file is touched.
 
 #include <array>
@@ -16,6 +17,9 @@ inline constexpr std::string_view SymbolsKey = "SYMBOLS";
 inline constexpr std::string_view ContrastKey = "CONTRAST";
 inline constexpr std::string_view AskScoreKey = "ASKSCORE";
 inline constexpr std::string_view AskLeaveKey = "ASKLEAVE";
+// The game's own sounds (a peg placed, a row scored, a win, a loss): on
+// unless the file says "0", so it is not one of the Options below.
+inline constexpr std::string_view EffectsKey = "EFFECTS";
 
 struct Options {
   // A symbol on every peg colour, a mark on black and red key pegs.
@@ -44,6 +48,9 @@ inline constexpr std::array<OptionKey, 4> OptionKeys = {{
 
 // A missing key, or any value but a whole number other than 0, is off.
 Options ReadOptions(const ProfileFile& file);
+
+// EFFECTS: off only for a whole number 0.
+bool ReadEffects(const ProfileFile& file);
 
 // Writes "1" or "0" under one key of the section.
 void WriteOption(ProfileFile& file, std::string_view key, bool on);

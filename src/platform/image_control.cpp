@@ -51,7 +51,20 @@ void ImageControl::paintEvent(QPaintEvent*) {
     scaledFrom_ = drawn_.cacheKey();
   }
   QPainter p(this);
+  // A button with nothing to do shows it: faded.
+  if (!isEnabled()) p.setOpacity(DisabledOpacity);
   p.drawImage(target.topLeft(), scaled_);
+}
+
+void ImageControl::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::EnabledChange) return;
+  // The hand offers a click; a disabled button takes none.
+  if (isEnabled())
+    setCursor(Qt::PointingHandCursor);
+  else
+    unsetCursor();
+  update();
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

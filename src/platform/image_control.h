@@ -5,6 +5,7 @@
 // any other the pixels of the bottom-left pixel's colour are not drawn), with
 // the hand-pointer cursor. Reports click (left button), mouse-down and
 // mouse-up; on a left release the click comes first, then the mouse-up.
+// Disabled, it is drawn faded and takes no clicks.
 
 #include <QImage>
 #include <QWidget>
@@ -15,6 +16,9 @@ namespace kelvorn {
 class ImageControl : public QWidget {
   Q_OBJECT
  public:
+  // A disabled control is drawn this opaque, with the arrow cursor.
+  static constexpr qreal DisabledOpacity = 0.35;
+
   using ClickHandler = std::function<void(ImageControl& sender)>;
   using MouseHandler =
       std::function<void(ImageControl& sender, Qt::MouseButton button, Qt::MouseButtons held, QPoint pos)>;
@@ -38,6 +42,7 @@ class ImageControl : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -22,6 +22,8 @@ keyboard::Key KeyOf(int qtKey) {
     case Qt::Key_Return: return K::Return;
     case Qt::Key_Enter: return K::Enter;
     case Qt::Key_N: return K::N;
+    case Qt::Key_Q: return K::Q;
+    case Qt::Key_Z: return K::Z;
     case Qt::Key_F1: return K::F1;
     case Qt::Key_F10: return K::F10;
     case Qt::Key_Menu: return K::Menu;

@@ -62,7 +62,8 @@ struct AudioLibraries {
   X(synth, fluid_settings_setint) X(synth, new_fluid_synth) X(synth, delete_fluid_synth)                          \
   X(synth, fluid_synth_sfload) X(synth, fluid_synth_write_s16) X(synth, fluid_synth_system_reset)                 \
   X(synth, new_fluid_player) X(synth, delete_fluid_player) X(synth, fluid_player_add_mem)                         \
-  X(synth, fluid_player_play) X(synth, fluid_player_stop)
+  X(synth, fluid_player_play) X(synth, fluid_player_stop)                                                       \
+  X(mixer, Mix_LoadWAV_RW) X(mixer, Mix_FreeChunk) X(mixer, Mix_PlayChannelTimed) X(mixer, Mix_HaltChannel)
 #define KELVORN_DECLARE(lib, name) decltype(&::name) name = nullptr;
   KELVORN_AUDIO_FUNCTIONS(KELVORN_DECLARE)
 #undef KELVORN_DECLARE
@@ -180,10 +181,18 @@ bool IsMidiFile(const fs::path& path) {
 // while its clock runs: the time a tune has really played, which a device
 // that falls behind (or SDL's disk driver) does not keep in step with the
 // wall clock. A failure to start it is a MediaDeviceError.
+// The mixer is opened and closed from the music's worker and from the
+// sound effects on the window's thread: one at a time.
+std::mutex& DeviceLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 class AudioDevice {
  public:
   AudioDevice() {
     const AudioLibraries& a = Audio();
+    const std::lock_guard<std::mutex> hold(DeviceLock());
     // SDL would otherwise take SIGINT and SIGTERM for itself, and the game
     // would no longer end when asked to.
     a.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -200,6 +209,7 @@ class AudioDevice {
   }
   ~AudioDevice() {
     const AudioLibraries& a = Audio();
+    const std::lock_guard<std::mutex> hold(DeviceLock());
     a.Mix_SetPostMix(nullptr, nullptr);
     a.Mix_CloseAudio();
     a.SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -605,5 +615,75 @@ bool MediaPlayer::AtEnd() const {
   if (tune_->midi) return tune_->device.PlayedMs() >= tune_->lengthMs;
   return !Audio().Mix_PlayingMusic();
 }
+
+// ---- Sound effects
+
+struct EffectChannels::Device {
+  std::vector<Mix_Chunk*> chunks;
+
+  explicit Device(const std::vector<std::vector<std::uint8_t>>& waves) {
+    const AudioLibraries& a = Audio();
+    {
+      const std::lock_guard<std::mutex> hold(DeviceLock());
+      a.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+      a.SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Kelvorn Network");
+      if (a.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw MediaDeviceError(a.SDL_GetError());
+      // The mixer counts its openers; a second opener must ask for what the
+      // first has, or the mixer would close and reopen under the music.
+      int rate = OutputRate;
+      Uint16 format = MIX_DEFAULT_FORMAT;
+      int channels = OutputChannels;
+      a.Mix_QuerySpec(&rate, &format, &channels);
+      if (a.Mix_OpenAudio(rate, format, channels, OutputChunkFrames) != 0) {
+        const std::string error = MixerError();
+        a.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw MediaDeviceError(error);
+      }
+    }
+    for (const std::vector<std::uint8_t>& wave : waves) {
+      SDL_RWops* in = a.SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+      // A wave that does not load stays silent; the others still play.
+      chunks.push_back(in ? a.Mix_LoadWAV_RW(in, 1) : nullptr);
+    }
+  }
+  ~Device() {
+    const AudioLibraries& a = Audio();
+    a.Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : chunks)
+      if (chunk) a.Mix_FreeChunk(chunk);
+    const std::lock_guard<std::mutex> hold(DeviceLock());
+    a.Mix_CloseAudio();
+    a.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+};
+
+EffectChannels::EffectChannels() = default;
+EffectChannels::~EffectChannels() = default;
+
+int EffectChannels::Add(std::vector<std::uint8_t> wave) {
+  waves_.push_back(std::move(wave));
+  return static_cast<int>(waves_.size()) - 1;
+}
+
+bool EffectChannels::Play(int sound) {
+  if (failed_ || sound < 0 || sound >= static_cast<int>(waves_.size())) return false;
+  if (!device_) {
+    try {
+      device_ = std::make_unique<Device>(waves_);
+    } catch (const MediaError&) {
+      // No device, no libraries: silent from now on, and nothing to say.
+      failed_ = true;
+      return false;
+    }
+  }
+  Mix_Chunk* chunk = device_->chunks[static_cast<std::size_t>(sound)];
+  if (!chunk) return false;
+  // Any free channel; a sound with none free is skipped.
+  return Audio().Mix_PlayChannelTimed(-1, chunk, 0, -1) >= 0;
+}
+
+bool EffectChannels::Ready() const { return device_ != nullptr; }
 
 }  // namespace kelvorn

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <cstdint>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -117,6 +118,34 @@ class MediaPlayer {
   mutable std::unique_ptr<Tune> opened_;
   mutable std::exception_ptr openFailure_;
   bool opening_ = false;
+};
+
+// Short sounds played at once on the mixer's channels, beside the music
+// stream (which plays on): a wave file's bytes each. The audio libraries
+// and the device are taken at the first Play; without them every Play is
+// silent and says nothing.
+class EffectChannels {
+ public:
+  EffectChannels();
+  ~EffectChannels();
+  EffectChannels(const EffectChannels&) = delete;
+  EffectChannels& operator=(const EffectChannels&) = delete;
+
+  // A wave file's bytes; returns the number that plays it. Before the
+  // first Play only.
+  int Add(std::vector<std::uint8_t> wave);
+  // True when the sound has started on a channel.
+  bool Play(int sound);
+  // The device is open for the sounds.
+  bool Ready() const;
+  // The device could not be opened: every Play is silent.
+  bool Unavailable() const { return failed_; }
+
+ private:
+  struct Device;
+  std::vector<std::vector<std::uint8_t>> waves_;
+  std::unique_ptr<Device> device_;
+  bool failed_ = false;
 };
 
 }  // namespace kelvorn

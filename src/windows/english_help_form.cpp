@@ -1,5 +1,7 @@
 #include "windows/english_help_form.h"
 
+#include <QKeyEvent>
+
 #include <QImage>
 #include <QPainter>
 #include <QTextBrowser>
@@ -64,6 +66,8 @@ QString Describe(keyboard::Action action) {
     case A::NewGame: return QStringLiteral("starts a new game");
     case A::Help: return QStringLiteral("opens the Italian Help window");
     case A::OpenMenu: return QStringLiteral("opens the menu below the menu button");
+    case A::Undo: return QStringLiteral("takes back the last peg placed or emptied in the row, again and again");
+    case A::Quit: return QStringLiteral("closes the game");
     case A::PickAndPlace:
     case A::None: break;
   }
@@ -151,6 +155,8 @@ QString TEnglishHelpForm::Html() {
       "<p>Click the menu button at the top right, or right-click anywhere on the board.</p>"
       "<table cellspacing=\"4\">"
       "<tr><td><b>New Game</b></td><td>starts a new game.</td></tr>"
+      "<tr><td><b>Undo</b></td><td>takes back the last peg placed or emptied in the current row, again and "
+      "again back to the row's start; a scored row stays as it is.</td></tr>"
       "<tr><td><b>Network Game</b></td><td>hosts a game on the local network, or joins one: every player "
       "plays the same hidden row, and the first to find it wins.</td></tr>"
       "<tr><td><b>Pegs</b>, <b>Colors</b></td><td>the pegs in a row (4 to 8) and the colours in play "
@@ -168,10 +174,12 @@ QString TEnglishHelpForm::Html() {
       "Reveal one peg, Let the computer finish (any key or click stops it), Give up, and Statistics... "
       "In a network game only the statistics.</td></tr>"
       "<tr><td><b>View</b></td><td>the options below, and this window.</td></tr>"
+      "<tr><td><b>Quit</b></td><td>closes Kelvorn. A game of your own is kept and goes on at the next "
+      "start, with its rows and its time.</td></tr>"
       "</table>"
 
       "<h3>The View menu</h3>"
-      "<p>Each option is remembered in section VIEW of the settings file Kelvorn.ini; all are off at first.</p>"
+      "<p>Each option is remembered in section VIEW of the settings file Kelvorn.ini; all but Sound effects are off at first.</p>"
       "<table cellspacing=\"4\">"
       "<tr><td><b>Peg symbols</b></td><td>a symbol on every peg colour, on the palette, the holes and the "
       "hidden row once shown, so colours are told apart without their hue; a light dot on black key pegs "
@@ -181,7 +189,9 @@ QString TEnglishHelpForm::Html() {
       "<tr><td><b>Ask before scoring an incomplete row</b></td><td>a question first when the row to score "
       "has an empty hole.</td></tr>"
       "<tr><td><b>Ask before leaving a game in progress</b></td><td>a question first when a command would "
-      "drop a game that has begun (New Game, Pegs, Colors, WITH Duplicates).</td></tr>"
+      "drop a game that has begun (New Game, Pegs, Colors, WITH Duplicates, Give up).</td></tr>"
+      "<tr><td><b>Sound effects</b></td><td>the game's own sounds: a peg placed, a row scored, a win and a "
+      "loss. On at first.</td></tr>"
       "<tr><td><b>English help</b></td><td>this window.</td></tr>"
       "</table>"
 
@@ -212,6 +222,14 @@ TEnglishHelpForm::TEnglishHelpForm(QWidget* owner) : QWidget(owner, Qt::Tool) {
   layout->addWidget(Text);
   resize(560, 620);
   CentreOnScreen(*this);
+}
+
+void TEnglishHelpForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace kelvorn

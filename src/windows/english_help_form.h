@@ -19,6 +19,9 @@ class TEnglishHelpForm : public QWidget {
 
   // The document shown, as HTML; the key list comes from the key table.
   static QString Html();
+ protected:
+  // Escape closes the window, as its close button does.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace kelvorn

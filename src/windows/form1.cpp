@@ -34,7 +34,9 @@
 #include "platform/shape_control.h"
 #include "platform/ui_services.h"
 #include "windows/about_form.h"
+#include "windows/effects_controller.h"
 #include "windows/english_help_form.h"
+#include "windows/game_keeper.h"
 #include "windows/help_form.h"
 #include "windows/hints_controller.h"
 #include "windows/look_controller.h"
@@ -134,6 +136,13 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   hints_ = std::make_unique<HintsController>(*this, *Timer3, settingsFile_);
   // Its frames stand beneath the board from the start.
   view_ = std::make_unique<ViewController>(*this);
+  effects_ = std::make_unique<EffectsController>();
+  keeper_ = std::make_unique<GameKeeper>(resume::SavePathBeside(settingsLocation_.File));
+  StatusTimer = new QTimer(this);
+  StatusTimer->setObjectName(QStringLiteral("StatusTimer"));
+  StatusTimer->setInterval(1000);
+  connect(StatusTimer, &QTimer::timeout, this, [this] { ShowGameStatus(); });
+  StatusTimer->start();
 
   FormCreate();
   CenterOnScreen();
@@ -158,7 +167,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::WireButtons() {
   ImageControl* exec = play_->ExecButton();
-  exec->setToolTip(QStringLiteral("Score this row"));
+  exec->setToolTip(tr("Score this row"));
   exec->SetOnClick(Guarded([this](ImageControl& sender) { EseguiClick(&sender); }));
   exec->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SBMouseDown(button, held); }));
@@ -233,12 +242,14 @@ void TForm1::FormCreate() {
     failures << ErrorMessage(e);
   }
   view_->Load(settingsFile_);
+  effects_->SetOn(view::ReadEffects(settingsFile_));
   ShowViewOptions();
   play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
   view_->MarkPeg(*play_->Shape3());
   WireButtons();
-  // The size items checked, the first board and the first combination.
-  Carry(play_->Match().StartUp(opening));
+  // The size items checked, the first board and the first combination, or
+  // the game kept from the last time.
+  StartOrContinue(opening);
   SetOuterWidth(settings::ReadDimension(settingsFile_, settings::WidthKey, defaults.width()));
   SetOuterHeight(settings::ReadDimension(settingsFile_, settings::HeightKey, defaults.height()));
   play_->PlaceShape3AndButtons();
@@ -269,6 +280,7 @@ void TForm1::FormClose() {
   const int outerWidth = OuterWidth();
   const int outerHeight = OuterHeight();
   hide();
+  RunGuarded([this] { KeepGame(); });
   try {
     settings::WriteShutdown(settingsFile_, play_->Game().PegCount, play_->Game().ColorCount, outerWidth,
                             outerHeight);
@@ -333,7 +345,11 @@ bool TForm1::GameInProgress() const {
 
 bool TForm1::Ask(const QString& text) {
   ++questionsOpen_;
-  const auto closed = qScopeGuard([this] { --questionsOpen_; });
+  keeper_->BoxOpened();
+  const auto closed = qScopeGuard([this] {
+    --questionsOpen_;
+    keeper_->BoxClosed();
+  });
   return ui_->Question(this, text);
 }
 
@@ -351,8 +367,6 @@ void TForm1::FormPaint(QObject*) {
 
 void TForm1::ColoreStartDrag(ShapeControl& source) { play_->PickColor(source); }
 
-void TForm1::IndovinaDragOver(ShapeControl& target) { play_->PaintHole(target); }
-
 void TForm1::EseguiClick(QObject*) {
   const std::optional<int> row = play_->Match().RowToScore();
   if (!row) return;
@@ -366,13 +380,10 @@ void TForm1::EseguiClick(QObject*) {
       if (play_->Match().BoardGeneration() != board || play_->Match().RowToScore() != row) return;
     }
   }
+  // The note about the kept game has been read by now.
+  keeper_->ForgetNote();
   Carry(play_->Match().Score(play_->RowColors(*row)));
-}
-
-bool TForm1::EmptyHoleClick(ShapeControl& hole) {
-  // While a question is open the window takes no input.
-  if (questionsOpen_ > 0) return true;
-  return play_->EmptyHole(hole);
+  KeepGame();
 }
 
 void TForm1::Esegui2Click() { PopupMenu1->exec(MenuPopupPoint()); }
@@ -397,28 +408,36 @@ void TForm1::SB2MouseUp() { play_->MenuButton()->SetPicture(look_->MenuBitmap())
 // ---- Game commands
 
 void TForm1::NewGame1Click(QObject*) {
-  if (MayLeaveGame()) Carry(play_->Match().NewGame());
+  if (!MayLeaveGame()) return;
+  Carry(play_->Match().NewGame());
+  KeepGame();
 }
 
 void TForm1::PegsItemClick(QObject* sender) {
   const int pegs = qobject_cast<QAction*>(sender)->data().toInt();
-  if (MayLeaveGame())
+  if (MayLeaveGame()) {
     Carry(play_->Match().SetPegs(pegs));
-  else
+    KeepGame();
+  } else {
     // The group cleared the item checked before; it comes back.
     CheckItemOf(PegsMenu, play_->Game().PegCount);
+  }
 }
 
 void TForm1::ColorsItemClick(QObject* sender) {
   const int colors = qobject_cast<QAction*>(sender)->data().toInt();
-  if (MayLeaveGame())
+  if (MayLeaveGame()) {
     Carry(play_->Match().SetColors(colors));
-  else
+    KeepGame();
+  } else {
     CheckItemOf(ColorMenu, play_->Game().ColorCount);
+  }
 }
 
 void TForm1::DuplicatesClick(QObject*) {
-  if (MayLeaveGame()) Carry(play_->Match().ToggleDuplicates());
+  if (!MayLeaveGame()) return;
+  Carry(play_->Match().ToggleDuplicates());
+  KeepGame();
 }
 
 // ---- Keys
@@ -441,8 +460,8 @@ bool TForm1::FormKeyDown(QKeyEvent& event) {
   for (const keyboard::Effect& e : view_->Key(command, view)) {
     switch (e.What) {
       case K::Pick: play_->Pick(e.Fill); break;
-      case K::Paint: play_->PaintCurrentRow(e.Column, e.Fill); break;
-      case K::EmptyHole: play_->PaintCurrentRow(e.Column, EmptyHoleColor); break;
+      case K::Paint: PaintKeyed(e.Column, e.Fill); break;
+      case K::EmptyHole: PaintKeyed(e.Column, EmptyHoleColor); break;
       case K::MoveCursor: break;
       case K::Score: EseguiClick(play_->ExecButton()); break;
       case K::NewGame:
@@ -452,6 +471,8 @@ bool TForm1::FormKeyDown(QKeyEvent& event) {
         break;
       case K::Help: HelpClick(nullptr); break;
       case K::OpenMenu: Esegui2Click(); break;
+      case K::Undo: UndoClick(nullptr); break;
+      case K::Quit: QuitClick(nullptr); break;
     }
   }
   ShowCurrentRow();
@@ -477,6 +498,8 @@ void TForm1::SkinItemClick(QAction* sender) {
 }
 
 void TForm1::BackgroundClick(QObject*) {
+  keeper_->BoxOpened();
+  const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
   if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, look_->BackgroundDialog()))
     look_->ChooseBackground(*chosen);
   repaint();
@@ -492,6 +515,8 @@ void TForm1::SoundClick(QObject*) { music_->Switch(); }
 
 void TForm1::SoundSelClick(QObject*) {
   if (music_->HasMusicFile()) SoundClick(nullptr);
+  keeper_->BoxOpened();
+  const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
   if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, music_->SelectionDialog()))
     music_->Select(*chosen);
 }
@@ -504,12 +529,20 @@ void TForm1::NetworkGame1Click(QObject*) { RunNetworkSetUp(); }
 
 bool TForm1::RunNetworkSetUp() {
   TNetForm dialog(this);
-  if (ui_->ExecModal(dialog) != QDialog::Accepted) return false;
+  keeper_->BoxOpened();
+  int answer = QDialog::Rejected;
+  {
+    const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
+    answer = ui_->ExecModal(dialog);
+  }
+  if (answer != QDialog::Accepted) return false;
   const bool asHost = dialog.ItemIndex() == TNetForm::ServerIndex;
   const QString nick = dialog.NickName->text();
   const std::optional<QString> failure =
       net_->SetUp(asHost, dialog.ServertoConnect->text(), QPoint(x() + OuterWidth(), y()));
   Carry(play_->Match().SetUpConfirmed(asHost ? match::SetUpRole::Server : match::SetUpRole::Client, S(nick)));
+  // A network game is never kept: the file goes.
+  KeepGame();
   if (failure) ui_->ShowInformation(this, *failure);
   setWindowTitle(net_->Caption(nick));
   return true;
@@ -565,6 +598,8 @@ void TForm1::HelpClick(QObject*) {
 void TForm1::About1Click(QObject*) {
   // Created for this display and destroyed once it ends.
   const auto about = std::make_unique<TForm2>(this, *ui_);
+  keeper_->BoxOpened();
+  const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
   ui_->ExecModal(*about);
 }
 
@@ -572,19 +607,31 @@ void TForm1::About1Click(QObject*) {
 
 void TForm1::HintsMenuShow() { ShowHintsState(); }
 
-void TForm1::Suggest1Click(QObject*) { Carry(play_->Match().Suggest()); }
-
-void TForm1::Reveal1Click(QObject*) { Carry(play_->Match().RevealOnePeg()); }
+void TForm1::Reveal1Click(QObject*) {
+  Carry(play_->Match().RevealOnePeg());
+  KeepGame();
+}
 
 void TForm1::Finish1Click(QObject*) {
   if (play_->Match().HintsAllowed()) hints_->StartFinishing();
 }
 
-void TForm1::GiveUp1Click(QObject*) { Carry(play_->Match().GiveUp()); }
+void TForm1::GiveUp1Click(QObject*) {
+  if (!play_->Match().HintsAllowed()) return;
+  if (view_->Options().AskLeave && !Ask(GiveUpQuestion())) return;
+  Carry(play_->Match().GiveUp());
+  KeepGame();
+}
+
+QString TForm1::GiveUpQuestion() {
+  return tr("Give up this game?\nThe combination is shown and the game counts as lost.");
+}
 
 void TForm1::Statistics1Click(QObject*) {
   // Created for this display and destroyed once it ends.
-  const auto stats = std::make_unique<TStatsForm>(this, hints_->Settings());
+  const auto stats = std::make_unique<TStatsForm>(this, hints_->Settings(), *ui_);
+  keeper_->BoxOpened();
+  const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
   ui_->ExecModal(*stats);
 }
 
@@ -617,8 +664,9 @@ void TForm1::StopFinishing() {
 
 void TForm1::RecordGame(const match::GameEnded& ended) {
   const match::Match& m = play_->Match();
+  const auto seconds = static_cast<std::uint32_t>(std::max<std::int64_t>(0, keeper_->ElapsedMs() / 1000));
   hints_->Record({m.Game().PegCount, m.Game().ColorCount, m.DuplicatesChecked()},
-                 {ended.Won, ended.Rows, ended.Assisted});
+                 {ended.Won, ended.Rows, ended.Assisted, seconds});
 }
 
 // ---- View
@@ -633,6 +681,12 @@ void TForm1::ViewItemClick(QObject* sender) {
   view_->Set(key, on, &settingsFile_);
 }
 
+void TForm1::EffectsClick(QObject* sender) {
+  effects_->SetOn(!effects_->On());
+  if (auto* item = qobject_cast<QAction*>(sender)) item->setChecked(effects_->On());
+  view::WriteOption(settingsFile_, view::EffectsKey, effects_->On());
+}
+
 void TForm1::EnglishHelp1Click(QObject*) {
   // One window, shown again and brought to the front.
   if (!englishHelp_) englishHelp_ = new TEnglishHelpForm(this);
@@ -645,7 +699,9 @@ void TForm1::EnglishHelp1Click(QObject*) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   bool stay = false;
-  if (!closed_) RunGuarded([&] { stay = !MayLeaveGame(); });
+  // A single player's game is kept for the next start, so closing leaves
+  // nothing behind; only a network game is asked about.
+  if (!closed_ && play_->Match().Network().NetworkMode) RunGuarded([&] { stay = !MayLeaveGame(); });
   if (stay) {
     event->ignore();
     return;
@@ -685,6 +741,12 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   QWidget::mouseReleaseEvent(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The game's time stands still while the window is minimised.
+  if (event->type() == QEvent::WindowStateChange && keeper_) keeper_->SetMinimised(isMinimized());
 }
 
 void TForm1::showEvent(QShowEvent* event) {

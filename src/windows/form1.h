@@ -25,6 +25,8 @@ class QTimer;
 
 namespace kelvorn {
 
+class EffectsController;
+class GameKeeper;
 class HintsController;
 class LookController;
 class TEnglishHelpForm;
@@ -55,6 +57,14 @@ class TForm1 : public QWidget, private MessagesHost {
   NetSession& Net() const { return *net_; }
   HintsController& Hints() const { return *hints_; }
   ViewController& View() const { return *view_; }
+  // The game's file for the next start, its time, the row's undo history.
+  GameKeeper& Keeper() const { return *keeper_; }
+  EffectsController& Effects() const { return *effects_; }
+
+  // The one place the status strip is told what to say: the game's time,
+  // how it ended, a note about the game kept from the last time.
+  void ShowStatus(const QString& text);
+  const QString& StatusShown() const { return statusShown_; }
 
   // The window's outer size, frame included, as the settings store it.
   int OuterWidth() const;
@@ -93,6 +103,10 @@ class TForm1 : public QWidget, private MessagesHost {
   void PegsItemClick(QObject* sender);
   void ColorsItemClick(QObject* sender);
   void DuplicatesClick(QObject* sender);
+  // Ctrl+Z: the last peg placed or emptied in the current row taken back.
+  void UndoClick(QObject* sender);
+  // Ctrl+Q: closes the window, as its close button does.
+  void QuitClick(QObject* sender);
 
   void SkinItemClick(QAction* sender);
   void BackgroundClick(QObject* sender);
@@ -124,6 +138,7 @@ class TForm1 : public QWidget, private MessagesHost {
   void Reveal1Click(QObject* sender);
   void Finish1Click(QObject* sender);
   void GiveUp1Click(QObject* sender);
+  static QString GiveUpQuestion();
   void Statistics1Click(QObject* sender);
   // One row of the computer's, through the player's path: the row filled,
   // then EseguiClick.
@@ -132,6 +147,9 @@ class TForm1 : public QWidget, private MessagesHost {
   // English help window.
   void ViewItemClick(QObject* sender);
   void EnglishHelp1Click(QObject* sender);
+  // "Sound &effects": the game's own sounds on or off, kept in VIEW EFFECTS.
+  void EffectsClick(QObject* sender);
+
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -140,6 +158,7 @@ class TForm1 : public QWidget, private MessagesHost {
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -188,6 +207,24 @@ class TForm1 : public QWidget, private MessagesHost {
   void StopFinishing();
   // A game that has ended goes into the statistics.
   void RecordGame(const match::GameEnded& ended);
+  // Start-up's first game: the one kept from the last time, when it reads
+  // back whole, else a new one.
+  void StartOrContinue(const match::Opening& opening);
+  // Writes the single player's open game for the next start, or removes
+  // the file when there is none to continue.
+  void KeepGame();
+  // The game's status, as text, to ShowStatus; ExecButton shows whether
+  // there is a row to score.
+  void ShowGameStatus();
+  void ShowExecState();
+  // The current row's fills; empty while the game is closed.
+  std::vector<Color> CurrentRowColors() const;
+  // Runs one action of the player and keeps what it changed in the current
+  // row for Ctrl+Z.
+  template <typename Action>
+  void TrackRow(Action&& action);
+  // A play key's peg (or empty hole) in the current row.
+  void PaintKeyed(int column, Color fill);
   void ApplyPendingOuterSize();
   void CenterOnScreen();
 
@@ -222,6 +259,11 @@ class TForm1 : public QWidget, private MessagesHost {
   std::unique_ptr<PlayController> play_;
   std::unique_ptr<HintsController> hints_;
   std::unique_ptr<ViewController> view_;
+  std::unique_ptr<GameKeeper> keeper_;
+  // Refreshes the time shown, once a second.
+  QTimer* StatusTimer = nullptr;
+  QString statusShown_;
+  std::unique_ptr<EffectsController> effects_;
   QPointer<TEnglishHelpForm> englishHelp_;
   // Question boxes open now.
   int questionsOpen_ = 0;

@@ -7,7 +7,10 @@
 #include <QScopeGuard>
 
 #include "platform/ui_services.h"
+#include "windows/effects_controller.h"
 #include "windows/form1.h"
+#include "windows/game_keeper.h"
+#include "windows/hints_controller.h"
 #include "windows/net_session.h"
 #include "windows/qt_text.h"
 
@@ -25,12 +28,29 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 void TForm1::Carry(const match::Effects& effects) {
   match::Match& m = play_->Match();
   // Whatever the effects did to the row, the frames follow.
-  const auto follow = qScopeGuard([this] { ShowCurrentRow(); });
+  const auto follow = qScopeGuard([this] {
+    // A network game ends without a record of its own: how it closed says
+    // how it went here (this instance's win, or someone else's, or the rows
+    // run out).
+    const match::Match& now = play_->Match();
+    if (!now.RowToScore() && !keeper_->Ended())
+      keeper_->GameEnded(now.Game().GameOver ? GameStatus::Stand::Won : GameStatus::Stand::Lost,
+                         static_cast<int>(now.ScoredRows().size()));
+    ShowCurrentRow();
+    ShowExecState();
+    ShowGameStatus();
+  });
   for (const match::Effect& effect : effects) {
     // A box waits: the list ends with it, and the steps after it are the
     // match's answer once it has closed, on the state as it is then.
     if (const auto* box = std::get_if<match::ShowBox>(&effect)) {
-      const bool ok = ui_->ShowInformation(this, Q(box->Text));
+      // The game's time stands still while a box waits.
+      keeper_->BoxOpened();
+      bool ok = false;
+      {
+        const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
+        ok = ui_->ShowInformation(this, Q(box->Text));
+      }
       Carry(m.BoxClosed(box->Id, ok));
       return;
     }
@@ -41,13 +61,17 @@ void TForm1::Carry(const match::Effects& effects) {
     }
     std::visit(
         Overloaded{
-            [&](const match::PaintKeys& e) { play_->PaintKeys(e.Row, e.Blacks, e.Reds); },
+            [&](const match::PaintKeys& e) {
+              play_->PaintKeys(e.Row, e.Blacks, e.Reds);
+              effects_->Play(EffectsController::Sound::Score);
+            },
             [&](const match::RevealSecret& e) { play_->RevealSecret(e.Colors); },
             [&](const match::MakeRowSource& e) { play_->MakeRowSource(e.Row); },
             [&](const match::MoveExecButtonUp&) { play_->MoveExecButtonUp(); },
             [&](const match::RebuildBoard& e) {
               play_->BuildBoard(e.PegCount, e.ColorCount);
               MarkBoard();
+              keeper_->GameBegan();
             },
             [&](const match::LayOutBoard&) { FormResize(nullptr); },
             [&](const match::CheckPegs& e) { CheckItemOf(PegsMenu, e.PegCount); },
@@ -63,7 +87,13 @@ void TForm1::Carry(const match::Effects& effects) {
             [&](const match::StopSockets&) { net_->StopSockets(); },
             [&](const match::FillRow& e) { play_->FillRow(e.Row, e.Colors); },
             [&](const match::RevealPeg& e) { play_->RevealPeg(e.Position, e.Colour); },
-            [&](const match::GameEnded& e) { RecordGame(e); },
+            [&](const match::GameEnded& e) {
+              RecordGame(e);
+              using Stand = GameStatus::Stand;
+              const Stand how = hints_->Finishing() && e.Won ? Stand::Solved : e.Won ? Stand::Won : Stand::Lost;
+              keeper_->GameEnded(how, e.Rows);
+              effects_->Play(e.Won ? EffectsController::Sound::Win : EffectsController::Sound::Loss);
+            },
             [&](const match::ShowBox&) {},
             [&](const match::ShowSetUp&) {},
         },

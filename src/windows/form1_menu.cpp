@@ -2,13 +2,18 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <array>
 #include <optional>
 
+#include "core/keyboard.h"
 #include "platform/application.h"
 #include "windows/form1.h"
+#include "windows/effects_controller.h"
 #include "windows/music_controller.h"
+#include "windows/qt_text.h"
 #include "windows/view_controller.h"
 
 namespace kelvorn {
@@ -36,6 +41,7 @@ struct MenuRow {
 
 constexpr MenuRow MenuTable[] = {
     {"NewGame1", "&New Game", MenuKind::Item, MenuGroup::Top, 0, &TForm1::NewGame1Click},
+    {"Undo1", "&Undo", MenuKind::Item, MenuGroup::Top, 0, &TForm1::UndoClick},
     {"NetworkGame1", "Network &Game", MenuKind::Item, MenuGroup::Top, 0, &TForm1::NetworkGame1Click},
     {"N1", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
     {"PegsMenu", "&Pegs", MenuKind::SubMenu, MenuGroup::Pegs, 0, nullptr},
@@ -78,9 +84,26 @@ constexpr MenuRow MenuTable[] = {
      &TForm1::ViewItemClick},
     {"AskLeave1", "Ask before &leaving a game in progress", MenuKind::Check, MenuGroup::View, 3,
      &TForm1::ViewItemClick},
+    // On unless the settings say "0"; not one of the options above.
+    {"SoundEffects1", "Sound &effects", MenuKind::Check, MenuGroup::View, -1, &TForm1::EffectsClick},
     {"N6", "-", MenuKind::Separator, MenuGroup::View, 0, nullptr},
     {"ResetSize", "Reset &window size", MenuKind::Item, MenuGroup::View, 0, &TForm1::ResetSizeClick},
     {"EnglishHelp1", "&English help", MenuKind::Item, MenuGroup::View, 0, &TForm1::EnglishHelp1Click},
+    {"N7", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    {"Quit1", "&Quit", MenuKind::Item, MenuGroup::Top, 0, &TForm1::QuitClick},
+};
+
+// The items whose command a key also gives: the key is shown beside them,
+// as the key table names it.
+struct ShortcutRow {
+  const char* Name;
+  keyboard::Action Does;
+};
+constexpr ShortcutRow Shortcuts[] = {
+    {"NewGame1", keyboard::Action::NewGame},
+    {"Undo1", keyboard::Action::Undo},
+    {"Help", keyboard::Action::Help},
+    {"Quit1", keyboard::Action::Quit},
 };
 
 // An item's caption as the table designs it.
@@ -145,7 +168,19 @@ void TForm1::CreateMenu() {
       });
   }
 
-  NewGame1 = findChild<QAction*>(QStringLiteral("NewGame1"));
+  for (const ShortcutRow& row : Shortcuts) {
+    QAction* item = findChild<QAction*>(QLatin1String(row.Name));
+    for (const keyboard::Binding& b : keyboard::Bindings()) {
+      if (b.Does != row.Does) continue;
+      item->setShortcut(QKeySequence(Q(b.Label)));
+      // Shown beside the item; the window's own keys carry the command, so
+      // the shortcut acts only while the menu itself has the keyboard.
+      item->setShortcutContext(Qt::WidgetShortcut);
+      break;
+    }
+  }
+
+  NewGame1 = findChild<QAction*>(QLatin1String("NewGame1"));
   PegsMenu = menus[static_cast<std::size_t>(MenuGroup::Pegs)];
   ColorMenu = menus[static_cast<std::size_t>(MenuGroup::Colors)];
   Duplicates = findChild<QAction*>(QStringLiteral("Duplicates"));
@@ -170,6 +205,7 @@ void TForm1::CheckItemOf(QMenu* group, int value) {
 
 void TForm1::ShowViewOptions() {
   for (QAction* item : ViewMenu->actions()) {
+    if (item->objectName() == QLatin1String("SoundEffects1")) item->setChecked(effects_->On());
     if (!item->isCheckable()) continue;
     const auto index = static_cast<std::size_t>(item->data().toInt());
     if (index < view::OptionKeys.size()) item->setChecked(view_->Get(view::OptionKeys[index].Key));
@@ -204,7 +240,8 @@ void TForm1::ShowHintsState() {
   // In a network game the count would help one racer: not shown.
   QAction* codes = item("CodesLeft1");
   codes->setText(m.Network().NetworkMode ? DesignedCaptionOf(codes)
-                                         : QStringLiteral("Codes still possible: %1").arg(m.CodesStillPossible()));
+                                         : tr("Codes still possible: %1")
+                                               .arg(QLocale().toString(qulonglong{m.CodesStillPossible()})));
   codes->setEnabled(false);
 }
 

@@ -1,5 +1,7 @@
 #include "windows/help_form.h"
 
+#include <QKeyEvent>
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -67,6 +69,14 @@ TForm3::TForm3(QWidget* owner)
   }
 
   CentreOnScreen(*this);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace kelvorn

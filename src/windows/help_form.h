@@ -26,6 +26,9 @@ class TForm3 : public QWidget {
   QPlainTextEdit* Memo1 = nullptr;
   QPlainTextEdit* Memo2 = nullptr;
   QPlainTextEdit* Memo3 = nullptr;
+ protected:
+  // Escape closes the window, as its close button does.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace kelvorn

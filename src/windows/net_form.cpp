@@ -114,12 +114,15 @@ void TNetForm::Button1Click() { done(QDialog::Accepted); }
 void TNetForm::Button2Click() { done(QDialog::Rejected); }
 
 void TNetForm::keyPressEvent(QKeyEvent* event) {
-  // Neither Enter nor Escape closes the dialog: only its buttons and its
-  // title bar do.
+  // Enter does not close the dialog: only its buttons, its title bar and
+  // Escape, which is its Cancel, do.
   switch (event->key()) {
+    case Qt::Key_Escape:
+      event->accept();
+      Button2Click();
+      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
       event->accept();
       return;
     default:

@@ -8,7 +8,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/game_clock.h"
 #include "core/stats/game_stats.h"
+#include "platform/ui_services.h"
+#include "windows/qt_text.h"
 #include "platform/application.h"
 
 namespace kelvorn {
@@ -17,7 +20,8 @@ namespace {
 
 const QStringList Columns = {QStringLiteral("Pegs"),     QStringLiteral("Colors"),       QStringLiteral("Duplicates"),
                              QStringLiteral("Played"),   QStringLiteral("Won"),          QStringLiteral("Win rate"),
-                             QStringLiteral("Average rows"), QStringLiteral("Best rows"), QStringLiteral("Assisted")};
+                             QStringLiteral("Average rows"), QStringLiteral("Best rows"), QStringLiteral("Assisted"),
+                             QStringLiteral("Best time"), QStringLiteral("Streak"), QStringLiteral("Best streak")};
 
 constexpr int MinShownLines = 3;
 constexpr int MaxShownLines = 12;
@@ -35,12 +39,16 @@ QStringList LineOf(const BoardSize& size, const SizeStats& s) {
           rate ? QString::number(*rate * 100.0, 'f', 0) + QLatin1Char('%') : QStringLiteral("-"),
           average ? QString::number(*average, 'f', 2) : QStringLiteral("-"),
           s.bestRows > 0 ? Count(s.bestRows) : QStringLiteral("-"),
-          Count(s.assisted)};
+          Count(s.assisted),
+          s.bestSeconds > 0 ? Q(FormatElapsed(GameClock::Ms{s.bestSeconds} * 1000)) : QStringLiteral("-"),
+          Count(s.streak),
+          Count(s.bestStreak)};
 }
 
 }  // namespace
 
-TStatsForm::TStatsForm(QWidget* owner, ProfileFile& settings) : QDialog(owner), settings_(settings) {
+TStatsForm::TStatsForm(QWidget* owner, ProfileFile& settings, UiServices& ui)
+    : QDialog(owner), settings_(settings), ui_(ui) {
   setObjectName(QStringLiteral("StatsForm"));
   setWindowTitle(QString::fromUtf8(Caption));
 
@@ -108,7 +116,13 @@ void TStatsForm::ShowStats() {
                              lines * StatsTable->verticalHeader()->defaultSectionSize());
 }
 
+QString TStatsForm::ResetQuestion() {
+  return tr("Reset the statistics of every board size?\nThis cannot be undone.");
+}
+
 void TStatsForm::ResetButtonClick() {
+  // Always asked: nothing brings the figures back.
+  if (!ui_.Question(this, ResetQuestion())) return;
   ResetStats(settings_);
   ShowStats();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The Statistics window: per board size (pegs, colours, duplicates) the
 // games played, won, the win rate, the average and best rows of the wins,
-// and the games in which a hint was used (counted apart, not as played).
+// the games in which a hint was used (counted apart, not as played), the
+// fastest win and the current and longest runs of wins.
 // Modal; a fresh one for every showing. Reset empties the STATS section.
 
 #include <QDialog>
@@ -14,13 +15,15 @@ class QTableWidget;
 namespace kelvorn {
 
 class ProfileFile;
+class UiServices;
 
 class TStatsForm : public QDialog {
   Q_OBJECT
  public:
   static constexpr const char* Caption = "Statistics";
 
-  TStatsForm(QWidget* owner, ProfileFile& settings);
+  TStatsForm(QWidget* owner, ProfileFile& settings, UiServices& ui);
+  static QString ResetQuestion();
 
   QTableWidget* StatsTable = nullptr;
   QLabel* EmptyLabel = nullptr;
@@ -29,13 +32,14 @@ class TStatsForm : public QDialog {
 
   // Reads the section again into the table.
   void ShowStats();
-  // The Reset button: every size back to no games.
+  // The Reset button: every size back to no games, once the player says so.
   void ResetButtonClick();
   // The texts of a line of the table, column by column.
   QStringList LineTexts(int line) const;
 
  private:
   ProfileFile& settings_;
+  UiServices& ui_;
 };
 
 }  // namespace kelvorn

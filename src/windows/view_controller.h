@@ -51,6 +51,7 @@ class ViewController {
   // cursor back on column 1.
   void FollowRow(unsigned long long rowId) { cursor_.Follow(rowId); }
   int CursorColumn() const { return cursor_.Column(); }
+  void PlaceCursor(int column) { cursor_.Place(column); }
   bool CursorShown() const { return cursor_.Shown(); }
   // The frames around row `row` of this layout, the ring around the cursor
   // hole once the keys have been used; nothing while no row can be played.

@@ -2,6 +2,7 @@
 // with the fills and the scores they leave.
 
 #include "core/keyboard.h"
+#include "core/row_undo.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,21 @@ TEST(KeyTable, PaletteTooltipsNameTheColourAndItsKey) {
   EXPECT_EQ(PaletteTooltip(0), "");
 }
 
+// Runs its action on leaving the scope, unless dismissed.
+template <typename F>
+struct ScopeAction {
+  F action;
+  bool active = true;
+  void Dismiss() const { const_cast<ScopeAction*>(this)->active = false; }
+  ~ScopeAction() {
+    if (active) action();
+  }
+};
+template <typename F>
+ScopeAction<F> qScopeGuardLike(F f) {
+  return {std::move(f)};
+}
+
 // A board of plain data that carries out the effects as the window does:
 // paints the current row, scores it against the combination, moves on.
 struct RowModel {
@@ -77,11 +93,14 @@ struct RowModel {
   Color picked = PegPalette[1];
   int newGames = 0, helps = 0, menus = 0;
   RowCursor cursor;
+  RowUndo undo;
+  int quits = 0;
   std::vector<Effect> lastEffects;
 
   RowModel(int p, int c, std::vector<int> s) : pegs(p), colors(c), secret(std::move(s)) {
     for (auto& r : rows) r.assign(static_cast<std::size_t>(pegs), EmptyHoleColor);
     cursor.Follow(1);
+    undo.Follow(1);
   }
 
   void Press(const std::string& label) {
@@ -90,6 +109,9 @@ struct RowModel {
     for (const Effect& e : lastEffects) {
       using K = Effect::Kind;
       auto& current = rows[static_cast<std::size_t>(row)];
+      // As the window does: every change of the current row is a step.
+      const std::vector<Color> before = current;
+      const auto recorded = qScopeGuardLike([&] { undo.Changed(before, current); });
       switch (e.What) {
         case K::Pick: picked = e.Fill; break;
         case K::Paint: current[static_cast<std::size_t>(e.Column - 1)] = e.Fill; break;
@@ -104,11 +126,21 @@ struct RowModel {
           ++row;
           if (row > 12) over = true;
           cursor.Follow(static_cast<unsigned long long>(row));
+          undo.Follow(static_cast<unsigned long long>(row));
           break;
         }
         case K::NewGame: ++newGames; break;
         case K::Help: ++helps; break;
         case K::OpenMenu: ++menus; break;
+        case K::Quit: ++quits; break;
+        case K::Undo:
+          if (const auto step = undo.Undo()) {
+            for (const RowUndo::Hole& h : *step) current[static_cast<std::size_t>(h.Column - 1)] = h.Fill;
+            cursor.Place(step->front().Column);
+          }
+          // Taking back is not itself a step.
+          recorded.Dismiss();
+          break;
       }
     }
   }
@@ -179,7 +211,22 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"twelve_colours_reach_black", 4, 12, "9 0 - =", V{9, 10, 11, 12}, V{0, 0, 0, 0}, 4, Sc{}},
         SequenceCase{"an_incomplete_row_scores_as_it_is", 4, 6, "2 Return", V{2, 0, 0, 0}, V{0, 0, 0, 0}, 1,
                      Sc{{1, 0}}},
-        SequenceCase{"eight_pegs", 8, 12, "1 2 3 4 5 6 7 8 End =", V{1, 2, 3, 4, 5, 6, 7, 12}, V(8, 0), 8, Sc{}}),
+        SequenceCase{"eight_pegs", 8, 12, "1 2 3 4 5 6 7 8 End =", V{1, 2, 3, 4, 5, 6, 7, 12}, V(8, 0), 8, Sc{}},
+        // Ctrl+Z takes back one change of the row at a time, placed or emptied.
+        SequenceCase{"undo_the_last_peg", 4, 6, "1 2 3 Ctrl+Z", V{1, 2, 0, 0}, V{0, 0, 0, 0}, 3, Sc{}},
+        SequenceCase{"undo_back_to_the_rows_start_and_no_further", 4, 6, "1 2 Ctrl+Z Ctrl+Z Ctrl+Z Ctrl+Z",
+                     V{0, 0, 0, 0}, V{0, 0, 0, 0}, 1, Sc{}},
+        SequenceCase{"undo_an_emptied_hole", 4, 6, "1 2 3 Home Delete Ctrl+Z", V{1, 2, 3, 0}, V{0, 0, 0, 0}, 1,
+                     Sc{}},
+        SequenceCase{"undo_a_peg_put_over_another", 4, 6, "1 2 Home 5 Ctrl+Z", V{1, 2, 0, 0}, V{0, 0, 0, 0}, 1,
+                     Sc{}},
+        SequenceCase{"undo_mixed_steps_in_reverse", 4, 6, "1 2 Home Delete 4 Ctrl+Z Ctrl+Z Ctrl+Z", V{1, 0, 0, 0},
+                     V{0, 0, 0, 0}, 2, Sc{}},
+        SequenceCase{"placing_the_same_colour_again_is_no_step", 4, 6, "3 Home 3 Ctrl+Z", V{0, 0, 0, 0},
+                     V{0, 0, 0, 0}, 1, Sc{}},
+        SequenceCase{"never_into_a_scored_row", 4, 6, "1 1 1 1 Return 2 Ctrl+Z Ctrl+Z Ctrl+Z", V{1, 1, 1, 1},
+                     V{0, 0, 0, 0}, 1, Sc{{0, 0}}},
+        SequenceCase{"undo_then_place_again", 4, 6, "1 2 Ctrl+Z 6", V{1, 6, 0, 0}, V{0, 0, 0, 0}, 3, Sc{}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowCursor, AClosedGameTakesOnlyNewGameHelpAndTheMenu) {

@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
+#include <map>
 
 #include "kit/test_dir.h"
 
@@ -126,9 +128,120 @@ TEST(ProfileFile, WriteAddsNewSectionAtEnd) {
   dir.Write("k.ini", "[MAIN]\r\nPEGS=5");  // no final line end
   ProfileFile ini(dir.Path() / "k.ini");
   ini.WriteString("SKIN", "NAME", "Ocean");
-  EXPECT_EQ(dir.Read("k.ini"), "[MAIN]\r\nPEGS=5\r\n\r\n[SKIN]\r\nNAME=Ocean\r\n");
+  EXPECT_EQ(dir.Read("k.ini"), "[MAIN]\r\nPEGS=5\r\n[SKIN]\r\nNAME=Ocean\r\n");
   EXPECT_EQ(ini.ReadString("MAIN", "PEGS", ""), "5");
   EXPECT_EQ(ini.ReadString("skin", "name", ""), "Ocean");
+}
+
+// Bytes before a write, the write, and every byte after it: a new line never
+// changes how the lines around it read, whatever line ends the file mixes.
+struct WriteCase {
+  const char* name;
+  std::string before;
+  const char* section;
+  const char* key;
+  const char* value;
+  std::string after;
+};
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class ProfileWriteBytesTest : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(ProfileWriteBytesTest, WritesExactlyTheseBytes) {
+  const WriteCase& c = GetParam();
+  TestDir dir;
+  dir.Write("k.ini", c.before);
+  ProfileFile ini(dir.Path() / "k.ini");
+  ini.WriteString(c.section, c.key, c.value);
+  EXPECT_EQ(dir.Read("k.ini"), c.after);
+  EXPECT_EQ(ini.ReadString(c.section, c.key, "none"), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileWriteBytesTest,
+    ::testing::Values(
+        // The lone CR of the file's first line would join the empty line's
+        // LF into one CR LF, and the empty line would be lost.
+        WriteCase{"lone_cr_before_empty_lf_line", "[G]\rk=1\n\n[H]\n", "G", "k2", "v",
+                  "[G]\rk=1\nk2=v\n\n[H]\n"},
+        WriteCase{"lone_cr_elsewhere_then_lf_blank", "[A]\rx=1\r[G]\nj=0\n\n", "G", "k", "1",
+                  "[A]\rx=1\r[G]\nj=0\nk=1\n\n"},
+        WriteCase{"after_section_line_before_lf_blank", "[G]\r\n\n", "G", "k", "v", "[G]\r\nk=v\r\n\n"},
+        WriteCase{"crlf_file", "[G]\r\nj=0\r\n\r\n[H]\r\n", "G", "k", "1", "[G]\r\nj=0\r\nk=1\r\n\r\n[H]\r\n"},
+        WriteCase{"last_line_without_end", "[G]\rj=0", "G", "k", "1", "[G]\rj=0\rk=1\r"},
+        WriteCase{"replace_keeps_every_end", "[G]\rk=1\n\r\n[H]\r", "G", "k", "22", "[G]\rk=22\n\r\n[H]\r"},
+        WriteCase{"new_section_after_blank_lines", "[G]\nk=1\n\n", "H", "j", "2", "[G]\nk=1\n\n[H]\nj=2\n"},
+        WriteCase{"new_section_no_blank_added", "[G]\r\nk=1\r\n", "H", "j", "2", "[G]\r\nk=1\r\n[H]\r\nj=2\r\n"},
+        // A name holding ']' reads back up to its line's last ']'.
+        WriteCase{"section_name_with_bracket", "", "a]b", "k", "1", "[a]b]\r\nk=1\r\n"},
+        WriteCase{"section_name_with_bracket_again", "[a]b]\r\nk=1\r\n", "a]b", "k", "2", "[a]b]\r\nk=2\r\n"},
+        // A byte-order mark stays first, and the file stays UTF-8.
+        WriteCase{"mark_kept_on_replace", "\xEF\xBB\xBF[MAIN]\r\nPEGS=5\r\n", "MAIN", "PEGS", "6",
+                  "\xEF\xBB\xBF[MAIN]\r\nPEGS=6\r\n"},
+        WriteCase{"mark_kept_on_new_section", "\xEF\xBB\xBF[MAIN]\nPEGS=5\n", "SKIN", "NAME", "B\xc3\xa8",
+                  "\xEF\xBB\xBF[MAIN]\nPEGS=5\n[SKIN]\nNAME=B\xc3\xa8\n"},
+        WriteCase{"mark_only", "\xEF\xBB\xBF", "MAIN", "PEGS", "6", "\xEF\xBB\xBF[MAIN]\r\nPEGS=6\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Files of random lines and line ends: adding a key changes what no other
+// key reads, and adds exactly its own line (and its section's, when new).
+TEST(ProfileFile, AddingAKeyLeavesEveryOtherLineAsItReadsWhateverTheLineEnds) {
+  const std::vector<std::string> texts = {"[G]", "[G]", "[H]", "k=1", "j=2", "", "", ";c", "  "};
+  const std::vector<std::string> ends = {"\r", "\n", "\r\n"};
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"G", "k"}, {"G", "j"}, {"G", "m"}, {"H", "k"}, {"H", "j"}, {"H", "m"}};
+  const auto lineCount = [](const std::string& bytes) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++n;
+    return n + (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r' ? 1 : 0);
+  };
+  std::mt19937 random(20261225);
+  TestDir dir;
+  ProfileFile ini(dir.Path() / "k.ini");
+  for (int round = 0; round < 2000; ++round) {
+    std::string before;
+    const int lines = static_cast<int>(random() % 7);
+    for (int l = 0; l < lines; ++l) {
+      before += texts[random() % texts.size()];
+      // The last line may have no end.
+      if (l + 1 < lines || random() % 2) before += ends[random() % ends.size()];
+    }
+    dir.Write("k.ini", before);
+    std::map<std::pair<std::string, std::string>, std::string> read;
+    for (const auto& [section, key] : keys) read[{section, key}] = ini.ReadString(section, key, "none");
+    const bool sectionThere = ini.ReadString("G", "k", "x") != "x" || before.find("[G]") != std::string::npos;
+    ini.WriteString("G", "new", "v");
+    const std::string after = dir.Read("k.ini");
+    for (const auto& [section, key] : keys)
+      EXPECT_EQ(ini.ReadString(section, key, "none"), (read[{section, key}])) << section << "/" << key << " in "
+                                                                                  << ::testing::PrintToString(before);
+    EXPECT_EQ(ini.ReadString("G", "new", "none"), "v") << ::testing::PrintToString(before);
+    const std::size_t added = lineCount(after) - lineCount(before);
+    EXPECT_EQ(added, sectionThere ? 1u : 2u) << ::testing::PrintToString(before) << " -> "
+                                             << ::testing::PrintToString(after);
+  }
+}
+
+TEST(ProfileFile, AByteOrderMarkDoesNotHideTheFirstSection) {
+  TestDir dir;
+  dir.Write("k.ini", "\xEF\xBB\xBF[MAIN]\r\nPEGS=6\r\nWIN=Bravo \xc3\xa8\r\n");
+  const ProfileFile ini(dir.Path() / "k.ini");
+  EXPECT_EQ(ini.ReadString("MAIN", "PEGS", "none"), "6");
+  // After the mark the text is UTF-8, not code page 1252.
+  EXPECT_EQ(ini.ReadString("MAIN", "WIN", "none"), "Bravo \xc3\xa8");
+}
+
+TEST(ProfileFile, ADefaultComesWithoutItsTrailingBlanks) {
+  TestDir dir;
+  dir.Write("k.ini", "[MAIN]\r\nPEGS=6\r\n");
+  const ProfileFile ini(dir.Path() / "k.ini");
+  EXPECT_EQ(ini.ReadString("MAIN", "WIN", "  You Win!!  "), "  You Win!!");
+  EXPECT_EQ(ini.ReadString("NONE", "WIN", "   "), "");
+  EXPECT_EQ(ProfileFile(dir.Path() / "missing.ini").ReadString("MAIN", "WIN", "x "), "x");
+  // A stored value keeps what the file has inside its quotes.
+  dir.Write("k.ini", "[MAIN]\r\nWIN=\"a \"\r\n");
+  EXPECT_EQ(ini.ReadString("MAIN", "WIN", ""), "a ");
 }
 
 TEST(ProfileFile, WriteStoresCodePage1252) {

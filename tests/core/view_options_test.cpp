@@ -41,7 +41,7 @@ TEST(ViewOptions, EachWriteReadsBackAndLeavesEveryOtherLineAlone) {
   expected.Contrast = false;
   EXPECT_EQ(ReadOptions(file), expected);
   EXPECT_EQ(dir.Read("Kelvorn.ini"),
-            before + "\r\n[VIEW]\r\nSYMBOLS=1\r\nCONTRAST=0\r\nASKSCORE=1\r\nASKLEAVE=1\r\n");
+            before + "[VIEW]\r\nSYMBOLS=1\r\nCONTRAST=0\r\nASKSCORE=1\r\nASKLEAVE=1\r\n");
 }
 
 }  // namespace

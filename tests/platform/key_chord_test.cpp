@@ -31,6 +31,8 @@ TEST(KeyChord, QtKeysReachTheirCommands) {
   EXPECT_EQ(Of(Qt::Key_Backspace).Does, Action::EmptyBack);
   EXPECT_EQ(Of(Qt::Key_Delete).Does, Action::Empty);
   EXPECT_EQ(Of(Qt::Key_N, Qt::ControlModifier).Does, Action::NewGame);
+  EXPECT_EQ(Of(Qt::Key_Z, Qt::ControlModifier).Does, Action::Undo);
+  EXPECT_EQ(Of(Qt::Key_Q, Qt::ControlModifier).Does, Action::Quit);
   EXPECT_EQ(Of(Qt::Key_F1).Does, Action::Help);
   EXPECT_EQ(Of(Qt::Key_F10, Qt::ShiftModifier).Does, Action::OpenMenu);
   EXPECT_EQ(Of(Qt::Key_Menu).Does, Action::OpenMenu);
@@ -39,7 +41,8 @@ TEST(KeyChord, QtKeysReachTheirCommands) {
 TEST(KeyChord, ModifiersAndOtherKeysGiveNothing) {
   EXPECT_EQ(Of(Qt::Key_1, Qt::ControlModifier).Does, Action::None);
   EXPECT_EQ(Of(Qt::Key_N).Does, Action::None);
-  EXPECT_EQ(Of(Qt::Key_Z, Qt::ControlModifier).Does, Action::None);
+  EXPECT_EQ(Of(Qt::Key_X, Qt::ControlModifier).Does, Action::None);
+  EXPECT_EQ(Of(Qt::Key_Z).Does, Action::None);
   EXPECT_EQ(Of(Qt::Key_F10).Does, Action::None);
   EXPECT_EQ(Of(Qt::Key_Left, Qt::AltModifier).Does, Action::None);
 }

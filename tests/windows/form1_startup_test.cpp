@@ -124,9 +124,15 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   TForm1& form = w.Start();
   QStringList captions;
   for (QAction* a : form.findChild<QMenu*>("PopupMenu1")->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
-  EXPECT_EQ(captions, (QStringList{"&New Game", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates", "-",
-                                   "S&kins", "&Background...", "Sound &OFF",
-                                   "&Sound Selection...", "-", "&Help", "&About...", "-", "Hin&ts", "&View"}));
+  EXPECT_EQ(captions, (QStringList{"&New Game", "&Undo", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates",
+                                   "-", "S&kins", "&Background...", "Sound &OFF", "&Sound Selection...", "-",
+                                   "&Help", "&About...", "-", "Hin&ts", "&View", "-", "&Quit"}));
+  // The keys beside the items that have them, as the key table names them.
+  EXPECT_EQ(test::Item(form, "NewGame1")->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(test::Item(form, "Undo1")->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(test::Item(form, "Help")->shortcut(), QKeySequence("F1"));
+  EXPECT_EQ(test::Item(form, "Quit1")->shortcut(), QKeySequence("Ctrl+Q"));
+  EXPECT_TRUE(test::Item(form, "About1")->shortcut().isEmpty());
   QStringList pegs, colors, hints, view;
   for (QAction* a : test::SubMenu(form, "PegsMenu")->actions()) pegs << a->text();
   for (QAction* a : test::SubMenu(form, "ColorMenu")->actions()) colors << a->text();
@@ -138,8 +144,9 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   EXPECT_FALSE(test::Item(form, "CodesLeft1")->isEnabled()) << "an information line";
   for (QAction* a : test::SubMenu(form, "ViewMenu")->actions()) view << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(view, (QStringList{"Peg &symbols", "&High contrast", "&Ask before scoring an incomplete row",
-                               "Ask before &leaving a game in progress", "-", "Reset &window size",
-                               "&English help"}));
+                               "Ask before &leaving a game in progress", "Sound &effects", "-",
+                               "Reset &window size", "&English help"}));
+  EXPECT_TRUE(test::Item(form, "SoundEffects1")->isChecked()) << "the game's sounds are on by default";
   for (const char* name : {"PegSymbols1", "HighContrast1", "AskScore1", "AskLeave1"}) {
     EXPECT_TRUE(test::Item(form, name)->isCheckable()) << name;
     EXPECT_FALSE(test::Item(form, name)->isChecked()) << name << " is off by default";

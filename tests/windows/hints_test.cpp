@@ -158,7 +158,7 @@ TEST_F(HintsTest, CodesStillPossibleShowsTheCountOfTheScoredRowsAsTheMenuOpens) 
   OpenWithSecret(4, 6, {1, 2, 3, 4});
   QAction* codes = Item("CodesLeft1");
   OpenHints();
-  EXPECT_EQ(codes->text(), "Codes still possible: 1296");
+  EXPECT_EQ(codes->text(), "Codes still possible: " + QLocale().toString(1296));
   EXPECT_FALSE(codes->isEnabled()) << "information, not a command";
 
   FillRow(1, {1, 1, 2, 2});
@@ -174,9 +174,9 @@ TEST_F(HintsTest, CodesStillPossibleShowsTheCountOfTheScoredRowsAsTheMenuOpens) 
   }
   ASSERT_EQ(ScoreGuess(guess, std::vector<Color>{PegPalette[1], PegPalette[2], PegPalette[3], PegPalette[4]}),
             (kelvorn::Score{1, 1}));
-  EXPECT_EQ(codes->text(), "Codes still possible: 1296") << "counted when the menu opens";
+  EXPECT_EQ(codes->text(), "Codes still possible: " + QLocale().toString(1296)) << "counted when the menu opens";
   OpenHints();
-  EXPECT_EQ(codes->text(), QStringLiteral("Codes still possible: %1").arg(fitting));
+  EXPECT_EQ(codes->text(), QStringLiteral("Codes still possible: %1").arg(QLocale().toString(fitting)));
 }
 
 TEST_F(HintsTest, RevealShowsOnePegNotYetFoundAndTheGameGoesOn) {
@@ -272,10 +272,26 @@ TEST_F(HintsTest, StatisticsSurviveARestartAndKeepTheRestOfTheSettingsFile) {
 
   window.Leave();
   window.Start();
-  EXPECT_EQ(StatisticsLines(),
-            (std::vector<QStringList>{{"4", "6", "with", "1", "1", "100%", "2.00", "2", "0"}}));
+  const std::vector<QStringList> lines = StatisticsLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].mid(0, 9), (QStringList{"4", "6", "with", "1", "1", "100%", "2.00", "2", "0"}));
+  // The win's time, however long the test took to get there, and its run.
+  EXPECT_TRUE(QRegularExpression("^\\d+:\\d\\d$").match(lines[0][9]).hasMatch()) << lines[0][9].toStdString();
+  EXPECT_EQ(lines[0].mid(10), (QStringList{"1", "1"}));
 
   // Reset empties them, and they stay empty after the next start.
+  // Reset asks first; No keeps every figure.
+  ui.questionAnswers = {false};
+  ui.onModal = [](QDialog& d) {
+    auto& stats = dynamic_cast<TStatsForm&>(d);
+    stats.ResetButton->click();
+    EXPECT_EQ(stats.StatsTable->rowCount(), 1);
+    return int(QDialog::Accepted);
+  };
+  Choose("Statistics1");
+  EXPECT_EQ(ui.questions, QStringList{TStatsForm::ResetQuestion()});
+  EXPECT_EQ(StatisticsLines().size(), 1u);
+  ui.questionAnswers = {true};
   ui.onModal = [](QDialog& d) {
     auto& stats = dynamic_cast<TStatsForm&>(d);
     stats.ResetButton->click();
@@ -298,7 +314,8 @@ TEST_F(HintsTest, ADamagedStatsSectionShowsNoGamesAndTheNextGameIsRecorded) {
   EXPECT_TRUE(StatisticsLines().empty());
   MissRows(1, 2);
   Choose("GiveUp1");
-  EXPECT_EQ(StatisticsLines(), (std::vector<QStringList>{{"4", "6", "with", "1", "0", "0%", "-", "-", "0"}}));
+  EXPECT_EQ(StatisticsLines(),
+            (std::vector<QStringList>{{"4", "6", "with", "1", "0", "0%", "-", "-", "0", "-", "0", "0"}}));
 }
 
 TEST_F(HintsTest, AGameLeftForANewOneIsNotCounted) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/image_control.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -117,7 +119,13 @@ TEST_F(NetworkGame, TwoGuestsPlayTheHostsCombinationToAWin) {
     EXPECT_EQ(p->ui.informations.count(sentence), 1) << "one box";
     EXPECT_EQ(p->CountLine(sentence), 1) << "one line";
     EXPECT_EQ(p->form->Play().Game().CurrentRow, ClosedRow);
+    EXPECT_FALSE(p->form->Play().ExecButton()->isEnabled()) << "nothing to score";
   }
+  // The status says how it went for each.
+  EXPECT_TRUE(guests[0]->form->StatusShown().startsWith("Won in")) << guests[0]->form->StatusShown().toStdString();
+  for (Player* p : {host.get(), guests[1].get()})
+    EXPECT_TRUE(p->form->StatusShown().startsWith(QString::fromUtf8("Lost — the combination is shown")))
+        << p->form->StatusShown().toStdString();
 
   // The next game reaches both guests.
   NewGame();

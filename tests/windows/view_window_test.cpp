@@ -318,15 +318,13 @@ TEST_F(ViewWindow, AskBeforeLeavingAGameNoKeepsItYesGoesOn) {
   EXPECT_EQ(Game().PegCount, 5) << "Yes goes on";
   EXPECT_EQ(Fills(1), (std::vector<int>{0, 0, 0, 0, 0}));
 
-  // A scored row is a game in progress too; a won game is not.
+  // Closing leaves nothing behind: the game is kept for the next start, so
+  // it is not asked about.
   Keys("1 Ret");
   ui.questions.clear();
   ui.questionAnswers = {false};
   Form().close();
-  EXPECT_EQ(ui.questions.size(), 1);
-  EXPECT_TRUE(Form().isVisible()) << "No keeps the window open";
-  ui.questionAnswers = {true};
-  Form().close();
+  EXPECT_TRUE(ui.questions.isEmpty());
   EXPECT_FALSE(Form().isVisible());
 }
 
@@ -350,7 +348,7 @@ TEST_F(ViewWindow, OptionsReadBackAfterARestartAndLeaveOtherKeysUntouched) {
   test::Item(Form(), "HighContrast1")->trigger();
   EXPECT_TRUE(test::Item(Form(), "PegSymbols1")->isChecked());
   EXPECT_FALSE(test::Item(Form(), "HighContrast1")->isChecked());
-  EXPECT_EQ(dir.Read("Kelvorn.ini"), before + "\r\n[VIEW]\r\nSYMBOLS=1\r\nASKLEAVE=1\r\nCONTRAST=0\r\n");
+  EXPECT_EQ(dir.Read("Kelvorn.ini"), before + "[VIEW]\r\nSYMBOLS=1\r\nASKLEAVE=1\r\nCONTRAST=0\r\n");
 
   window.Leave();
   window.StartShown(470, 485);

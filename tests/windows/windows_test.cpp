@@ -72,11 +72,16 @@ TEST(NetForm, ServerRoleDisablesTheAddressAndButtonsCloseIt) {
   EXPECT_EQ(f.ServertoConnect->palette().color(QPalette::Base), f.NickName->palette().color(QPalette::Base));
 
   f.show();
-  QTest::keyClick(&f, Qt::Key_Escape);
   QTest::keyClick(&f, Qt::Key_Return);
-  EXPECT_TRUE(f.isVisible()) << "neither Enter nor Escape closes it";
+  EXPECT_TRUE(f.isVisible()) << "Enter does not close it";
   f.Button1Click();
   EXPECT_EQ(f.result(), QDialog::Accepted);
+  TNetForm e(nullptr);
+  e.show();
+  e.setResult(QDialog::Accepted);
+  QTest::keyClick(&e, Qt::Key_Escape);
+  EXPECT_FALSE(e.isVisible()) << "Escape is Cancel";
+  EXPECT_EQ(e.result(), QDialog::Rejected);
   TNetForm g(nullptr);
   g.Button2Click();
   EXPECT_EQ(g.result(), QDialog::Rejected);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/match/effects.h"
+#include "core/resume/saved_game.h"
 #include "core/rules.h"
 
 namespace kelvorn::match {
@@ -81,6 +82,17 @@ class Match {
   // settled on row 12 with GameOver set, so the button stays level with the
   // last row. Returns the row the button stands level with.
   int LayoutPass();
+
+  // ---- Keeping a game for the next start
+
+  // The single player's open game as the file keeps it, with the current
+  // row's fills (column 1 first) and its time; nullopt in a network game
+  // and once the game is closed, when there is nothing to continue.
+  std::optional<resume::SavedGame> Keep(const std::vector<Color>& currentRow, std::int64_t elapsedMs) const;
+  // Start-up that continues a kept game instead of drawing one: its size,
+  // duplicates setting, combination, scored rows, current row and revealed
+  // pegs. The game must have read back whole (resume::Parse).
+  Effects Resume(const Opening& opening, const resume::SavedGame& saved);
 
   // ---- Hints, for a single player's game in play; in a network game, or
   // once the game is closed, they give nothing (the race stays fair).

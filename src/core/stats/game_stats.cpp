@@ -45,6 +45,37 @@ std::string StatsKey(const BoardSize& size) {
   return "P" + std::to_string(size.pegs) + "C" + std::to_string(size.colors) + "D" + (size.duplicates ? "1" : "0");
 }
 
+std::string StreakKey(const BoardSize& size) { return StatsKey(size) + "T"; }
+
+bool ParseStreaks(std::string_view value, SizeStats& into) {
+  std::array<std::uint32_t, 3> f{};
+  std::size_t n = 0;
+  bool whole = false;
+  while (n < f.size()) {
+    const std::size_t comma = value.find(',');
+    const auto v = ParseCount(value.substr(0, comma));
+    if (!v) return false;
+    f[n++] = *v;
+    if (comma == std::string_view::npos) {
+      whole = true;
+      break;
+    }
+    value.remove_prefix(comma + 1);
+  }
+  if (n != f.size() || !whole) return false;
+  // A run can be no longer than the longest; neither longer than the wins.
+  if (f[1] > f[2] || f[2] > into.won) return false;
+  if (f[0] != 0 && into.won == 0) return false;
+  into.bestSeconds = f[0];
+  into.streak = f[1];
+  into.bestStreak = f[2];
+  return true;
+}
+
+std::string FormatStreaks(const SizeStats& s) {
+  return std::to_string(s.bestSeconds) + "," + std::to_string(s.streak) + "," + std::to_string(s.bestStreak);
+}
+
 std::optional<SizeStats> ParseStats(std::string_view value) {
   if (value.empty()) return SizeStats{};
   std::array<std::uint32_t, FieldCount> f{};
@@ -89,6 +120,8 @@ std::vector<BoardSize> AllBoardSizes() {
 SizeStats ApplyOutcome(SizeStats s, const GameOutcome& outcome) {
   if (outcome.assisted) {
     s.assisted = Add(s.assisted, 1);
+    // A game the hints helped is not a win of the player's own: the run ends.
+    s.streak = 0;
     return s;
   }
   if (s.played == SizeStats::MaxCount) return s;  // full: keep the record as it stands
@@ -98,13 +131,26 @@ SizeStats ApplyOutcome(SizeStats s, const GameOutcome& outcome) {
     s.won = Add(s.won, 1);
     s.winRows = Add(s.winRows, rows);
     s.bestRows = s.bestRows == 0 ? rows : std::min(s.bestRows, rows);
+    if (outcome.seconds) {
+      // A win within its first second still counts as one.
+      const std::uint32_t t = std::clamp<std::uint32_t>(*outcome.seconds, 1, SizeStats::MaxCount);
+      s.bestSeconds = s.bestSeconds == 0 ? t : std::min(s.bestSeconds, t);
+    }
+    s.streak = Add(s.streak, 1);
+    s.bestStreak = std::max(s.bestStreak, s.streak);
+  } else {
+    s.streak = 0;
   }
   return s;
 }
 
 SizeStats ReadStats(const ProfileFile& file, const BoardSize& size) {
   const std::string value = file.ReadString(StatsSection, StatsKey(size), "");
-  return ParseStats(value).value_or(SizeStats{});
+  SizeStats s = ParseStats(value).value_or(SizeStats{});
+  const std::string streaks = file.ReadString(StatsSection, StreakKey(size), "");
+  SizeStats withStreaks = s;
+  if (!streaks.empty() && ParseStreaks(streaks, withStreaks)) s = withStreaks;
+  return s;
 }
 
 std::vector<std::pair<BoardSize, SizeStats>> ReadAllStats(const ProfileFile& file) {
@@ -117,14 +163,17 @@ std::vector<std::pair<BoardSize, SizeStats>> ReadAllStats(const ProfileFile& fil
 }
 
 void RecordGame(ProfileFile& file, const BoardSize& size, const GameOutcome& outcome) {
-  file.WriteString(StatsSection, StatsKey(size), FormatStats(ApplyOutcome(ReadStats(file, size), outcome)));
+  const SizeStats s = ApplyOutcome(ReadStats(file, size), outcome);
+  file.WriteString(StatsSection, StatsKey(size), FormatStats(s));
+  file.WriteString(StatsSection, StreakKey(size), FormatStreaks(s));
 }
 
 void ResetStats(ProfileFile& file) {
   for (const BoardSize& size : AllBoardSizes()) {
-    const std::string key = StatsKey(size);
-    const std::string value = file.ReadString(StatsSection, key, Missing);
-    if (value != Missing && !value.empty()) file.WriteString(StatsSection, key, "");
+    for (const std::string& key : {StatsKey(size), StreakKey(size)}) {
+      const std::string value = file.ReadString(StatsSection, key, Missing);
+      if (value != Missing && !value.empty()) file.WriteString(StatsSection, key, "");
+    }
   }
 }
 

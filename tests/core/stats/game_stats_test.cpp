@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "kit/test_dir.h"
 
 namespace kelvorn {
@@ -40,7 +42,8 @@ TEST(GameStats, GamesSurviveARestart) {
   }
   const ProfileFile again(dir.Path() / "Kelvorn.ini");
   const SizeStats big = ReadStats(again, k8x12);
-  EXPECT_EQ(big, (SizeStats{3, 2, 16, 7, 1}));
+  // Win, win, loss, then the assisted game: the run of two is the longest.
+  EXPECT_EQ(big, (SizeStats{3, 2, 16, 7, 1, 0, 0, 2}));
   EXPECT_DOUBLE_EQ(*big.WinRate(), 2.0 / 3.0);
   EXPECT_DOUBLE_EQ(*big.AverageRows(), 8.0);
   EXPECT_EQ(again.ReadString("STATS", "P8C12D1", ""), "3,2,16,7,1");
@@ -49,6 +52,61 @@ TEST(GameStats, GamesSurviveARestart) {
   EXPECT_EQ(all[0].first, k4x6NoDup);  // menu order: fewer pegs first
   EXPECT_EQ(all[1].first, k8x12);
   EXPECT_TRUE(ReadStats(again, {6, 10, true}).Empty());
+}
+
+// Games in order ("W<seconds>" a timed win, "W" an untimed one, "L" a loss,
+// "A" a game a hint helped), and the time and runs they leave.
+struct StreakCase {
+  const char* name;
+  const char* games;
+  std::uint32_t bestSeconds, streak, bestStreak;
+};
+void PrintTo(const StreakCase& c, std::ostream* os) { *os << c.name; }
+
+class Streaks : public ::testing::TestWithParam<StreakCase> {};
+
+TEST_P(Streaks, FollowTheGamesInOrder) {
+  TestDir dir;
+  ProfileFile ini(dir.Path() / "Kelvorn.ini");
+  std::istringstream in(GetParam().games);
+  for (std::string g; in >> g;) {
+    GameOutcome o{g[0] == 'W', 6, g[0] == 'A'};
+    if (g.size() > 1) o.seconds = static_cast<std::uint32_t>(std::stoul(g.substr(1)));
+    RecordGame(ini, k8x12, o);
+  }
+  const SizeStats s = ReadStats(ini, k8x12);
+  EXPECT_EQ(s.bestSeconds, GetParam().bestSeconds);
+  EXPECT_EQ(s.streak, GetParam().streak);
+  EXPECT_EQ(s.bestStreak, GetParam().bestStreak);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, Streaks,
+    ::testing::Values(StreakCase{"none", "", 0, 0, 0}, StreakCase{"one_win", "W90", 90, 1, 1},
+                      StreakCase{"the_fastest_win_counts", "W90 W45 W300", 45, 3, 3},
+                      StreakCase{"a_loss_ends_the_run", "W90 W80 L W70", 70, 1, 2},
+                      StreakCase{"a_hint_ends_the_run", "W90 W80 A W70", 70, 1, 2},
+                      StreakCase{"a_loss_last", "W10 L", 10, 0, 1},
+                      StreakCase{"an_untimed_win_keeps_the_time", "W50 W", 50, 2, 2},
+                      StreakCase{"a_win_under_a_second_is_one", "W0", 1, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameStats, OlderRecordsReadAsBeforeAndGainTimesAndRuns) {
+  TestDir dir;
+  // As an older version left it: the counts alone.
+  dir.Write("Kelvorn.ini", "[STATS]\r\nP8C12D1=3,2,16,7,1\r\n");
+  ProfileFile ini(dir.Path() / "Kelvorn.ini");
+  EXPECT_EQ(ReadStats(ini, k8x12), (SizeStats{3, 2, 16, 7, 1}));
+  RecordGame(ini, k8x12, {true, 6, false, 125});
+  EXPECT_EQ(ini.ReadString("STATS", "P8C12D1", ""), "4,3,22,6,1") << "the older key as the older version writes it";
+  EXPECT_EQ(ini.ReadString("STATS", "P8C12D1T", ""), "125,1,1");
+  // A damaged second key costs the times and runs, never the counts.
+  for (const char* damaged : {"x", "1,2", "10,5,3", "10,1,9", "1,1,1,1"}) {
+    ini.WriteString("STATS", "P8C12D1T", damaged);
+    EXPECT_EQ(ReadStats(ini, k8x12), (SizeStats{4, 3, 22, 6, 1})) << damaged;
+  }
+  ResetStats(ini);
+  EXPECT_EQ(ini.ReadString("STATS", "P8C12D1T", "gone"), "");
 }
 
 TEST(GameStats, OnlyAssistedGamesHaveNoRateOrAverage) {
@@ -77,7 +135,7 @@ TEST_P(DamagedStats, ReadsAsNoGames) {
   EXPECT_TRUE(ReadStats(ini, k8x12).Empty());
   EXPECT_TRUE(ReadAllStats(ini).empty());
   RecordGame(ini, k8x12, {true, 8, false});
-  EXPECT_EQ(ReadStats(ini, k8x12), (SizeStats{1, 1, 8, 8, 0}));
+  EXPECT_EQ(ReadStats(ini, k8x12), (SizeStats{1, 1, 8, 8, 0, 0, 1, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +169,7 @@ TEST(GameStats, OtherSectionsAndKeysStayAsTheyWere) {
   RecordGame(ini, k8x12, {true, 10, false});
   RecordGame(ini, k4x6NoDup, {false, 12, false});
   EXPECT_EQ(OutsideStats(dir.Read("Kelvorn.ini")), OutsideStats(before));
-  EXPECT_EQ(ReadStats(ini, k4x6NoDup), (SizeStats{2, 1, 4, 4, 0}));
+  EXPECT_EQ(ReadStats(ini, k4x6NoDup), (SizeStats{2, 1, 4, 4, 0, 0, 0, 0}));
 
   ResetStats(ini);
   const std::string after = dir.Read("Kelvorn.ini");

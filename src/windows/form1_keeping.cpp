@@ -1,0 +1,120 @@
+// What the main window keeps of a single player's game: its file for the
+// next start, its time and the status that tells it, and the pegs of the
+// current row that Ctrl+Z takes back.
+
+#include <QTimer>
+
+#include "platform/image_control.h"
+#include "windows/effects_controller.h"
+#include "windows/form1.h"
+#include "windows/game_keeper.h"
+#include "windows/status_text.h"
+#include "windows/view_controller.h"
+
+namespace kelvorn {
+
+void TForm1::StartOrContinue(const match::Opening& opening) {
+  match::Match& m = play_->Match();
+  if (const std::optional<resume::SavedGame> saved = keeper_->TakeSaved()) {
+    // The rows come back as they were, not as rows scored now: no sound.
+    const bool sounds = effects_->On();
+    effects_->SetOn(false);
+    Carry(m.Resume(opening, *saved));
+    effects_->SetOn(sounds);
+    keeper_->GameBegan(saved->ElapsedMs);
+  } else {
+    Carry(m.StartUp(opening));
+    keeper_->GameBegan();
+  }
+  ShowGameStatus();
+}
+
+std::vector<Color> TForm1::CurrentRowColors() const {
+  const std::optional<int> row = play_->Match().RowToScore();
+  return row ? play_->RowColors(*row) : std::vector<Color>{};
+}
+
+void TForm1::KeepGame() {
+  keeper_->Keep(play_->Match().Keep(CurrentRowColors(), keeper_->ElapsedMs()));
+  // A write that failed is said.
+  ShowGameStatus();
+}
+
+void TForm1::ShowStatus(const QString& text) {
+  if (text == statusShown_) return;
+  statusShown_ = text;
+  // Until the strip shows it, screen readers have it.
+  setAccessibleDescription(text);
+}
+
+void TForm1::ShowGameStatus() {
+  if (!keeper_) return;
+  ShowStatus(StatusText::Of(keeper_->Status()));
+}
+
+void TForm1::ShowExecState() {
+  ImageControl* exec = play_->ExecButton();
+  if (!exec) return;
+  // A closed game has nothing to score until the next one.
+  const bool open = play_->Match().RowToScore().has_value();
+  exec->setEnabled(open);
+  exec->setToolTip(open ? tr("Score this row") : QString());
+}
+
+template <typename Action>
+void TForm1::TrackRow(Action&& action) {
+  RowUndo& undo = keeper_->Undo();
+  const unsigned long long row = RowId();
+  undo.Follow(row);
+  const std::vector<Color> before = CurrentRowColors();
+  action();
+  // A row scored meanwhile starts a history of its own.
+  if (RowId() != row) return;
+  const std::vector<Color> after = CurrentRowColors();
+  undo.Changed(before, after);
+  // A peg put in (not a hole emptied) is heard.
+  for (std::size_t c = 0; c < after.size() && c < before.size(); ++c) {
+    if (after[c] != before[c] && after[c] != EmptyHoleColor) {
+      effects_->Play(EffectsController::Sound::Peg);
+      break;
+    }
+  }
+}
+
+void TForm1::UndoClick(QObject*) {
+  if (questionsOpen_ > 0 || play_->Match().OpenBoxes() > 0) return;
+  RowUndo& undo = keeper_->Undo();
+  undo.Follow(RowId());
+  if (!play_->Match().RowToScore()) return;
+  if (const std::optional<RowUndo::Step> step = undo.Undo()) {
+    for (const RowUndo::Hole& hole : *step) play_->PaintCurrentRow(hole.Column, hole.Fill);
+    view_->FollowRow(RowId());
+    view_->PlaceCursor(step->front().Column);
+  }
+  ShowCurrentRow();
+}
+
+void TForm1::QuitClick(QObject*) { close(); }
+
+// The uses of TrackRow live in this file, where its definition is.
+void TForm1::IndovinaDragOver(ShapeControl& target) {
+  TrackRow([&] { play_->PaintHole(target); });
+}
+
+bool TForm1::EmptyHoleClick(ShapeControl& hole) {
+  // While a question is open the window takes no input.
+  if (questionsOpen_ > 0) return true;
+  bool taken = false;
+  TrackRow([&] { taken = play_->EmptyHole(hole); });
+  return taken;
+}
+
+void TForm1::PaintKeyed(int column, Color fill) {
+  TrackRow([&] { play_->PaintCurrentRow(column, fill); });
+}
+
+void TForm1::Suggest1Click(QObject*) {
+  TrackRow([&] { Carry(play_->Match().Suggest()); });
+}
+
+}  // namespace kelvorn
