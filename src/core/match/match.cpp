@@ -69,6 +69,23 @@ Effects Match::NewGame() {
   return out;
 }
 
+Effects Match::NewGameWith(std::span<const int> indexes) {
+  if (net_.NetworkMode || static_cast<int>(indexes.size()) != game_.PegCount) return {};
+  const bool duplicates = DuplicatesRule(game_.ColorCount, game_.PegCount, duplicates_).Checked;
+  for (std::size_t i = 0; i < indexes.size(); ++i) {
+    if (indexes[i] < 1 || indexes[i] > game_.ColorCount) return {};
+    for (std::size_t j = 0; j < i && !duplicates; ++j)
+      if (indexes[i] == indexes[j]) return {};
+  }
+  Effects out;
+  BeginGame(out, false);
+  for (int i = 1; i <= game_.PegCount; ++i) {
+    game_.SecretIndexes[static_cast<std::size_t>(i)] = indexes[static_cast<std::size_t>(i - 1)];
+    game_.SecretColors[static_cast<std::size_t>(i)] = PegPalette[static_cast<std::size_t>(indexes[static_cast<std::size_t>(i - 1)])];
+  }
+  return out;
+}
+
 Effects Match::SetPegs(int pegCount) {
   if (!IsValidGameSize(pegCount, game_.ColorCount)) return {};
   game_.PegCount = pegCount;

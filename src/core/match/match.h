@@ -71,6 +71,12 @@ class Match {
   Effects Score(std::span<const Color> guess);
   // NewGame1Click.
   Effects NewGame();
+  // A new game of the board as it stands whose combination is given, not
+  // drawn: colour indexes 1 to ColorCount in position order (the game of
+  // the day, or one a second player set). Gives nothing in a network game
+  // or for a combination the board cannot have (its length, a colour out
+  // of range, a repeat without duplicates).
+  Effects NewGameWith(std::span<const int> indexes);
   // The Pegs and Colors items: the count, a new game, the item checked.
   // Counts outside the game's sizes do nothing.
   Effects SetPegs(int pegCount);
