@@ -36,6 +36,7 @@
 #include "windows/about_form.h"
 #include "windows/english_help_form.h"
 #include "windows/help_form.h"
+#include "windows/hint_worker.h"
 #include "windows/hints_controller.h"
 #include "windows/look_controller.h"
 #include "windows/music_controller.h"
@@ -132,6 +133,7 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   };
   play_ = std::make_unique<PlayController>(*this, *random_, std::move(board));
   hints_ = std::make_unique<HintsController>(*this, *Timer3, settingsFile_);
+  hintWorker_ = new HintWorker(this);
   // Its frames stand beneath the board from the start.
   view_ = std::make_unique<ViewController>(*this);
 
@@ -572,7 +574,37 @@ void TForm1::About1Click(QObject*) {
 
 void TForm1::HintsMenuShow() { ShowHintsState(); }
 
-void TForm1::Suggest1Click(QObject*) { Carry(play_->Match().Suggest()); }
+bool TForm1::SlowQueries() const { return solver::SpaceSize(play_->Match().SolverSpace()) > 1'000'000; }
+
+void TForm1::SuggestInBackground(bool computer, std::function<void()> after) {
+  match::Match& m = play_->Match();
+  const std::optional<match::Match::SuggestRequest> request =
+      m.PrepareSuggestion(computer ? match::Match::Guesser::Computer : match::Match::Guesser::Player);
+  if (!request) return;
+  const std::uint64_t generation = m.BoardGeneration();
+  const std::size_t rows = m.ScoredRows().size();
+  hintWorker_->Run([this, request = *request, generation, rows, computer, after = std::move(after)]() -> HintWorker::Delivery {
+    const std::optional<solver::Code> guess =
+        solver::SuggestGuess(request.Space, request.Rows, request.Seed, request.Options);
+    return [this, guess, generation, rows, computer, after] {
+      RunGuarded([&] {
+        match::Match& now = play_->Match();
+        if (now.BoardGeneration() != generation || now.ScoredRows().size() != rows) return;
+        // The player took over while the computer's row was worked out.
+        if (computer && !hints_->Finishing()) return;
+        Carry(now.ApplySuggestion(guess));
+        if (after) after();
+      });
+    };
+  });
+}
+
+void TForm1::Suggest1Click(QObject*) {
+  if (SlowQueries())
+    SuggestInBackground(false, nullptr);
+  else
+    Carry(play_->Match().Suggest());
+}
 
 void TForm1::Reveal1Click(QObject*) { Carry(play_->Match().RevealOnePeg()); }
 
@@ -596,6 +628,29 @@ void TForm1::Timer3Timer() {
     return;
   }
   hints_->HoldFinishing();
+  // After the row is scored: its box, if it had one, has closed; a game
+  // that went on gets its next row, unless the player stopped the computer
+  // meanwhile.
+  const auto next = [this] {
+    if (play_->Match().HintsAllowed())
+      hints_->ResumeFinishing();
+    else
+      hints_->StopFinishing();
+  };
+  if (SlowQueries()) {
+    // Stopping the computer meanwhile cancels the query.
+    SuggestInBackground(true, [this, next] {
+      if (!hints_->Finishing()) return;
+      try {
+        EseguiClick(play_->ExecButton());
+      } catch (...) {
+        hints_->StopFinishing();
+        throw;
+      }
+      next();
+    });
+    return;
+  }
   try {
     Carry(m.Suggest(match::Match::Guesser::Computer));
     EseguiClick(play_->ExecButton());
@@ -603,16 +658,13 @@ void TForm1::Timer3Timer() {
     hints_->StopFinishing();
     throw;
   }
-  // The row's box, if it had one, has closed; a game that went on gets its
-  // next row, unless the player stopped the computer meanwhile.
-  if (m.HintsAllowed())
-    hints_->ResumeFinishing();
-  else
-    hints_->StopFinishing();
+  next();
 }
 
 void TForm1::StopFinishing() {
   if (hints_) hints_->StopFinishing();
+  // Any command makes an answer still being worked out stale.
+  if (hintWorker_) hintWorker_->Cancel();
 }
 
 void TForm1::RecordGame(const match::GameEnded& ended) {

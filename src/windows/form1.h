@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "core/match/effects.h"
@@ -26,6 +27,7 @@ class QTimer;
 namespace kelvorn {
 
 class HintsController;
+class HintWorker;
 class LookController;
 class TEnglishHelpForm;
 class ViewController;
@@ -221,6 +223,14 @@ class TForm1 : public QWidget, private MessagesHost {
   std::unique_ptr<MusicController> music_;
   std::unique_ptr<PlayController> play_;
   std::unique_ptr<HintsController> hints_;
+  // The solver's slower queries; a child, so it goes with the window.
+  HintWorker* hintWorker_ = nullptr;
+  // Whether the board's queries can take longer than a frame: they run on
+  // the hint worker then.
+  bool SlowQueries() const;
+  // A suggestion asked of the worker; once it is filled into the row (if
+  // the game and its rows are still the same), after() runs.
+  void SuggestInBackground(bool computer, std::function<void()> after);
   std::unique_ptr<ViewController> view_;
   QPointer<TEnglishHelpForm> englishHelp_;
   // Question boxes open now.

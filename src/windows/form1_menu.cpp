@@ -8,6 +8,7 @@
 
 #include "platform/application.h"
 #include "windows/form1.h"
+#include "windows/hint_worker.h"
 #include "windows/music_controller.h"
 #include "windows/view_controller.h"
 
@@ -203,9 +204,26 @@ void TForm1::ShowHintsState() {
   item("GiveUp1")->setEnabled(open);
   // In a network game the count would help one racer: not shown.
   QAction* codes = item("CodesLeft1");
-  codes->setText(m.Network().NetworkMode ? DesignedCaptionOf(codes)
-                                         : QStringLiteral("Codes still possible: %1").arg(m.CodesStillPossible()));
   codes->setEnabled(false);
+  if (m.Network().NetworkMode) {
+    codes->setText(DesignedCaptionOf(codes));
+  } else if (!SlowQueries()) {
+    codes->setText(QStringLiteral("Codes still possible: %1").arg(m.CodesStillPossible()));
+  } else {
+    // Counted on the worker; the open menu's line changes when it is done.
+    codes->setText(QStringLiteral("Codes still possible: \u2026"));
+    const std::uint64_t generation = m.BoardGeneration();
+    const std::size_t rows = m.ScoredRows().size();
+    hintWorker_->Run([this, codes, generation, rows, space = m.SolverSpace(),
+                      scored = m.SolverRows()]() -> HintWorker::Delivery {
+      const std::uint64_t count = solver::CountConsistent(space, scored);
+      return [this, codes, generation, rows, count] {
+        const match::Match& now = play_->Match();
+        if (now.BoardGeneration() != generation || now.ScoredRows().size() != rows) return;
+        codes->setText(QStringLiteral("Codes still possible: %1").arg(count));
+      };
+    });
+  }
 }
 
 void TForm1::ShowMusicState(MusicState state) {

@@ -20,6 +20,7 @@
 
 #include "core/match/effects.h"
 #include "core/rules.h"
+#include "core/solver/solver.h"
 
 namespace kelvorn::match {
 
@@ -109,6 +110,21 @@ class Match {
   // better (on boards small enough to weigh every combination).
   enum class Guesser { Player, Computer };
   Effects Suggest(Guesser guesser = Guesser::Player);
+  // The same in two halves, for a query run off the window's thread: what
+  // the solver needs (a copy; nullopt when no hint is allowed), then its
+  // answer filled into the current row. A caller checks that the game and
+  // its rows are still those it asked about (BoardGeneration, ScoredRows).
+  struct SuggestRequest {
+    solver::CodeSpace Space;
+    std::vector<solver::ScoredRow> Rows;
+    std::uint64_t Seed = 0;
+    solver::SuggestOptions Options;
+  };
+  std::optional<SuggestRequest> PrepareSuggestion(Guesser guesser = Guesser::Player);
+  Effects ApplySuggestion(const std::optional<solver::Code>& guess);
+  // The board and the scored rows as the solver takes them.
+  solver::CodeSpace SolverSpace() const;
+  std::vector<solver::ScoredRow> SolverRows() const;
   // Reveals one peg of the combination, chosen at random among the pegs not
   // yet found: not revealed before, and never at its place in a scored row
   // (a peg no black key has been earned for). The game goes on.
