@@ -574,7 +574,10 @@ void TForm1::About1Click(QObject*) {
 
 void TForm1::HintsMenuShow() { ShowHintsState(); }
 
-bool TForm1::SlowQueries() const { return solver::SpaceSize(play_->Match().SolverSpace()) > 1'000'000; }
+// Measured (bench/solver_bench): from 5 pegs and 8 colours up a suggestion
+// can take 80 ms and more; the boards of 4 pegs and up to 10 colours stay
+// well within a frame.
+bool TForm1::SlowQueries() const { return solver::SpaceSize(play_->Match().SolverSpace()) > 10'000; }
 
 void TForm1::SuggestInBackground(bool computer, std::function<void()> after) {
   match::Match& m = play_->Match();

@@ -181,6 +181,8 @@ TEST_F(HintsTest, SuggestFillsTheCurrentRowWithACodeThatFitsEveryScoredRow) {
   // A hole the player had filled is replaced as well.
   FillRow(3, {1});
   Choose("Suggest1");
+  auto* worker = Form().findChild<HintWorker*>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return worker->InFlight() == 0; }, 60000));
   const std::vector<Color> row3 = RowColors(3);
   EXPECT_EQ(std::count(row3.begin(), row3.end(), EmptyHoleColor), 0);
   const std::vector<solver::ScoredRow> scored = {BoardRow(1), BoardRow(2)};
