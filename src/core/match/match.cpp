@@ -29,8 +29,8 @@ Effects Match::StartUp(const Opening& opening) {
   const bool valid = IsValidGameSize(opening.PegCount, opening.ColorCount);
   game_.PegCount = valid ? opening.PegCount : GameState{}.PegCount;
   game_.ColorCount = valid ? opening.ColorCount : GameState{}.ColorCount;
-  winText_ = opening.WinText;
-  loseText_ = opening.LoseText;
+  winText_ = openingWinText_ = opening.WinText;
+  loseText_ = openingLoseText_ = opening.LoseText;
 
   Effects out{CheckPegs{game_.PegCount}, CheckColors{game_.ColorCount}};
   game_.GameOver = false;

@@ -134,6 +134,27 @@ class Match {
   // GameOver is set, so the button stays on its row. The LoseText box.
   Effects GiveUp();
 
+  // ---- Rows the player scores (the computer guessing the player's
+  // combination), and games shown as they were played
+
+  // EseguiClick's scoring with the keys the player gave instead of the
+  // combination's: a win when every key is black, and the combination is
+  // then that row's. Nothing while the game is closed, in a network game,
+  // or for keys no row can have (more than the pegs, all but one black and
+  // one red).
+  Effects ScoreAs(std::span<const Color> guess, kelvorn::Score keys);
+  // A scored row of the game in play (1 to the rows scored) gets these keys
+  // instead; its key pegs are painted anew. A row scored as the win cannot
+  // be rescored (the game has ended on it).
+  Effects Rescore(int row, kelvorn::Score keys);
+  // A finished game shown as it was played: these rows scored against this
+  // combination (colour indexes), the combination revealed and the game
+  // closed; no box, and no GameEnded (it was counted when it was played).
+  Effects ShowPlayedGame(std::span<const int> combination, const std::vector<std::vector<int>>& guesses);
+  // The end-of-game boxes' texts of the games that follow; nullopt for the
+  // settings file's own.
+  void OverrideEndTexts(std::optional<std::pair<std::string, std::string>> winAndLose);
+
   // ---- The network roles
 
   // A confirmed set-up dialog. The sockets and the messages window are the
@@ -188,6 +209,7 @@ class Match {
   // NewGame1Click's steps; received: the combination came from the host.
   void BeginGame(Effects& out, bool received);
   void FinishScoring(int row, Effects& out);
+  Effects ScoreRow(std::span<const Color> guess, const kelvorn::Score& score);
   void Reveal(Effects& out) const;
   void ApplyReceivedCombination(std::string_view text, Effects& out);
   void WinAnnouncedAtHost(std::string sentence, Effects& out);
@@ -204,6 +226,8 @@ class Match {
   std::uint64_t generation_ = 0;
   std::string winText_;
   std::string loseText_;
+  std::string openingWinText_;
+  std::string openingLoseText_;
   BoxId lastBox_ = 0;
   std::map<BoxId, Pending> pending_;
   // The game in play, for the hints and the statistics.
