@@ -39,6 +39,7 @@
 #include "windows/hint_worker.h"
 #include "windows/hints_controller.h"
 #include "windows/look_controller.h"
+#include "windows/mode_controller.h"
 #include "windows/music_controller.h"
 #include "windows/net_form.h"
 #include "windows/net_session.h"
@@ -115,6 +116,9 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   Timer3 = new QTimer(this);
   Timer3->setObjectName(QStringLiteral("Timer3"));
   connect(Timer3, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer3Timer(); }); });
+  HideTimer = new QTimer(this);
+  HideTimer->setObjectName(QStringLiteral("HideTimer"));
+  connect(HideTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { HideTimerTimer(); }); });
 
   MessagesHost& messagesHost = *this;
   net_ = std::make_unique<NetSession>(*this, messagesHost, *random_, env_.ListenAddress, env_.NetworkPort);
@@ -134,6 +138,7 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   play_ = std::make_unique<PlayController>(*this, *random_, std::move(board));
   hints_ = std::make_unique<HintsController>(*this, *Timer3, settingsFile_);
   hintWorker_ = new HintWorker(this);
+  modes_ = std::make_unique<ModeController>(settingsFile_, *HideTimer);
   // Its frames stand beneath the board from the start.
   view_ = std::make_unique<ViewController>(*this);
 
@@ -241,6 +246,10 @@ void TForm1::FormCreate() {
   WireButtons();
   // The size items checked, the first board and the first combination.
   Carry(play_->Match().StartUp(opening));
+  // A mode's first game once the window is up: its dialogs open over it.
+  ShowModeState();
+  if (modes_->Mode() != modes::PlayMode::Classic)
+    QTimer::singleShot(0, this, [this] { RunGuarded([this] { StartModeGame(false); }); });
   SetOuterWidth(settings::ReadDimension(settingsFile_, settings::WidthKey, defaults.width()));
   SetOuterHeight(settings::ReadDimension(settingsFile_, settings::HeightKey, defaults.height()));
   play_->PlaceShape3AndButtons();
@@ -358,6 +367,8 @@ void TForm1::IndovinaDragOver(ShapeControl& target) { play_->PaintHole(target); 
 void TForm1::EseguiClick(QObject*) {
   const std::optional<int> row = play_->Match().RowToScore();
   if (!row) return;
+  // The computer's rows are scored by the player's keys, not by OK.
+  if (modes_->Mode() == modes::PlayMode::Hide && modes_->Hide()) return;
   if (view_->Options().AskScore) {
     const std::vector<Color> guess = play_->RowColors(*row);
     if (std::find(guess.begin(), guess.end(), EmptyHoleColor) != guess.end()) {
@@ -369,6 +380,7 @@ void TForm1::EseguiClick(QObject*) {
     }
   }
   Carry(play_->Match().Score(play_->RowColors(*row)));
+  AfterModeRound();
 }
 
 bool TForm1::EmptyHoleClick(ShapeControl& hole) {
@@ -399,28 +411,34 @@ void TForm1::SB2MouseUp() { play_->MenuButton()->SetPicture(look_->MenuBitmap())
 // ---- Game commands
 
 void TForm1::NewGame1Click(QObject*) {
-  if (MayLeaveGame()) Carry(play_->Match().NewGame());
+  if (!MayLeaveGame()) return;
+  Carry(play_->Match().NewGame());
+  StartModeGame(true);
 }
 
 void TForm1::PegsItemClick(QObject* sender) {
   const int pegs = qobject_cast<QAction*>(sender)->data().toInt();
-  if (MayLeaveGame())
+  if (MayLeaveGame()) {
     Carry(play_->Match().SetPegs(pegs));
-  else
+    StartModeGame(true);
+  } else
     // The group cleared the item checked before; it comes back.
     CheckItemOf(PegsMenu, play_->Game().PegCount);
 }
 
 void TForm1::ColorsItemClick(QObject* sender) {
   const int colors = qobject_cast<QAction*>(sender)->data().toInt();
-  if (MayLeaveGame())
+  if (MayLeaveGame()) {
     Carry(play_->Match().SetColors(colors));
-  else
+    StartModeGame(true);
+  } else
     CheckItemOf(ColorMenu, play_->Game().ColorCount);
 }
 
 void TForm1::DuplicatesClick(QObject*) {
-  if (MayLeaveGame()) Carry(play_->Match().ToggleDuplicates());
+  if (!MayLeaveGame()) return;
+  Carry(play_->Match().ToggleDuplicates());
+  StartModeGame(true);
 }
 
 // ---- Keys
@@ -615,7 +633,10 @@ void TForm1::Finish1Click(QObject*) {
   if (play_->Match().HintsAllowed()) hints_->StartFinishing();
 }
 
-void TForm1::GiveUp1Click(QObject*) { Carry(play_->Match().GiveUp()); }
+void TForm1::GiveUp1Click(QObject*) {
+  Carry(play_->Match().GiveUp());
+  AfterModeRound();
+}
 
 void TForm1::Statistics1Click(QObject*) {
   // Created for this display and destroyed once it ends.
@@ -671,6 +692,7 @@ void TForm1::StopFinishing() {
 }
 
 void TForm1::RecordGame(const match::GameEnded& ended) {
+  if (!ModeRecordsGame(ended)) return;
   const match::Match& m = play_->Match();
   hints_->Record({m.Game().PegCount, m.Game().ColorCount, m.DuplicatesChecked()},
                  {ended.Won, ended.Rows, ended.Assisted});

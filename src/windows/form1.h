@@ -28,6 +28,8 @@ namespace kelvorn {
 
 class HintsController;
 class HintWorker;
+class ModeController;
+struct BoardSize;
 class LookController;
 class TEnglishHelpForm;
 class ViewController;
@@ -57,6 +59,7 @@ class TForm1 : public QWidget, private MessagesHost {
   NetSession& Net() const { return *net_; }
   HintsController& Hints() const { return *hints_; }
   ViewController& View() const { return *view_; }
+  ModeController& Modes() const { return *modes_; }
 
   // The window's outer size, frame included, as the settings store it.
   int OuterWidth() const;
@@ -134,6 +137,13 @@ class TForm1 : public QWidget, private MessagesHost {
   // English help window.
   void ViewItemClick(QObject* sender);
   void EnglishHelp1Click(QObject* sender);
+  // The Mode sub-menu (form1_modes.cpp): a way to play (the sender's data,
+  // a modes::PlayMode), which begins its game; the game of the day's result
+  // copied (data 0: emoji squares, 1: plain text).
+  void ModeItemClick(QObject* sender);
+  void CopyResultClick(QObject* sender);
+  // One row of the computer's when it guesses the player's combination.
+  void HideTimerTimer();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -191,6 +201,24 @@ class TForm1 : public QWidget, private MessagesHost {
   // A game that has ended goes into the statistics.
   void RecordGame(const match::GameEnded& ended);
   void ApplyPendingOuterSize();
+  // ---- The modes (form1_modes.cpp)
+  BoardSize CurrentBoardSize() const;
+  // Run once the match has begun a game: the mode makes it its own (the
+  // day's combination, the player's, the other player's). asked: the
+  // player's command, not start-up.
+  void StartModeGame(bool asked);
+  // The Mode items' checks, and Copy result enabled once the day's game is
+  // played.
+  void ShowModeState();
+  void StartDailyGame(bool asked);
+  void StartTwoPlayerRound();
+  void StartHideGame();
+  // Two players: once a round's end box has closed, the scores, the swap
+  // and the next round.
+  void AfterModeRound();
+  // What the mode keeps of a game that ended; true when the statistics
+  // count it too.
+  bool ModeRecordsGame(const match::GameEnded& ended);
   void CenterOnScreen();
 
   AppEnvironment env_;
@@ -214,9 +242,11 @@ class TForm1 : public QWidget, private MessagesHost {
   QAction* Sound = nullptr;
   QMenu* HintsMenu = nullptr;
   QMenu* ViewMenu = nullptr;
+  QMenu* ModeMenu = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
   QTimer* Timer3 = nullptr;
+  QTimer* HideTimer = nullptr;
 
   std::unique_ptr<NetSession> net_;
   std::unique_ptr<LookController> look_;
@@ -232,6 +262,7 @@ class TForm1 : public QWidget, private MessagesHost {
   // the game and its rows are still the same), after() runs.
   void SuggestInBackground(bool computer, std::function<void()> after);
   std::unique_ptr<ViewController> view_;
+  std::unique_ptr<ModeController> modes_;
   QPointer<TEnglishHelpForm> englishHelp_;
   // Question boxes open now.
   int questionsOpen_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "windows/form1.h"
 #include "windows/hint_worker.h"
+#include "windows/mode_controller.h"
 #include "windows/music_controller.h"
 #include "windows/view_controller.h"
 
@@ -21,7 +22,7 @@ namespace {
 // Info: a line that informs and is never clickable.
 enum class MenuKind { Item, Check, Radio, SubMenu, Separator, Info };
 // The sub-menu an item stands in; radio items of one group exclude each other.
-enum class MenuGroup { Top, Pegs, Colors, Skins, Hints, View, Count };
+enum class MenuGroup { Top, Pegs, Colors, Skins, Mode, Hints, View, Count };
 
 struct MenuRow {
   const char* Name;
@@ -61,6 +62,16 @@ constexpr MenuRow MenuTable[] = {
     {"Help", "&Help", MenuKind::Item, MenuGroup::Top, 0, &TForm1::HelpClick},
     {"About1", "&About...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::About1Click},
     {"N4", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    // The ways to play, by their modes::PlayMode; the game of the day's
+    // result to share.
+    {"ModeMenu", "&Mode", MenuKind::SubMenu, MenuGroup::Mode, 0, nullptr},
+    {"ClassicMode1", "&Classic", MenuKind::Radio, MenuGroup::Mode, 0, &TForm1::ModeItemClick},
+    {"DailyMode1", "Game of the &day", MenuKind::Radio, MenuGroup::Mode, 1, &TForm1::ModeItemClick},
+    {"HideMode1", "&You hide, the computer guesses", MenuKind::Radio, MenuGroup::Mode, 2, &TForm1::ModeItemClick},
+    {"TwoMode1", "&Two players", MenuKind::Radio, MenuGroup::Mode, 3, &TForm1::ModeItemClick},
+    {"N7", "-", MenuKind::Separator, MenuGroup::Mode, 0, nullptr},
+    {"CopyResult1", "Copy &result", MenuKind::Item, MenuGroup::Mode, 0, &TForm1::CopyResultClick},
+    {"CopyPlain1", "Copy result as &plain text", MenuKind::Item, MenuGroup::Mode, 1, &TForm1::CopyResultClick},
     // The assists of a single player's game, then the statistics.
     {"HintsMenu", "Hin&ts", MenuKind::SubMenu, MenuGroup::Hints, 0, nullptr},
     {"Suggest1", "&Suggest a guess", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Suggest1Click},
@@ -156,6 +167,7 @@ void TForm1::CreateMenu() {
   HintsMenu = menus[static_cast<std::size_t>(MenuGroup::Hints)];
   connect(HintsMenu, &QMenu::aboutToShow, this, [this] { RunGuarded([this] { HintsMenuShow(); }); });
   ViewMenu = menus[static_cast<std::size_t>(MenuGroup::View)];
+  ModeMenu = menus[static_cast<std::size_t>(MenuGroup::Mode)];
 
   // The designed states: "&4 Pegs", "&6 Colors" and Duplicates checked, the
   // skins disabled until start-up finds their folder.
@@ -192,6 +204,7 @@ void TForm1::UpdateNetworkMenus(bool gameItems) {
   }
   N3->setVisible(gameItems);
   ShowHintsState();
+  ShowModeState();
 }
 
 void TForm1::ShowHintsState() {
@@ -202,6 +215,11 @@ void TForm1::ShowHintsState() {
   item("Reveal1")->setEnabled(m.CanRevealPeg());
   item("Finish1")->setEnabled(open);
   item("GiveUp1")->setEnabled(open);
+  // The computer guessing has no hints to give; two players play fair.
+  if (modes_ && modes_->Mode() != modes::PlayMode::Classic && modes_->Mode() != modes::PlayMode::Daily) {
+    for (const char* name : {"Suggest1", "Reveal1", "Finish1"}) item(name)->setEnabled(false);
+    item("GiveUp1")->setEnabled(open && modes_->Mode() == modes::PlayMode::TwoPlayers);
+  }
   // In a network game the count would help one racer: not shown.
   QAction* codes = item("CodesLeft1");
   codes->setEnabled(false);

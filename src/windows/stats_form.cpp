@@ -8,8 +8,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/modes/daily_result.h"
 #include "core/stats/game_stats.h"
 #include "platform/application.h"
+#include "windows/mode_controller.h"
 
 namespace kelvorn {
 
@@ -54,6 +56,8 @@ TStatsForm::TStatsForm(QWidget* owner, ProfileFile& settings) : QDialog(owner), 
 
   EmptyLabel = new QLabel(QStringLiteral("No games finished yet."), this);
   EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
+  StreakLabel = new QLabel(this);
+  StreakLabel->setObjectName(QStringLiteral("StreakLabel"));
   auto* note = new QLabel(
       QStringLiteral("Games in which a hint was used are counted apart, under Assisted.\n"
                      "Network games, and games left for a new one, are not counted."),
@@ -75,6 +79,7 @@ TStatsForm::TStatsForm(QWidget* owner, ProfileFile& settings) : QDialog(owner), 
   auto* column = new QVBoxLayout(this);
   column->addWidget(StatsTable);
   column->addWidget(EmptyLabel);
+  column->addWidget(StreakLabel);
   column->addWidget(note);
   column->addLayout(buttons);
 
@@ -96,6 +101,8 @@ void TStatsForm::ShowStats() {
   }
   StatsTable->resizeColumnsToContents();
   EmptyLabel->setVisible(all.empty());
+  const modes::Streak streak = modes::ReadStreak(settings_, ModeController::Today());
+  StreakLabel->setText(tr("Game of the day: %1 days in a row won (best %2)").arg(streak.current).arg(streak.best));
   ResetButton->setEnabled(!all.empty());
   // Wide enough for every column, as tall as its lines (a few at least,
   // scrolling past a dozen).

@@ -126,7 +126,13 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   for (QAction* a : form.findChild<QMenu*>("PopupMenu1")->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&New Game", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates", "-",
                                    "S&kins", "&Background...", "Sound &OFF",
-                                   "&Sound Selection...", "-", "&Help", "&About...", "-", "Hin&ts", "&View"}));
+                                   "&Sound Selection...", "-", "&Help", "&About...", "-", "&Mode", "Hin&ts", "&View"}));
+  QStringList mode;
+  for (QAction* a : test::SubMenu(form, "ModeMenu")->actions()) mode << (a->isSeparator() ? QString("-") : a->text());
+  EXPECT_EQ(mode, (QStringList{"&Classic", "Game of the &day", "&You hide, the computer guesses", "&Two players", "-",
+                               "Copy &result", "Copy result as &plain text"}));
+  EXPECT_TRUE(test::Item(form, "ClassicMode1")->isChecked()) << "the classic game by default";
+  EXPECT_FALSE(test::Item(form, "CopyResult1")->isEnabled());
   QStringList pegs, colors, hints, view;
   for (QAction* a : test::SubMenu(form, "PegsMenu")->actions()) pegs << a->text();
   for (QAction* a : test::SubMenu(form, "ColorMenu")->actions()) colors << a->text();

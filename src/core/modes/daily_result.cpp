@@ -100,7 +100,7 @@ void RecordDailyResult(ProfileFile& file, const DailyResult& result) {
   }
   file.WriteString(DailySection, StatsKey(result.size),
                    DateText(result.date) + "," + (result.won ? "1" : "0") + "," + rows);
-  if (!result.won) return;
+  if (!result.won || result.assisted) return;
   const std::optional<CivilDate> last = ParseDate(file.ReadString(DailySection, LastWonKey, ""));
   const std::int64_t today = DayNumber(result.date);
   int streak = Whole(file.ReadString(DailySection, StreakKey, "")).value_or(0);

@@ -25,6 +25,8 @@ struct DailyResult {
   // The rows played, colour indexes 1 to colors in position order.
   std::vector<std::vector<int>> guesses;
   bool won = false;
+  // A hint was used: the result is kept, the streak is not extended.
+  bool assisted = false;
   friend bool operator==(const DailyResult&, const DailyResult&) = default;
 };
 
@@ -47,7 +49,7 @@ std::string ShareText(const DailyResult& result, std::string_view boardName, Sha
 // The day's game of that size, when one was recorded for that day.
 std::optional<DailyResult> ReadDailyResult(const ProfileFile& file, const BoardSize& size, const CivilDate& day);
 // Keeps the first game of a day and size only; a later one that day is
-// not recorded. A win extends the streak (once a day). Throws
+// not recorded. A win without a hint extends the streak (once a day). Throws
 // ProfileWriteError as the settings file does.
 void RecordDailyResult(ProfileFile& file, const DailyResult& result);
 

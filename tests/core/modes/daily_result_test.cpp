@@ -106,6 +106,11 @@ TEST(DailyResult, StreakOfDays) {
   EXPECT_EQ(ReadStreak(ini, {2026, 12, 24}), (Streak{0, 3}));  // a day missed
   win({2026, 12, 24}, Classic);
   EXPECT_EQ(ReadStreak(ini, {2026, 12, 24}), (Streak{1, 3}));
+  // A win with a hint is kept as the day's result but is no day of the
+  // streak.
+  RecordDailyResult(ini, {{2026, 12, 25}, Classic, {DailyCombination({2026, 12, 25}, Classic)}, true, true});
+  EXPECT_TRUE(ReadDailyResult(ini, Classic, {2026, 12, 25}));
+  EXPECT_EQ(ReadStreak(ini, {2026, 12, 25}), (Streak{1, 3}));
   // Across a month's and a year's end.
   win({2026, 12, 31}, Classic);
   win({2027, 1, 1}, Classic);
