@@ -1,12 +1,12 @@
 #include "windows/score_form.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "core/peg_marks.h"
@@ -37,6 +37,78 @@ QPixmap RowPicture(const std::vector<Color>& guess) {
 
 }  // namespace
 
+// The row's key holes: blacks first, then reds, as the board shows them.
+class TScoreForm::KeyPegs : public QWidget {
+ public:
+  static constexpr int D = 22;
+  KeyPegs(TScoreForm& form, int pegs) : QWidget(&form), form_(form), pegs_(pegs) {
+    setObjectName(QStringLiteral("KeyPegs"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(pegs * (D + 6) + 6, D + 8);
+  }
+  kelvorn::Score keys;
+
+  void Set(kelvorn::Score k) {
+    keys = k;
+    update();
+    form_.Check();
+  }
+  int HoleAt(QPoint p) const { return (p.x() - 3) / (D + 6); }
+  QPoint Centre(int hole) const { return {3 + hole * (D + 6) + D / 2 + 3, height() / 2}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < pegs_; ++i) {
+      const QRect r(3 + i * (D + 6) + 3, 4, D, D);
+      const bool black = i < keys.Blacks;
+      const bool red = !black && i < keys.Blacks + keys.Reds;
+      painter.setPen(QPen(hasFocus() ? palette().highlight().color() : Qt::gray, 1.5));
+      painter.setBrush(black ? QColor(Qt::black) : red ? QColor(Qt::red) : palette().base().color());
+      painter.drawEllipse(r);
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    const int hole = HoleAt(e->position().toPoint());
+    if (hole < 0 || hole >= pegs_) return;
+    // The hole pressed goes from empty to black to red to empty; the pegs
+    // then stand blacks first.
+    const bool black = hole < keys.Blacks;
+    const bool red = !black && hole < keys.Blacks + keys.Reds;
+    kelvorn::Score k = keys;
+    if (black) {
+      --k.Blacks;
+      ++k.Reds;
+    } else if (red) {
+      --k.Reds;
+    } else if (k.Blacks + k.Reds < pegs_) {
+      ++k.Blacks;
+    }
+    Set(k);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    kelvorn::Score k = keys;
+    const bool room = k.Blacks + k.Reds < pegs_;
+    switch (e->key()) {
+      case Qt::Key_B: if (room) ++k.Blacks; break;
+      case Qt::Key_R: if (room) ++k.Reds; break;
+      case Qt::Key_Backspace:
+      case Qt::Key_Delete:
+        if (k.Reds > 0) --k.Reds; else if (k.Blacks > 0) --k.Blacks;
+        break;
+      default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    Set(k);
+  }
+
+ private:
+  TScoreForm& form_;
+  int pegs_;
+};
+
 TScoreForm::TScoreForm(QWidget* owner, const Setup& setup) : QDialog(owner), pegs_(static_cast<int>(setup.guess.size())) {
   setObjectName(QStringLiteral("ScoreForm"));
   setWindowTitle(tr("Score row %1").arg(setup.row));
@@ -55,17 +127,19 @@ TScoreForm::TScoreForm(QWidget* owner, const Setup& setup) : QDialog(owner), peg
   NoteLabel->setWordWrap(true);
   NoteLabel->setVisible(!setup.note.isEmpty());
 
-  BlacksBox = new QSpinBox(this);
-  BlacksBox->setObjectName(QStringLiteral("BlacksBox"));
-  RedsBox = new QSpinBox(this);
-  RedsBox->setObjectName(QStringLiteral("RedsBox"));
-  for (QSpinBox* box : {BlacksBox, RedsBox}) {
-    box->setRange(0, pegs_);
-    connect(box, &QSpinBox::valueChanged, this, [this] { Check(); });
-  }
-  auto* form = new QFormLayout;
-  form->addRow(tr("&Black key pegs (right colour, right place):"), BlacksBox);
-  form->addRow(tr("R&ed key pegs (right colour, wrong place):"), RedsBox);
+  keyPegs_ = new KeyPegs(*this, pegs_);
+  Pegs = keyPegs_;
+  Pegs->setAccessibleName(tr("Key pegs"));
+  CountLabel = new QLabel(this);
+  CountLabel->setObjectName(QStringLiteral("CountLabel"));
+  auto* help = new QLabel(tr("Press a key hole, or type B for a black key peg (right colour, right place), "
+                             "R for a red one (right colour, wrong place), Backspace to take one away."),
+                          this);
+  help->setWordWrap(true);
+  auto* keysRow = new QHBoxLayout;
+  keysRow->addWidget(Pegs);
+  keysRow->addWidget(CountLabel);
+  keysRow->addStretch();
 
   AutoButton = new QPushButton(tr("Let the &program score it"), this);
   AutoButton->setObjectName(QStringLiteral("AutoButton"));
@@ -92,23 +166,22 @@ TScoreForm::TScoreForm(QWidget* owner, const Setup& setup) : QDialog(owner), peg
   auto* column = new QVBoxLayout(this);
   column->addWidget(picture);
   column->addWidget(NoteLabel);
-  column->addLayout(form);
+  column->addWidget(help);
+  column->addLayout(keysRow);
   column->addLayout(buttons);
   SetKeys(setup.start);
-  BlacksBox->setFocus();
-  BlacksBox->selectAll();
+  Pegs->setFocus();
 }
 
-kelvorn::Score TScoreForm::Keys() const { return {BlacksBox->value(), RedsBox->value()}; }
+kelvorn::Score TScoreForm::Keys() const { return keyPegs_->keys; }
 
-void TScoreForm::SetKeys(kelvorn::Score keys) {
-  BlacksBox->setValue(keys.Blacks);
-  RedsBox->setValue(keys.Reds);
-  Check();
-}
+void TScoreForm::SetKeys(kelvorn::Score keys) { keyPegs_->Set(keys); }
+
+QPoint TScoreForm::KeyHoleCentre(int hole) const { return keyPegs_->Centre(hole); }
 
 void TScoreForm::Check() {
   const kelvorn::Score k = Keys();
+  CountLabel->setText(tr("%1 black, %2 red").arg(k.Blacks).arg(k.Reds));
   // No row can have more key pegs than pegs, or all but one black and the
   // last one red.
   OkButton->setEnabled(k.Blacks + k.Reds <= pegs_ && !(k.Blacks == pegs_ - 1 && k.Reds == 1));

@@ -1,8 +1,10 @@
 #pragma once
 // The dialog in which the player scores a row the computer played against
-// the player's combination: how many black key pegs (right colour, right
-// place) and red ones (right colour, wrong place). With the combination
-// known, "Let the program score it" fills in the true score.
+// the player's combination, placing its key pegs: black for a right colour
+// in the right place, red for a right colour in the wrong place. A press on
+// a key hole turns it black, then red, then empty; the keys B and R place
+// one, Backspace takes the last away. With the combination known, "Let the
+// program score it" places the true ones.
 
 #include <QDialog>
 #include <optional>
@@ -12,7 +14,6 @@
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
 
 namespace kelvorn {
 
@@ -30,8 +31,10 @@ class TScoreForm : public QDialog {
   };
   TScoreForm(QWidget* owner, const Setup& setup);
 
-  QSpinBox* BlacksBox = nullptr;
-  QSpinBox* RedsBox = nullptr;
+  // The key holes, as placed so far, and where a press hits hole i (from 0).
+  QWidget* Pegs = nullptr;
+  QPoint KeyHoleCentre(int hole) const;
+  QLabel* CountLabel = nullptr;
   QPushButton* AutoButton = nullptr;
   QPushButton* OkButton = nullptr;
   QLabel* NoteLabel = nullptr;
@@ -40,8 +43,11 @@ class TScoreForm : public QDialog {
   void SetKeys(kelvorn::Score keys);
 
  private:
+  class KeyPegs;
+  friend class KeyPegs;
   void Check();
   int pegs_;
+  KeyPegs* keyPegs_ = nullptr;
 };
 
 }  // namespace kelvorn

@@ -107,14 +107,18 @@ keys Down Tab Down Down Tab Down Down Down alt+p; shot 09-hide-set
 keys Return
 box 20; shot 10-computer-found; close_box
 
-# ---- Again, the player scoring each row (with the program's help).
+# ---- Again, the player scoring each row: the combination left at
+# 1 1 1 1, the opening 1 1 2 3 scored with two black key pegs by the keys
+# B B, the rest with the program's help.
 xdotool windowfocus --sync "$win"; keys ctrl+n
 shown "^You hide, the computer guesses$" 10
 keys Return
-for row in 1 2 3 4 5 6; do
+shown "^Score row 1$" 10
+keys b b; shot 11-score-row-1-by-keys
+keys Return
+for row in 2 3 4 5 6; do
   if xdotool search --onlyvisible --name "^Kelvorn Network$" >/dev/null; then break; fi
   shown "^Score row $row$" 10
-  [ "$row" = 2 ] && shot 11-score-row-2
   keys alt+p
   sleep 0.2
 done

@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "core/modes/daily_result.h"
 #include "core/modes/play_mode.h"
@@ -263,6 +264,42 @@ TEST_F(ModesTest, ACombinationKeptInMindIsScoredByHand) {
   EXPECT_EQ(ui.informations, QStringList{"The computer found your combination."});
   EXPECT_FALSE(offered);
   EXPECT_EQ(Game().SecretColors[1], secret[0]) << "the winning row is the combination";
+}
+
+// Key pegs placed by presses on the key holes and by keys, as the player
+// reads them: blacks first, then reds; a score no row can have is refused.
+TEST(ScoreForm, KeyPegsArePlacedByPressesAndKeys) {
+  TScoreForm form(nullptr, {3, {PegPalette[1], PegPalette[1], PegPalette[2], PegPalette[3]}, {}, {}, std::nullopt});
+  form.show();
+  auto* pegs = form.Pegs;
+  const auto press = [&](int hole) { QTest::mouseClick(pegs, Qt::LeftButton, {}, form.KeyHoleCentre(hole)); };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    kelvorn::Score keys;
+  };
+  const Step steps[] = {
+      {"a press on an empty hole: black", [&] { press(0); }, {1, 0}},
+      {"the same hole again: red", [&] { press(0); }, {0, 1}},
+      {"B: a black, before the red", [&] { QTest::keyClick(pegs, Qt::Key_B); }, {1, 1}},
+      {"R", [&] { QTest::keyClick(pegs, Qt::Key_R); }, {1, 2}},
+      {"Backspace: the last red", [&] { QTest::keyClick(pegs, Qt::Key_Backspace); }, {1, 1}},
+      {"the red hole pressed: empty", [&] { press(1); }, {1, 0}},
+      {"a press on the last hole: one more black", [&] { press(3); }, {2, 0}},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(form.Keys(), s.keys) << s.what;
+  }
+  EXPECT_EQ(form.CountLabel->text(), "2 black, 0 red");
+  EXPECT_TRUE(form.OkButton->isEnabled());
+  EXPECT_FALSE(form.AutoButton->isEnabled()) << "no combination known";
+  QTest::keyClick(pegs, Qt::Key_B);
+  QTest::keyClick(pegs, Qt::Key_R);
+  EXPECT_EQ(form.Keys(), (kelvorn::Score{3, 1}));
+  EXPECT_FALSE(form.OkButton->isEnabled()) << "three blacks and a red: no row can be scored so";
+  QTest::keyClick(pegs, Qt::Key_R);
+  EXPECT_EQ(form.Keys(), (kelvorn::Score{3, 1})) << "no fifth key peg";
 }
 
 }  // namespace
