@@ -368,7 +368,7 @@ void TForm1::EseguiClick(QObject*) {
   const std::optional<int> row = play_->Match().RowToScore();
   if (!row) return;
   // The computer's rows are scored by the player's keys, not by OK.
-  if (modes_->Mode() == modes::PlayMode::Hide && modes_->Hide()) return;
+  if (modes_->Mode() == modes::PlayMode::Hide && modes_->Hide() && !play_->Match().Network().NetworkMode) return;
   if (view_->Options().AskScore) {
     const std::vector<Color> guess = play_->RowColors(*row);
     if (std::find(guess.begin(), guess.end(), EmptyHoleColor) != guess.end()) {

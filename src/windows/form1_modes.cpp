@@ -206,7 +206,7 @@ void TForm1::HideTimerTimer() {
   if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || questionsOpen_ > 0 ||
       m.OpenBoxes() > 0)
     return;
-  if (!hide || modes_->Mode() != PlayMode::Hide || !m.RowToScore() ||
+  if (!hide || modes_->Mode() != PlayMode::Hide || m.Network().NetworkMode || !m.RowToScore() ||
       hide->State() != modes::HideGame::Phase::Guessing || !hide->Pending()) {
     modes_->StopHiding();
     return;
