@@ -68,7 +68,7 @@ void BuildScores() {
       if (b == 3 && r == 1) continue;
       index[b][r] = k++;
     }
-  winScore = index[4][0];
+  winScore = index[Pegs][0];
   for (int g = 0; g < N; ++g)
     for (int s = 0; s < N; ++s) {
       int b = 0;
