@@ -19,7 +19,9 @@
 //  - results are memoised by the set of remaining combinations and the rows
 //    left, both exact totals and proven lower bounds.
 // With --all-firsts every opening shape is searched against the best total
-// so far, which proves the table's total is the least there is.
+// so far, which proves the table's total is the least there is. With
+// --openings it prints the least total after every opening instead, as
+// tools/exhaustive_search.cpp does without any pruning, to compare.
 //
 // The table is the preorder of the strategy tree's guesses, four digits
 // each: a node's guess, then its children by ascending score. Children of
@@ -45,10 +47,21 @@
 
 namespace {
 
-constexpr int Pegs = 4;
-constexpr int Colors = 6;
-constexpr int N = 1296;
-constexpr int Scores = 14;  // (b, r) with b + r <= 4, without (3, 1)
+// Other boards only to check the search against an exhaustive one
+// (tools/exhaustive_search.cpp) on boards small enough for that.
+#ifndef KELVORN_SEARCH_PEGS
+#define KELVORN_SEARCH_PEGS 4
+#define KELVORN_SEARCH_COLORS 6
+#endif
+constexpr int Pegs = KELVORN_SEARCH_PEGS;
+constexpr int Colors = KELVORN_SEARCH_COLORS;
+constexpr int N = [] {
+  int n = 1;
+  for (int i = 0; i < Pegs; ++i) n *= Colors;
+  return n;
+}();
+// (b, r) with b + r <= pegs, without (pegs - 1, 1): 14 on the classic board.
+constexpr int Scores = (Pegs + 1) * (Pegs + 2) / 2 - 1;
 constexpr int Inf = 1 << 28;
 constexpr int Branch = Scores - 1;
 
@@ -61,11 +74,11 @@ int Digit(int code, int p) {
 }
 
 void BuildScores() {
-  int index[5][5];
+  int index[Pegs + 1][Pegs + 1];
   int k = 0;
   for (int b = 0; b <= Pegs; ++b)
     for (int r = 0; b + r <= Pegs; ++r) {
-      if (b == 3 && r == 1) continue;
+      if (b == Pegs - 1 && r == 1) continue;
       index[b][r] = k++;
     }
   winScore = index[Pegs][0];
@@ -387,6 +400,7 @@ int main(int argc, char** argv) {
   std::string first = "1123";
   bool allFirsts = false;
   std::string outPath;
+  bool openings = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -395,6 +409,7 @@ int main(int argc, char** argv) {
     else if (a == "--first") first = next();
     else if (a == "--all-firsts") allFirsts = true;
     else if (a == "--out") outPath = next();
+    else if (a == "--openings") openings = true;
     else {
       std::cerr << "unknown argument " << a << "\n";
       return 2;
@@ -405,6 +420,31 @@ int main(int argc, char** argv) {
   BuildSymmetries();
   std::vector<std::uint16_t> all(N);
   std::iota(all.begin(), all.end(), 0);
+
+  if (openings) {
+    // Each opening's least total ("none" when the rows cannot suffice),
+    // searched once per mirror class.
+    std::vector<long long> byOpening(N, -2);
+    for (int g = 0; g < N; ++g) {
+      int rep = g;
+      for (const Symmetry& s : allSymmetries) rep = std::min<int>(rep, s.image[static_cast<std::size_t>(g)]);
+      if (byOpening[static_cast<std::size_t>(rep)] == -2) {
+        std::vector<const Symmetry*> stab;
+        for (const Symmetry& s : allSymmetries)
+          if (s.image[static_cast<std::size_t>(rep)] == rep) stab.push_back(&s);
+        std::vector<std::vector<std::uint16_t>> parts(Scores);
+        for (int s = 0; s < N; ++s) parts[scoreTable[static_cast<std::size_t>(rep)][static_cast<std::size_t>(s)]].push_back(static_cast<std::uint16_t>(s));
+        Searcher searcher;
+        long long total = N;
+        for (int sc = 0; sc < Scores; ++sc)
+          if (sc != winScore) total += searcher.Solve(parts[static_cast<std::size_t>(sc)], rows - 1, Inf - 1, stab, nullptr);
+        byOpening[static_cast<std::size_t>(rep)] = total >= Inf ? -1 : total;
+      }
+      const long long t = byOpening[static_cast<std::size_t>(rep)];
+      std::cout << g << " " << (t < 0 ? std::string("none") : std::to_string(t)) << "\n";
+    }
+    return 0;
+  }
 
   // Opening shapes: 1111 1112 1122 1123 1234.
   std::vector<std::string> firsts = allFirsts ? std::vector<std::string>{first, "1111", "1112", "1122", "1123", "1234"}
