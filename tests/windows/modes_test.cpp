@@ -239,6 +239,16 @@ TEST_F(ModesTest, ThePlayerScoresAndAContradictionIsCorrected) {
   EXPECT_EQ(Keys(1), ScoreGuess(RowColors(1), Colors(secret)));
 }
 
+// A row whose score is corrected to fewer key pegs shows only the new ones.
+TEST_F(ModesTest, ACorrectedScoreIsPaintedAnew) {
+  Open(4, 6, 470, 485, {1, 2, 3, 4});
+  FillRow(1, {1, 3, 2, 5});
+  Score();
+  EXPECT_EQ(KeyColors(1), (std::vector<Color>{KeyBlack, KeyRed, KeyRed, NoColor}));
+  Play().PaintKeys(1, 0, 1);
+  EXPECT_EQ(KeyColors(1), (std::vector<Color>{KeyRed, NoColor, NoColor, NoColor}));
+}
+
 // The player may keep the combination in mind: every row is then scored
 // by hand, and the program cannot offer to.
 TEST_F(ModesTest, ACombinationKeptInMindIsScoredByHand) {
