@@ -3,11 +3,13 @@
 //   build/bench/solver_bench [--benchmark_filter=...]
 //   KELVORN_SOLVER_GAMES=N   games per large board (default 1000)
 //
-// Figures are printed as counters: rows_avg / rows_worst over the games,
+// Figures are printed as counters: rows_avg / rows_worst over the games
+// (rows_total their sum: 5,626 over the classic board's 1,296 combinations),
 // lost (games not solved within 12 rows), and for the largest boards the
 // median and slowest single suggestion in milliseconds, one core.
 // Anchors at 4 pegs and 6 colours: classic minimax averages 4.476 rows
-// (worst 5), the optimum 4.340; the goal is 4.40 or less with worst 5.
+// (worst 5); the least there is, 4.3403 (worst 6), or 4.3410 with worst 5,
+// which the computer finishing a game (probes:1) plays from its table.
 // That worst case needs a guess now and then that cannot be the answer:
 // with fitting guesses only, the 20 combinations left by three blacks and
 // no red after any opening cannot all be found within four more rows, so
@@ -86,6 +88,7 @@ void PlayAll(benchmark::State& state, const CodeSpace& space, const std::vector<
     std::sort(times.begin(), times.end());
     state.counters["games"] = static_cast<double>(secrets.size());
     state.counters["rows_avg"] = static_cast<double>(rowSum) / static_cast<double>(secrets.size());
+    state.counters["rows_total"] = static_cast<double>(rowSum);
     state.counters["rows_worst"] = worst;
     state.counters["lost"] = lost;
     state.counters["unfitting_guesses"] = probes;

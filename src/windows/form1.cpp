@@ -38,8 +38,10 @@
 #include "windows/english_help_form.h"
 #include "windows/game_keeper.h"
 #include "windows/help_form.h"
+#include "windows/hint_worker.h"
 #include "windows/hints_controller.h"
 #include "windows/look_controller.h"
+#include "windows/mode_controller.h"
 #include "windows/music_controller.h"
 #include "windows/net_form.h"
 #include "windows/net_session.h"
@@ -116,6 +118,9 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   Timer3 = new QTimer(this);
   Timer3->setObjectName(QStringLiteral("Timer3"));
   connect(Timer3, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer3Timer(); }); });
+  HideTimer = new QTimer(this);
+  HideTimer->setObjectName(QStringLiteral("HideTimer"));
+  connect(HideTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { HideTimerTimer(); }); });
 
   MessagesHost& messagesHost = *this;
   net_ = std::make_unique<NetSession>(*this, messagesHost, *random_, env_.ListenAddress, env_.NetworkPort);
@@ -134,6 +139,8 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   };
   play_ = std::make_unique<PlayController>(*this, *random_, std::move(board));
   hints_ = std::make_unique<HintsController>(*this, *Timer3, settingsFile_);
+  hintWorker_ = new HintWorker(this);
+  modes_ = std::make_unique<ModeController>(settingsFile_, *HideTimer);
   // Its frames stand beneath the board from the start.
   view_ = std::make_unique<ViewController>(*this);
   effects_ = std::make_unique<EffectsController>();
@@ -247,9 +254,13 @@ void TForm1::FormCreate() {
   play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
   view_->MarkPeg(*play_->Shape3());
   WireButtons();
-  // The size items checked, the first board and the first combination, or
-  // the game kept from the last time.
-  StartOrContinue(opening);
+  // The size items checked, the first board and the first combination, or,
+  // in the classic game, the game kept from the last time.
+  const bool classic = modes_->Mode() == modes::PlayMode::Classic;
+  StartOrContinue(opening, classic);
+  // A mode's first game once the window is up: its dialogs open over it.
+  ShowModeState();
+  if (!classic) QTimer::singleShot(0, this, [this] { RunGuarded([this] { StartModeGame(false); }); });
   SetOuterWidth(settings::ReadDimension(settingsFile_, settings::WidthKey, defaults.width()));
   SetOuterHeight(settings::ReadDimension(settingsFile_, settings::HeightKey, defaults.height()));
   play_->PlaceShape3AndButtons();
@@ -370,6 +381,8 @@ void TForm1::ColoreStartDrag(ShapeControl& source) { play_->PickColor(source); }
 void TForm1::EseguiClick(QObject*) {
   const std::optional<int> row = play_->Match().RowToScore();
   if (!row) return;
+  // The computer's rows are scored by the player's keys, not by OK.
+  if (modes_->Mode() == modes::PlayMode::Hide && modes_->Hide() && !play_->Match().Network().NetworkMode) return;
   if (view_->Options().AskScore) {
     const std::vector<Color> guess = play_->RowColors(*row);
     if (std::find(guess.begin(), guess.end(), EmptyHoleColor) != guess.end()) {
@@ -384,6 +397,7 @@ void TForm1::EseguiClick(QObject*) {
   keeper_->ForgetNote();
   Carry(play_->Match().Score(play_->RowColors(*row)));
   KeepGame();
+  AfterModeRound();
 }
 
 void TForm1::Esegui2Click() { PopupMenu1->exec(MenuPopupPoint()); }
@@ -410,6 +424,7 @@ void TForm1::SB2MouseUp() { play_->MenuButton()->SetPicture(look_->MenuBitmap())
 void TForm1::NewGame1Click(QObject*) {
   if (!MayLeaveGame()) return;
   Carry(play_->Match().NewGame());
+  StartModeGame(true);
   KeepGame();
 }
 
@@ -417,6 +432,7 @@ void TForm1::PegsItemClick(QObject* sender) {
   const int pegs = qobject_cast<QAction*>(sender)->data().toInt();
   if (MayLeaveGame()) {
     Carry(play_->Match().SetPegs(pegs));
+    StartModeGame(true);
     KeepGame();
   } else {
     // The group cleared the item checked before; it comes back.
@@ -428,6 +444,7 @@ void TForm1::ColorsItemClick(QObject* sender) {
   const int colors = qobject_cast<QAction*>(sender)->data().toInt();
   if (MayLeaveGame()) {
     Carry(play_->Match().SetColors(colors));
+    StartModeGame(true);
     KeepGame();
   } else {
     CheckItemOf(ColorMenu, play_->Game().ColorCount);
@@ -437,6 +454,7 @@ void TForm1::ColorsItemClick(QObject* sender) {
 void TForm1::DuplicatesClick(QObject*) {
   if (!MayLeaveGame()) return;
   Carry(play_->Match().ToggleDuplicates());
+  StartModeGame(true);
   KeepGame();
 }
 
@@ -607,6 +625,38 @@ void TForm1::About1Click(QObject*) {
 
 void TForm1::HintsMenuShow() { ShowHintsState(); }
 
+// Measured (bench/solver_bench): from 5 pegs and 8 colours up a suggestion
+// can take 80 ms and more; the boards of 4 pegs and up to 10 colours stay
+// well within a frame.
+bool TForm1::SlowQueries() const { return solver::SpaceSize(play_->Match().SolverSpace()) > 10'000; }
+
+void TForm1::SuggestInBackground(bool computer, std::function<void()> after) {
+  match::Match& m = play_->Match();
+  const std::optional<match::Match::SuggestRequest> request =
+      m.PrepareSuggestion(computer ? match::Match::Guesser::Computer : match::Match::Guesser::Player);
+  if (!request) return;
+  const std::uint64_t generation = m.BoardGeneration();
+  const std::size_t rows = m.ScoredRows().size();
+  hintWorker_->Run([this, request = *request, generation, rows, computer, after = std::move(after)]() -> HintWorker::Delivery {
+    const std::optional<solver::Code> guess =
+        solver::SuggestGuess(request.Space, request.Rows, request.Seed, request.Options);
+    return [this, guess, generation, rows, computer, after] {
+      RunGuarded([&] {
+        match::Match& now = play_->Match();
+        if (now.BoardGeneration() != generation || now.ScoredRows().size() != rows) return;
+        // The player took over while the computer's row was worked out.
+        if (computer && !hints_->Finishing()) return;
+        // The player's suggestion is one step that Ctrl+Z takes back.
+        if (computer)
+          Carry(now.ApplySuggestion(guess));
+        else
+          TrackRow([&] { Carry(now.ApplySuggestion(guess)); });
+        if (after) after();
+      });
+    };
+  });
+}
+
 void TForm1::Reveal1Click(QObject*) {
   Carry(play_->Match().RevealOnePeg());
   KeepGame();
@@ -621,6 +671,7 @@ void TForm1::GiveUp1Click(QObject*) {
   if (view_->Options().AskLeave && !Ask(GiveUpQuestion())) return;
   Carry(play_->Match().GiveUp());
   KeepGame();
+  AfterModeRound();
 }
 
 QString TForm1::GiveUpQuestion() {
@@ -643,6 +694,29 @@ void TForm1::Timer3Timer() {
     return;
   }
   hints_->HoldFinishing();
+  // After the row is scored: its box, if it had one, has closed; a game
+  // that went on gets its next row, unless the player stopped the computer
+  // meanwhile.
+  const auto next = [this] {
+    if (play_->Match().HintsAllowed())
+      hints_->ResumeFinishing();
+    else
+      hints_->StopFinishing();
+  };
+  if (SlowQueries()) {
+    // Stopping the computer meanwhile cancels the query.
+    SuggestInBackground(true, [this, next] {
+      if (!hints_->Finishing()) return;
+      try {
+        EseguiClick(play_->ExecButton());
+      } catch (...) {
+        hints_->StopFinishing();
+        throw;
+      }
+      next();
+    });
+    return;
+  }
   try {
     Carry(m.Suggest(match::Match::Guesser::Computer));
     EseguiClick(play_->ExecButton());
@@ -650,19 +724,17 @@ void TForm1::Timer3Timer() {
     hints_->StopFinishing();
     throw;
   }
-  // The row's box, if it had one, has closed; a game that went on gets its
-  // next row, unless the player stopped the computer meanwhile.
-  if (m.HintsAllowed())
-    hints_->ResumeFinishing();
-  else
-    hints_->StopFinishing();
+  next();
 }
 
 void TForm1::StopFinishing() {
   if (hints_) hints_->StopFinishing();
+  // Any command makes an answer still being worked out stale.
+  if (hintWorker_) hintWorker_->Cancel();
 }
 
 void TForm1::RecordGame(const match::GameEnded& ended) {
+  if (!ModeRecordsGame(ended)) return;
   const match::Match& m = play_->Match();
   const auto seconds = static_cast<std::uint32_t>(std::max<std::int64_t>(0, keeper_->ElapsedMs() / 1000));
   hints_->Record({m.Game().PegCount, m.Game().ColorCount, m.DuplicatesChecked()},
@@ -699,9 +771,11 @@ void TForm1::EnglishHelp1Click(QObject*) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   bool stay = false;
-  // A single player's game is kept for the next start, so closing leaves
-  // nothing behind; only a network game is asked about.
-  if (!closed_ && play_->Match().Network().NetworkMode) RunGuarded([&] { stay = !MayLeaveGame(); });
+  // The classic single player's game is kept for the next start, so closing
+  // leaves nothing behind; a network game and the other modes' are asked
+  // about.
+  const bool kept = !play_->Match().Network().NetworkMode && modes_->Mode() == modes::PlayMode::Classic;
+  if (!closed_ && !kept) RunGuarded([&] { stay = !MayLeaveGame(); });
   if (stay) {
     event->ignore();
     return;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "core/match/effects.h"
@@ -28,6 +29,9 @@ namespace kelvorn {
 class EffectsController;
 class GameKeeper;
 class HintsController;
+class HintWorker;
+class ModeController;
+struct BoardSize;
 class LookController;
 class TEnglishHelpForm;
 class ViewController;
@@ -65,6 +69,7 @@ class TForm1 : public QWidget, private MessagesHost {
   // how it ended, a note about the game kept from the last time.
   void ShowStatus(const QString& text);
   const QString& StatusShown() const { return statusShown_; }
+  ModeController& Modes() const { return *modes_; }
 
   // The window's outer size, frame included, as the settings store it.
   int OuterWidth() const;
@@ -149,7 +154,13 @@ class TForm1 : public QWidget, private MessagesHost {
   void EnglishHelp1Click(QObject* sender);
   // "Sound &effects": the game's own sounds on or off, kept in VIEW EFFECTS.
   void EffectsClick(QObject* sender);
-
+  // The Mode sub-menu (form1_modes.cpp): a way to play (the sender's data,
+  // a modes::PlayMode), which begins its game; the game of the day's result
+  // copied (data 0: emoji squares, 1: plain text).
+  void ModeItemClick(QObject* sender);
+  void CopyResultClick(QObject* sender);
+  // One row of the computer's when it guesses the player's combination.
+  void HideTimerTimer();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -209,7 +220,8 @@ class TForm1 : public QWidget, private MessagesHost {
   void RecordGame(const match::GameEnded& ended);
   // Start-up's first game: the one kept from the last time, when it reads
   // back whole, else a new one.
-  void StartOrContinue(const match::Opening& opening);
+  // mayContinue: false in a mode that begins a game of its own.
+  void StartOrContinue(const match::Opening& opening, bool mayContinue);
   // Writes the single player's open game for the next start, or removes
   // the file when there is none to continue.
   void KeepGame();
@@ -221,11 +233,28 @@ class TForm1 : public QWidget, private MessagesHost {
   std::vector<Color> CurrentRowColors() const;
   // Runs one action of the player and keeps what it changed in the current
   // row for Ctrl+Z.
-  template <typename Action>
-  void TrackRow(Action&& action);
+  void TrackRow(const std::function<void()>& action);
   // A play key's peg (or empty hole) in the current row.
   void PaintKeyed(int column, Color fill);
   void ApplyPendingOuterSize();
+  // ---- The modes (form1_modes.cpp)
+  BoardSize CurrentBoardSize() const;
+  // Run once the match has begun a game: the mode makes it its own (the
+  // day's combination, the player's, the other player's). asked: the
+  // player's command, not start-up.
+  void StartModeGame(bool asked);
+  // The Mode items' checks, and Copy result enabled once the day's game is
+  // played.
+  void ShowModeState();
+  void StartDailyGame(bool asked);
+  void StartTwoPlayerRound();
+  void StartHideGame();
+  // Two players: once a round's end box has closed, the scores, the swap
+  // and the next round.
+  void AfterModeRound();
+  // What the mode keeps of a game that ended; true when the statistics
+  // count it too.
+  bool ModeRecordsGame(const match::GameEnded& ended);
   void CenterOnScreen();
 
   AppEnvironment env_;
@@ -249,21 +278,32 @@ class TForm1 : public QWidget, private MessagesHost {
   QAction* Sound = nullptr;
   QMenu* HintsMenu = nullptr;
   QMenu* ViewMenu = nullptr;
+  QMenu* ModeMenu = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
   QTimer* Timer3 = nullptr;
+  QTimer* HideTimer = nullptr;
 
   std::unique_ptr<NetSession> net_;
   std::unique_ptr<LookController> look_;
   std::unique_ptr<MusicController> music_;
   std::unique_ptr<PlayController> play_;
   std::unique_ptr<HintsController> hints_;
+  // The solver's slower queries; a child, so it goes with the window.
+  HintWorker* hintWorker_ = nullptr;
+  // Whether the board's queries can take longer than a frame: they run on
+  // the hint worker then.
+  bool SlowQueries() const;
+  // A suggestion asked of the worker; once it is filled into the row (if
+  // the game and its rows are still the same), after() runs.
+  void SuggestInBackground(bool computer, std::function<void()> after);
   std::unique_ptr<ViewController> view_;
   std::unique_ptr<GameKeeper> keeper_;
   // Refreshes the time shown, once a second.
   QTimer* StatusTimer = nullptr;
   QString statusShown_;
   std::unique_ptr<EffectsController> effects_;
+  std::unique_ptr<ModeController> modes_;
   QPointer<TEnglishHelpForm> englishHelp_;
   // Question boxes open now.
   int questionsOpen_ = 0;

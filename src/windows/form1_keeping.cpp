@@ -8,14 +8,16 @@
 #include "windows/effects_controller.h"
 #include "windows/form1.h"
 #include "windows/game_keeper.h"
+#include "windows/mode_controller.h"
 #include "windows/status_text.h"
 #include "windows/view_controller.h"
 
 namespace kelvorn {
 
-void TForm1::StartOrContinue(const match::Opening& opening) {
+void TForm1::StartOrContinue(const match::Opening& opening, bool mayContinue) {
   match::Match& m = play_->Match();
-  if (const std::optional<resume::SavedGame> saved = keeper_->TakeSaved()) {
+  const std::optional<resume::SavedGame> saved = mayContinue ? keeper_->TakeSaved() : std::nullopt;
+  if (saved) {
     // The rows come back as they were, not as rows scored now: no sound.
     const bool sounds = effects_->On();
     effects_->SetOn(false);
@@ -35,7 +37,9 @@ std::vector<Color> TForm1::CurrentRowColors() const {
 }
 
 void TForm1::KeepGame() {
-  keeper_->Keep(play_->Match().Keep(CurrentRowColors(), keeper_->ElapsedMs()));
+  // Only the classic game is continued: the other modes begin their own.
+  const bool classic = modes_->Mode() == modes::PlayMode::Classic;
+  keeper_->Keep(classic ? play_->Match().Keep(CurrentRowColors(), keeper_->ElapsedMs()) : std::nullopt);
   // A write that failed is said.
   ShowGameStatus();
 }
@@ -61,8 +65,7 @@ void TForm1::ShowExecState() {
   exec->setToolTip(open ? tr("Score this row") : QString());
 }
 
-template <typename Action>
-void TForm1::TrackRow(Action&& action) {
+void TForm1::TrackRow(const std::function<void()>& action) {
   RowUndo& undo = keeper_->Undo();
   const unsigned long long row = RowId();
   undo.Follow(row);
@@ -96,7 +99,6 @@ void TForm1::UndoClick(QObject*) {
 
 void TForm1::QuitClick(QObject*) { close(); }
 
-// The uses of TrackRow live in this file, where its definition is.
 void TForm1::IndovinaDragOver(ShapeControl& target) {
   TrackRow([&] { play_->PaintHole(target); });
 }
@@ -114,7 +116,10 @@ void TForm1::PaintKeyed(int column, Color fill) {
 }
 
 void TForm1::Suggest1Click(QObject*) {
-  TrackRow([&] { Carry(play_->Match().Suggest()); });
+  if (SlowQueries())
+    SuggestInBackground(false, nullptr);
+  else
+    TrackRow([&] { Carry(play_->Match().Suggest()); });
 }
 
 }  // namespace kelvorn

@@ -12,6 +12,8 @@
 #include "platform/application.h"
 #include "windows/form1.h"
 #include "windows/effects_controller.h"
+#include "windows/hint_worker.h"
+#include "windows/mode_controller.h"
 #include "windows/music_controller.h"
 #include "windows/qt_text.h"
 #include "windows/view_controller.h"
@@ -25,7 +27,7 @@ namespace {
 // Info: a line that informs and is never clickable.
 enum class MenuKind { Item, Check, Radio, SubMenu, Separator, Info };
 // The sub-menu an item stands in; radio items of one group exclude each other.
-enum class MenuGroup { Top, Pegs, Colors, Skins, Hints, View, Count };
+enum class MenuGroup { Top, Pegs, Colors, Skins, Mode, Hints, View, Count };
 
 struct MenuRow {
   const char* Name;
@@ -66,6 +68,16 @@ constexpr MenuRow MenuTable[] = {
     {"Help", "&Help", MenuKind::Item, MenuGroup::Top, 0, &TForm1::HelpClick},
     {"About1", "&About...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::About1Click},
     {"N4", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    // The ways to play, by their modes::PlayMode; the game of the day's
+    // result to share.
+    {"ModeMenu", "&Mode", MenuKind::SubMenu, MenuGroup::Mode, 0, nullptr},
+    {"ClassicMode1", "&Classic", MenuKind::Radio, MenuGroup::Mode, 0, &TForm1::ModeItemClick},
+    {"DailyMode1", "Game of the &day", MenuKind::Radio, MenuGroup::Mode, 1, &TForm1::ModeItemClick},
+    {"HideMode1", "&You hide, the computer guesses", MenuKind::Radio, MenuGroup::Mode, 2, &TForm1::ModeItemClick},
+    {"TwoMode1", "&Two players", MenuKind::Radio, MenuGroup::Mode, 3, &TForm1::ModeItemClick},
+    {"N7", "-", MenuKind::Separator, MenuGroup::Mode, 0, nullptr},
+    {"CopyResult1", "Copy &result", MenuKind::Item, MenuGroup::Mode, 0, &TForm1::CopyResultClick},
+    {"CopyPlain1", "Copy result as &plain text", MenuKind::Item, MenuGroup::Mode, 1, &TForm1::CopyResultClick},
     // The assists of a single player's game, then the statistics.
     {"HintsMenu", "Hin&ts", MenuKind::SubMenu, MenuGroup::Hints, 0, nullptr},
     {"Suggest1", "&Suggest a guess", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Suggest1Click},
@@ -89,7 +101,7 @@ constexpr MenuRow MenuTable[] = {
     {"N6", "-", MenuKind::Separator, MenuGroup::View, 0, nullptr},
     {"ResetSize", "Reset &window size", MenuKind::Item, MenuGroup::View, 0, &TForm1::ResetSizeClick},
     {"EnglishHelp1", "&English help", MenuKind::Item, MenuGroup::View, 0, &TForm1::EnglishHelp1Click},
-    {"N7", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
+    {"N8", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
     {"Quit1", "&Quit", MenuKind::Item, MenuGroup::Top, 0, &TForm1::QuitClick},
 };
 
@@ -126,6 +138,11 @@ void OnClick(QAction* item, Handler handler) {
 
 const QString MusicIsOn = QStringLiteral("Sound &OFF");
 const QString MusicIsOff = QStringLiteral("Sound &ON");
+
+// The count in the digit grouping of the user's locale.
+QString CodesLeftText(std::uint64_t count) {
+  return TForm1::tr("Codes still possible: %1").arg(QLocale().toString(qulonglong{count}));
+}
 
 }  // namespace
 
@@ -190,6 +207,7 @@ void TForm1::CreateMenu() {
   HintsMenu = menus[static_cast<std::size_t>(MenuGroup::Hints)];
   connect(HintsMenu, &QMenu::aboutToShow, this, [this] { RunGuarded([this] { HintsMenuShow(); }); });
   ViewMenu = menus[static_cast<std::size_t>(MenuGroup::View)];
+  ModeMenu = menus[static_cast<std::size_t>(MenuGroup::Mode)];
 
   // The designed states: "&4 Pegs", "&6 Colors" and Duplicates checked, the
   // skins disabled until start-up finds their folder.
@@ -227,6 +245,7 @@ void TForm1::UpdateNetworkMenus(bool gameItems) {
   }
   N3->setVisible(gameItems);
   ShowHintsState();
+  ShowModeState();
 }
 
 void TForm1::ShowHintsState() {
@@ -237,12 +256,33 @@ void TForm1::ShowHintsState() {
   item("Reveal1")->setEnabled(m.CanRevealPeg());
   item("Finish1")->setEnabled(open);
   item("GiveUp1")->setEnabled(open);
+  // The computer guessing has no hints to give; two players play fair.
+  if (modes_ && modes_->Mode() != modes::PlayMode::Classic && modes_->Mode() != modes::PlayMode::Daily) {
+    for (const char* name : {"Suggest1", "Reveal1", "Finish1"}) item(name)->setEnabled(false);
+    item("GiveUp1")->setEnabled(open && modes_->Mode() == modes::PlayMode::TwoPlayers);
+  }
   // In a network game the count would help one racer: not shown.
   QAction* codes = item("CodesLeft1");
-  codes->setText(m.Network().NetworkMode ? DesignedCaptionOf(codes)
-                                         : tr("Codes still possible: %1")
-                                               .arg(QLocale().toString(qulonglong{m.CodesStillPossible()})));
   codes->setEnabled(false);
+  if (m.Network().NetworkMode) {
+    codes->setText(DesignedCaptionOf(codes));
+  } else if (!SlowQueries()) {
+    codes->setText(CodesLeftText(m.CodesStillPossible()));
+  } else {
+    // Counted on the worker; the open menu's line changes when it is done.
+    codes->setText(tr("Codes still possible: %1").arg(QStringLiteral("\u2026")));
+    const std::uint64_t generation = m.BoardGeneration();
+    const std::size_t rows = m.ScoredRows().size();
+    hintWorker_->Run([this, codes, generation, rows, space = m.SolverSpace(),
+                      scored = m.SolverRows()]() -> HintWorker::Delivery {
+      const std::uint64_t count = solver::CountConsistent(space, scored);
+      return [this, codes, generation, rows, count] {
+        const match::Match& now = play_->Match();
+        if (now.BoardGeneration() != generation || now.ScoredRows().size() != rows) return;
+        codes->setText(CodesLeftText(count));
+      };
+    });
+  }
 }
 
 void TForm1::ShowMusicState(MusicState state) {

@@ -63,6 +63,10 @@ void PlayController::PaintKeys(int row, int blacks, int reds) {
     if (key <= MaxPegs && board_.KeyHoles[row][key]) board_.KeyHoles[row][key]->SetBrushColor(color);
     ++key;
   };
+  // A score given again (the player correcting a row) leaves none of the
+  // old key pegs.
+  for (ShapeControl* hole : board_.KeyHoles[row])
+    if (hole) hole->SetBrushColor(NoColor);
   for (int i = 0; i < blacks; ++i) paint(KeyBlack);
   for (int i = 0; i < reds; ++i) paint(KeyRed);
   // Even a row with no key peg tells that it was scored.

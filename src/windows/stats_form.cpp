@@ -9,10 +9,12 @@
 #include <algorithm>
 
 #include "core/game_clock.h"
+#include "core/modes/daily_result.h"
 #include "core/stats/game_stats.h"
 #include "platform/ui_services.h"
 #include "windows/qt_text.h"
 #include "platform/application.h"
+#include "windows/mode_controller.h"
 
 namespace kelvorn {
 
@@ -62,6 +64,8 @@ TStatsForm::TStatsForm(QWidget* owner, ProfileFile& settings, UiServices& ui)
 
   EmptyLabel = new QLabel(QStringLiteral("No games finished yet."), this);
   EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
+  StreakLabel = new QLabel(this);
+  StreakLabel->setObjectName(QStringLiteral("StreakLabel"));
   auto* note = new QLabel(
       QStringLiteral("Games in which a hint was used are counted apart, under Assisted.\n"
                      "Network games, and games left for a new one, are not counted."),
@@ -83,6 +87,7 @@ TStatsForm::TStatsForm(QWidget* owner, ProfileFile& settings, UiServices& ui)
   auto* column = new QVBoxLayout(this);
   column->addWidget(StatsTable);
   column->addWidget(EmptyLabel);
+  column->addWidget(StreakLabel);
   column->addWidget(note);
   column->addLayout(buttons);
 
@@ -104,6 +109,8 @@ void TStatsForm::ShowStats() {
   }
   StatsTable->resizeColumnsToContents();
   EmptyLabel->setVisible(all.empty());
+  const modes::Streak streak = modes::ReadStreak(settings_, ModeController::Today());
+  StreakLabel->setText(tr("Game of the day: %1 days in a row won (best %2)").arg(streak.current).arg(streak.best));
   ResetButton->setEnabled(!all.empty());
   // Wide enough for every column, as tall as its lines (a few at least,
   // scrolling past a dozen).

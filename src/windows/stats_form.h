@@ -27,6 +27,8 @@ class TStatsForm : public QDialog {
 
   QTableWidget* StatsTable = nullptr;
   QLabel* EmptyLabel = nullptr;
+  // The game of the day's streak: days in a row with a win.
+  QLabel* StreakLabel = nullptr;
   QPushButton* ResetButton = nullptr;
   QPushButton* CloseButton = nullptr;
 

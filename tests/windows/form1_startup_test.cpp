@@ -126,13 +126,19 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   for (QAction* a : form.findChild<QMenu*>("PopupMenu1")->actions()) captions << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&New Game", "&Undo", "Network &Game", "-", "&Pegs", "&Colors", "WITH &Duplicates",
                                    "-", "S&kins", "&Background...", "Sound &OFF", "&Sound Selection...", "-",
-                                   "&Help", "&About...", "-", "Hin&ts", "&View", "-", "&Quit"}));
+                                   "&Help", "&About...", "-", "&Mode", "Hin&ts", "&View", "-", "&Quit"}));
   // The keys beside the items that have them, as the key table names them.
   EXPECT_EQ(test::Item(form, "NewGame1")->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_EQ(test::Item(form, "Undo1")->shortcut(), QKeySequence("Ctrl+Z"));
   EXPECT_EQ(test::Item(form, "Help")->shortcut(), QKeySequence("F1"));
   EXPECT_EQ(test::Item(form, "Quit1")->shortcut(), QKeySequence("Ctrl+Q"));
   EXPECT_TRUE(test::Item(form, "About1")->shortcut().isEmpty());
+  QStringList mode;
+  for (QAction* a : test::SubMenu(form, "ModeMenu")->actions()) mode << (a->isSeparator() ? QString("-") : a->text());
+  EXPECT_EQ(mode, (QStringList{"&Classic", "Game of the &day", "&You hide, the computer guesses", "&Two players", "-",
+                               "Copy &result", "Copy result as &plain text"}));
+  EXPECT_TRUE(test::Item(form, "ClassicMode1")->isChecked()) << "the classic game by default";
+  EXPECT_FALSE(test::Item(form, "CopyResult1")->isEnabled());
   QStringList pegs, colors, hints, view;
   for (QAction* a : test::SubMenu(form, "PegsMenu")->actions()) pegs << a->text();
   for (QAction* a : test::SubMenu(form, "ColorMenu")->actions()) colors << a->text();

@@ -3,6 +3,7 @@
 // the network game's fairness, and the Statistics window over restarts.
 
 #include <QAction>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QMenu>
@@ -16,6 +17,8 @@
 #include "kit/loopback.h"
 #include "platform/image_control.h"
 #include "platform/shape_control.h"
+#include "core/solver/solver.h"
+#include "windows/hint_worker.h"
 #include "windows/hints_controller.h"
 #include "windows/net_form.h"
 #include "windows/stats_form.h"
@@ -134,6 +137,43 @@ TEST_F(HintsTest, APressAKeyOrACommandOfThePlayerStopsTheComputer) {
   EXPECT_TRUE(ui.informations.isEmpty());
 }
 
+// On the largest board a suggestion and the count are worked out on the
+// hint worker: the window goes on at once, and the answer comes when it is
+// ready; an answer to a game or row that has moved on is dropped.
+TEST_F(HintsTest, OnALargeBoardHintsComeFromTheWorker) {
+  Open(8, 12, 470, 485, {3, 12, 7, 7, 1, 9, 11, 4});
+  FillRow(1, {1, 2, 3, 4, 5, 6, 7, 8});
+  Score();
+  auto* worker = Form().findChild<HintWorker*>();
+  ASSERT_NE(worker, nullptr);
+  const auto settled = [&] { return QTest::qWaitFor([&] { return worker->InFlight() == 0; }, 60000); };
+
+  OpenHints();
+  EXPECT_EQ(Item("CodesLeft1")->text(), QStringLiteral("Codes still possible: \u2026"));
+  ASSERT_TRUE(settled());
+  const std::vector<solver::ScoredRow> scored = {BoardRow(1)};
+  EXPECT_EQ(Item("CodesLeft1")->text(),
+            QStringLiteral("Codes still possible: %1")
+                .arg(QLocale().toString(qulonglong{solver::CountConsistent({8, 12, true}, scored)})));
+
+  Choose("Suggest1");
+  EXPECT_EQ(RowColors(2), std::vector<Color>(8, EmptyHoleColor)) << "not while the window waits";
+  ASSERT_TRUE(settled());
+  EXPECT_TRUE(solver::Fits({8, 12, true}, scored, solver::CodeFromColors(RowColors(2), 12)));
+
+  // Asked, then the row scored before the answer: the next row stays empty.
+  Choose("Suggest1");
+  Score();
+  ASSERT_EQ(Game().CurrentRow, 3);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(RowColors(3), std::vector<Color>(8, EmptyHoleColor));
+  // Asked, then a new game: its first row stays empty too.
+  Choose("Suggest1");
+  Choose("NewGame1");
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(RowColors(1), std::vector<Color>(8, EmptyHoleColor));
+}
+
 TEST_F(HintsTest, SuggestFillsTheCurrentRowWithACodeThatFitsEveryScoredRow) {
   Open(6, 10, 470, 485, {2, 9, 4, 4, 10, 1});
   FillRow(1, {1, 2, 3, 4, 5, 6});
@@ -143,6 +183,8 @@ TEST_F(HintsTest, SuggestFillsTheCurrentRowWithACodeThatFitsEveryScoredRow) {
   // A hole the player had filled is replaced as well.
   FillRow(3, {1});
   Choose("Suggest1");
+  auto* worker = Form().findChild<HintWorker*>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return worker->InFlight() == 0; }, 60000));
   const std::vector<Color> row3 = RowColors(3);
   EXPECT_EQ(std::count(row3.begin(), row3.end(), EmptyHoleColor), 0);
   const std::vector<solver::ScoredRow> scored = {BoardRow(1), BoardRow(2)};

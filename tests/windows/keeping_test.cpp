@@ -283,9 +283,10 @@ TEST_F(Keeping, ResetAsksAndNoKeepsTheFigures) {
 TEST_F(Keeping, TheCodesCountIsGroupedAsTheUsersLocaleWritesNumbers) {
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  OpenWithSecret(8, 12, {3, 1, 8, 2, 4, 5, 6, 7});
+  // A board small enough to be counted at once, not on the worker.
+  OpenWithSecret(4, 6, {3, 1, 5, 2});
   emit test::SubMenu(Form(), "HintsMenu")->aboutToShow();
-  EXPECT_EQ(Item("CodesLeft1")->text(), "Codes still possible: 429.981.696");
+  EXPECT_EQ(Item("CodesLeft1")->text(), "Codes still possible: 1.296");
   QLocale::setDefault(before);
 }
 

@@ -39,24 +39,36 @@ std::uint64_t Match::HintSeed() {
   return *hintSeed_;
 }
 
-std::uint64_t Match::CodesStillPossible() const {
-  return solver::CountConsistent(SpaceOf(game_, duplicates_), SolverRows(scored_, game_.ColorCount));
+solver::CodeSpace Match::SolverSpace() const { return SpaceOf(game_, duplicates_); }
+
+std::vector<solver::ScoredRow> Match::SolverRows() const {
+  return kelvorn::match::SolverRows(scored_, game_.ColorCount);
 }
 
-Effects Match::Suggest(Guesser guesser) {
-  if (!HintsAllowed()) return {};
-  const std::vector<solver::ScoredRow> rows = SolverRows(scored_, game_.ColorCount);
+std::uint64_t Match::CodesStillPossible() const { return solver::CountConsistent(SolverSpace(), SolverRows()); }
+
+std::optional<Match::SuggestRequest> Match::PrepareSuggestion(Guesser guesser) {
+  if (!HintsAllowed()) return std::nullopt;
+  SuggestRequest request{SolverSpace(), SolverRows(), 0, {}};
   // One stream per row, so a row's suggestion does not hang on how many
   // were asked for before it.
-  const std::uint64_t seed = solver::MixSeed(HintSeed(), rows.size());
-  solver::SuggestOptions options;
-  options.probes = guesser == Guesser::Computer;
-  const std::optional<solver::Code> guess = solver::SuggestGuess(SpaceOf(game_, duplicates_), rows, seed, options);
-  if (!guess) return {};
+  request.Seed = solver::MixSeed(HintSeed(), request.Rows.size());
+  request.Options.probes = guesser == Guesser::Computer;
+  return request;
+}
+
+Effects Match::ApplySuggestion(const std::optional<solver::Code>& guess) {
+  if (!HintsAllowed() || !guess) return {};
   assisted_ = true;
   FillRow fill{game_.CurrentRow, {}};
   for (int c = 0; c < game_.PegCount; ++c) fill.Colors.push_back(solver::ColorOfIndex((*guess)[static_cast<std::size_t>(c)]));
   return {std::move(fill)};
+}
+
+Effects Match::Suggest(Guesser guesser) {
+  const std::optional<SuggestRequest> request = PrepareSuggestion(guesser);
+  if (!request) return {};
+  return ApplySuggestion(solver::SuggestGuess(request->Space, request->Rows, request->Seed, request->Options));
 }
 
 std::vector<int> Match::UnfoundPegs() const {

@@ -29,8 +29,8 @@ Effects Match::StartUp(const Opening& opening) {
   const bool valid = IsValidGameSize(opening.PegCount, opening.ColorCount);
   game_.PegCount = valid ? opening.PegCount : GameState{}.PegCount;
   game_.ColorCount = valid ? opening.ColorCount : GameState{}.ColorCount;
-  winText_ = opening.WinText;
-  loseText_ = opening.LoseText;
+  winText_ = openingWinText_ = opening.WinText;
+  loseText_ = openingLoseText_ = opening.LoseText;
 
   Effects out{CheckPegs{game_.PegCount}, CheckColors{game_.ColorCount}};
   game_.GameOver = false;
@@ -66,6 +66,23 @@ void Match::BeginGame(Effects& out, bool received) {
 Effects Match::NewGame() {
   Effects out;
   BeginGame(out, false);
+  return out;
+}
+
+Effects Match::NewGameWith(std::span<const int> indexes) {
+  if (net_.NetworkMode || static_cast<int>(indexes.size()) != game_.PegCount) return {};
+  const bool duplicates = DuplicatesRule(game_.ColorCount, game_.PegCount, duplicates_).Checked;
+  for (std::size_t i = 0; i < indexes.size(); ++i) {
+    if (indexes[i] < 1 || indexes[i] > game_.ColorCount) return {};
+    for (std::size_t j = 0; j < i && !duplicates; ++j)
+      if (indexes[i] == indexes[j]) return {};
+  }
+  Effects out;
+  BeginGame(out, false);
+  for (int i = 1; i <= game_.PegCount; ++i) {
+    game_.SecretIndexes[static_cast<std::size_t>(i)] = indexes[static_cast<std::size_t>(i - 1)];
+    game_.SecretColors[static_cast<std::size_t>(i)] = PegPalette[static_cast<std::size_t>(indexes[static_cast<std::size_t>(i - 1)])];
+  }
   return out;
 }
 

@@ -21,6 +21,7 @@
 #include "core/match/effects.h"
 #include "core/resume/saved_game.h"
 #include "core/rules.h"
+#include "core/solver/solver.h"
 
 namespace kelvorn::match {
 
@@ -72,6 +73,12 @@ class Match {
   Effects Score(std::span<const Color> guess);
   // NewGame1Click.
   Effects NewGame();
+  // A new game of the board as it stands whose combination is given, not
+  // drawn: colour indexes 1 to ColorCount in position order (the game of
+  // the day, or one a second player set). Gives nothing in a network game
+  // or for a combination the board cannot have (its length, a colour out
+  // of range, a repeat without duplicates).
+  Effects NewGameWith(std::span<const int> indexes);
   // The Pegs and Colors items: the count, a new game, the item checked.
   // Counts outside the game's sizes do nothing.
   Effects SetPegs(int pegCount);
@@ -115,6 +122,21 @@ class Match {
   // better (on boards small enough to weigh every combination).
   enum class Guesser { Player, Computer };
   Effects Suggest(Guesser guesser = Guesser::Player);
+  // The same in two halves, for a query run off the window's thread: what
+  // the solver needs (a copy; nullopt when no hint is allowed), then its
+  // answer filled into the current row. A caller checks that the game and
+  // its rows are still those it asked about (BoardGeneration, ScoredRows).
+  struct SuggestRequest {
+    solver::CodeSpace Space;
+    std::vector<solver::ScoredRow> Rows;
+    std::uint64_t Seed = 0;
+    solver::SuggestOptions Options;
+  };
+  std::optional<SuggestRequest> PrepareSuggestion(Guesser guesser = Guesser::Player);
+  Effects ApplySuggestion(const std::optional<solver::Code>& guess);
+  // The board and the scored rows as the solver takes them.
+  solver::CodeSpace SolverSpace() const;
+  std::vector<solver::ScoredRow> SolverRows() const;
   // Reveals one peg of the combination, chosen at random among the pegs not
   // yet found: not revealed before, and never at its place in a scored row
   // (a peg no black key has been earned for). The game goes on.
@@ -123,6 +145,27 @@ class Match {
   // Reveals the combination and ends the game as a loss, where it stands:
   // GameOver is set, so the button stays on its row. The LoseText box.
   Effects GiveUp();
+
+  // ---- Rows the player scores (the computer guessing the player's
+  // combination), and games shown as they were played
+
+  // EseguiClick's scoring with the keys the player gave instead of the
+  // combination's: a win when every key is black, and the combination is
+  // then that row's. Nothing while the game is closed, in a network game,
+  // or for keys no row can have (more than the pegs, all but one black and
+  // one red).
+  Effects ScoreAs(std::span<const Color> guess, kelvorn::Score keys);
+  // A scored row of the game in play (1 to the rows scored) gets these keys
+  // instead; its key pegs are painted anew. A row scored as the win cannot
+  // be rescored (the game has ended on it).
+  Effects Rescore(int row, kelvorn::Score keys);
+  // A finished game shown as it was played: these rows scored against this
+  // combination (colour indexes), the combination revealed and the game
+  // closed; no box, and no GameEnded (it was counted when it was played).
+  Effects ShowPlayedGame(std::span<const int> combination, const std::vector<std::vector<int>>& guesses);
+  // The end-of-game boxes' texts of the games that follow; nullopt for the
+  // settings file's own.
+  void OverrideEndTexts(std::optional<std::pair<std::string, std::string>> winAndLose);
 
   // ---- The network roles
 
@@ -178,6 +221,7 @@ class Match {
   // NewGame1Click's steps; received: the combination came from the host.
   void BeginGame(Effects& out, bool received);
   void FinishScoring(int row, Effects& out);
+  Effects ScoreRow(std::span<const Color> guess, const kelvorn::Score& score);
   void Reveal(Effects& out) const;
   void ApplyReceivedCombination(std::string_view text, Effects& out);
   void WinAnnouncedAtHost(std::string sentence, Effects& out);
@@ -194,6 +238,8 @@ class Match {
   std::uint64_t generation_ = 0;
   std::string winText_;
   std::string loseText_;
+  std::string openingWinText_;
+  std::string openingLoseText_;
   BoxId lastBox_ = 0;
   std::map<BoxId, Pending> pending_;
   // The game in play, for the hints and the statistics.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/solver/classic_strategy.h"
 #include "core/solver/consistent_set.h"
 #include "core/solver/lookahead.h"
 #include "core/solver/packed_code.h"
@@ -136,6 +137,10 @@ Code OpeningGuess(const CodeSpace& space) {
 std::optional<Code> SuggestGuess(const CodeSpace& space, std::span<const ScoredRow> rows, std::uint64_t seed,
                                  const SuggestOptions& options) {
   if (!IsValid(space)) return std::nullopt;
+  // The computer's own play on the classic board follows the optimal table
+  // while the rows are its own.
+  if (options.probes)
+    if (const std::optional<Code> table = ClassicStrategyGuess(space, rows)) return table;
   const ConsistentSet set(space, rows);
   const std::uint64_t n = set.Count();
   if (n == 0) return std::nullopt;

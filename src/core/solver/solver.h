@@ -34,6 +34,8 @@ struct SuggestOptions {
   // Let the guess be any combination of the space, fitting or not, where
   // the space is small enough to weigh them all. A guess that cannot be
   // the answer sometimes splits better; the player's hint never uses one.
+  // On the classic board this also plays the optimal table
+  // (classic_strategy.h) while the rows are its own.
   bool probes = false;
 };
 

@@ -592,6 +592,95 @@ TEST(MatchHints, CodesStillPossibleCountsWhatFitsTheScoredRowsForTheDuplicatesSe
   EXPECT_EQ(m.CodesStillPossible(), 360u) << "6 * 5 * 4 * 3 without repeats, nothing scored";
 }
 
+
+// ---- Given combinations, rows the player scores, games shown again
+
+TEST(MatchModes, ANewGameWithAGivenCombination) {
+  FixedRandom random({0, 0, 0, 0});
+  Match m(random);
+  m.StartUp({4, 6, "W", "L"});
+  const std::vector<int> given = {6, 5, 4, 4};
+  const Effects got = m.NewGameWith(given);
+  ASSERT_FALSE(got.empty());
+  EXPECT_TRUE(std::holds_alternative<RebuildBoard>(got[1])) << Describe(got);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(m.Game().SecretIndexes[static_cast<std::size_t>(i)], given[static_cast<std::size_t>(i - 1)]);
+    EXPECT_EQ(m.Game().SecretColors[static_cast<std::size_t>(i)], PegPalette[static_cast<std::size_t>(given[static_cast<std::size_t>(i - 1)])]);
+  }
+  const auto generation = m.BoardGeneration();
+  // Combinations the board cannot have give nothing and leave the game.
+  for (const std::vector<int>& bad : std::vector<std::vector<int>>{{1, 2, 3}, {1, 2, 3, 7}, {0, 1, 2, 3}, {1, 2, 3, 4, 5}})
+    EXPECT_TRUE(m.NewGameWith(bad).empty());
+  m.ToggleDuplicates();
+  EXPECT_TRUE(m.NewGameWith(given).empty()) << "a repeat without duplicates";
+  EXPECT_FALSE(m.NewGameWith(std::vector<int>{6, 5, 4, 3}).empty());
+  EXPECT_GT(m.BoardGeneration(), generation);
+  // Scoring plays against it.
+  const Effects scored = m.Score(std::vector<Color>{PegPalette[6], PegPalette[5], PegPalette[3], PegPalette[4]});
+  EXPECT_TRUE((scored.front() == Effect{PaintKeys{1, 2, 2}})) << Describe(scored);
+}
+
+TEST(MatchModes, RowsScoredAsThePlayerSays) {
+  FixedRandom random({0, 1, 2, 3});
+  Match m(random);
+  m.StartUp({4, 6, "W", "L"});
+  m.OverrideEndTexts(std::pair<std::string, std::string>{"Found", "Not found"});
+  const std::vector<Color> row1 = {Aqua, Aqua, Red, Red};
+  EXPECT_TRUE(m.ScoreAs(row1, {3, 1}).empty()) << "no row can be scored so";
+  EXPECT_TRUE(m.ScoreAs(row1, {0, 5}).empty());
+  EXPECT_TRUE(m.ScoreAs(row1, {1, 2}) == (Effects{PaintKeys{1, 1, 2}, MakeRowSource{1}, MoveExecButtonUp{}}));
+  // A score given again repaints the row's keys.
+  EXPECT_TRUE(m.Rescore(1, {0, 1}) == (Effects{PaintKeys{1, 0, 1}}));
+  EXPECT_EQ(m.ScoredRows()[0].Keys, (kelvorn::Score{0, 1}));
+  EXPECT_TRUE(m.Rescore(2, {0, 1}).empty()) << "not scored yet";
+  EXPECT_TRUE(m.Rescore(1, {4, 0}).empty()) << "a win is scored as its own row";
+  // Four blacks: the row is the combination, whatever was drawn.
+  const std::vector<Color> row2 = {Fuchsia, Lime, Lime, Yellow};
+  const Effects won = m.ScoreAs(row2, {4, 0});
+  ASSERT_GE(won.size(), 3u);
+  EXPECT_TRUE((won[1] == Effect{RevealSecret{row2}})) << Describe(won);
+  EXPECT_TRUE(std::holds_alternative<GameEnded>(won[2]));
+  EXPECT_TRUE(std::get<ShowBox>(won.back()).Text == "Found");
+  EXPECT_EQ(m.Game().SecretIndexes[1], 6);
+  EXPECT_TRUE(m.Game().GameOver);
+  m.OverrideEndTexts(std::nullopt);
+  m.NewGame();
+  const Effects again = m.ScoreAs(row2, {4, 0});
+  EXPECT_TRUE(std::get<ShowBox>(again.back()).Text == "W") << "the settings file's text again";
+}
+
+// The game of the day played earlier that day comes back as it ended,
+// closed, with no box and not counted again.
+TEST(MatchModes, APlayedGameIsShownAgainClosed) {
+  FixedRandom random({0, 0, 0, 0});
+  Match m(random);
+  m.StartUp({4, 6, "W", "L"});
+  const std::vector<int> secret = {2, 2, 1, 4};
+  const Effects got = m.ShowPlayedGame(secret, {{1, 1, 2, 2}, {2, 2, 1, 4}});
+  int boxes = 0, ends = 0;
+  std::vector<PaintKeys> keys;
+  for (const Effect& e : got) {
+    boxes += std::holds_alternative<ShowBox>(e) ? 1 : 0;
+    ends += std::holds_alternative<GameEnded>(e) ? 1 : 0;
+    if (const auto* k = std::get_if<PaintKeys>(&e)) keys.push_back(*k);
+  }
+  EXPECT_EQ(boxes, 0);
+  EXPECT_EQ(ends, 0);
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].Blacks, 0);
+  EXPECT_EQ(keys[0].Reds, 3);
+  EXPECT_EQ(keys[1].Blacks, 4);
+  EXPECT_TRUE(m.Game().GameOver);
+  EXPECT_FALSE(m.RowToScore());
+  EXPECT_EQ(m.Game().CurrentRow, 2) << "the button stays level with the win";
+  EXPECT_EQ(m.ScoredRows().size(), 2u);
+  // A lost day: twelve rows, the game closed after them.
+  std::vector<std::vector<int>> misses(12, std::vector<int>{5, 5, 6, 6});
+  m.ShowPlayedGame(secret, misses);
+  EXPECT_EQ(m.ScoredRows().size(), 12u);
+  EXPECT_FALSE(m.RowToScore());
+}
+
 // ---- Start-up
 
 TEST(MatchStartUp, BuildsTheFirstBoardAndDrawsTheCombination) {

@@ -1,0 +1,69 @@
+#pragma once
+// The Mode sub-menu's side of the main window: which way to play (kept in
+// the settings file), the two players' roles and scores, and the game in
+// which the computer guesses the player's combination, paced by HideTimer.
+// The window's glue is in form1_modes.cpp; the rules are the core's
+// (core/modes).
+
+#include <QObject>
+#include <cstdint>
+#include <optional>
+
+#include "core/modes/daily_game.h"
+#include "core/modes/hide_game.h"
+#include "core/modes/play_mode.h"
+#include "core/modes/two_players.h"
+
+class QTimer;
+
+namespace kelvorn {
+
+class ProfileFile;
+
+class ModeController {
+ public:
+  // The pace of the computer's rows when it guesses: as when it finishes a
+  // game of the player's.
+  static constexpr int HideIntervalMs = 700;
+
+  ModeController(ProfileFile& settings, QTimer& hideTimer);
+  ModeController(const ModeController&) = delete;
+  ModeController& operator=(const ModeController&) = delete;
+
+  modes::PlayMode Mode() const { return mode_; }
+  // Stored at once; a write that fails is shown in the error box and the
+  // mode still changes.
+  void SetMode(modes::PlayMode mode);
+  ProfileFile& Settings() const { return settings_; }
+
+  // Today in UTC, from the system clock.
+  static modes::CivilDate Today();
+
+  // ---- Two players
+  modes::TwoPlayers& Two() { return two_; }
+  // A round that ended and waits for its scores box.
+  bool RoundWaiting() const { return roundWaiting_; }
+  void SetRoundWaiting(bool waiting) { roundWaiting_ = waiting; }
+
+  // ---- The computer guessing
+  std::optional<modes::HideGame>& Hide() { return hide_; }
+  // Whether the player scores each row (else the program scores it
+  // against the combination set).
+  bool HandScoring() const { return handScoring_; }
+  void SetHandScoring(bool hand) { handScoring_ = hand; }
+  void StartHiding();
+  void StopHiding();
+  bool Hiding() const;
+  QTimer& HideTimer() const { return hideTimer_; }
+
+ private:
+  ProfileFile& settings_;
+  QTimer& hideTimer_;
+  modes::PlayMode mode_;
+  modes::TwoPlayers two_;
+  bool roundWaiting_ = false;
+  std::optional<modes::HideGame> hide_;
+  bool handScoring_ = true;
+};
+
+}  // namespace kelvorn

@@ -1,0 +1,87 @@
+#include "core/modes/hide_game.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvorn::modes {
+namespace {
+
+using solver::Code;
+using solver::CodeSpace;
+
+constexpr CodeSpace Classic{4, 6, true};
+
+// The computer finds a combination the program scores itself, within the
+// classic board's five rows; on a large board within the twelve.
+TEST(HideGame, TheComputerFindsTheHiddenCombination) {
+  struct Case {
+    CodeSpace space;
+    Code secret;
+    int most;
+  } const cases[] = {
+      {Classic, {6, 5, 4, 4}, 5},
+      {Classic, {1, 1, 2, 3}, 1},
+      {{5, 8, false}, {8, 1, 7, 2, 6}, 8},
+      {{8, 12, true}, {12, 12, 1, 5, 5, 9, 3, 10}, 12},
+  };
+  for (const Case& c : cases) {
+    HideGame game(c.space, c.secret, 7);
+    while (game.State() == HideGame::Phase::Guessing) ASSERT_TRUE(game.ScoreItself());
+    EXPECT_EQ(game.State(), HideGame::Phase::Won);
+    EXPECT_EQ(game.Rows().back().guess, c.secret);
+    EXPECT_LE(static_cast<int>(game.Rows().size()), c.most);
+  }
+}
+
+// The player scores by hand, without telling the program the combination:
+// the scores a secret 3 3 5 1 earns win the game.
+TEST(HideGame, ScoredByHand) {
+  HideGame game(Classic, std::nullopt, 1);
+  EXPECT_FALSE(game.CanScoreItself());
+  EXPECT_FALSE(game.ScoreItself());
+  const Code secret{3, 3, 5, 1};
+  while (game.State() == HideGame::Phase::Guessing) {
+    ASSERT_TRUE(game.Pending());
+    ASSERT_TRUE(game.Score(solver::ScoreCodes(4, *game.Pending(), secret)));
+  }
+  EXPECT_EQ(game.State(), HideGame::Phase::Won);
+  EXPECT_EQ(game.Rows().back().guess, secret);
+}
+
+// A wrong score stops the game at the row that cannot be right; the
+// player corrects it and the computer goes on to find the combination.
+TEST(HideGame, AContradictionIsShownAndCorrected) {
+  HideGame game(Classic, std::nullopt, 1);
+  const Code secret{2, 4, 6, 6};
+  ASSERT_FALSE(game.Score({3, 1}));  // no row can be scored so
+  // The first row scored as if none of its colours were there, then the
+  // truth for every row after it.
+  ASSERT_TRUE(game.Score({0, 0}));
+  while (game.State() == HideGame::Phase::Guessing)
+    ASSERT_TRUE(game.Score(solver::ScoreCodes(4, *game.Pending(), secret)));
+  ASSERT_EQ(game.State(), HideGame::Phase::Contradicted);
+  ASSERT_TRUE(game.Contradicted());
+  EXPECT_FALSE(game.Pending());
+  const std::vector<int>& conflicts = game.Contradicted()->conflicts;
+  EXPECT_NE(std::find(conflicts.begin(), conflicts.end(), 0), conflicts.end()) << "the first row is among them";
+  EXPECT_FALSE(game.Correct(99, {0, 0}));
+  ASSERT_TRUE(game.Correct(0, solver::ScoreCodes(4, game.Rows()[0].guess, secret)));
+  while (game.State() == HideGame::Phase::Guessing)
+    ASSERT_TRUE(game.Score(solver::ScoreCodes(4, *game.Pending(), secret)));
+  EXPECT_EQ(game.State(), HideGame::Phase::Won);
+  EXPECT_EQ(game.Rows().back().guess, secret);
+}
+
+TEST(HideGame, ScoresNoRowCanHave) {
+  struct Case {
+    int pegs;
+    Score keys;
+    bool possible;
+  } const cases[] = {
+      {4, {3, 1}, false}, {4, {2, 3}, false}, {4, {0, 5}, false}, {4, {-1, 0}, false}, {4, {0, 4}, true},
+      {4, {4, 0}, true},  {8, {7, 1}, false}, {8, {6, 2}, true},  {8, {0, 8}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PossibleScore(c.pegs, c.keys), c.possible) << c.keys.Blacks << "," << c.keys.Reds;
+}
+
+}  // namespace
+}  // namespace kelvorn::modes
