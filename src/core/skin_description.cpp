@@ -16,6 +16,22 @@ int HexDigit(char c) {
   return -1;
 }
 
+// A whole number of pixels, cut to the limit however many digits it has
+// (a number too long for an int is still a number beyond the limit); a
+// negative one or anything else is 0.
+int ParseRadius(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return 0;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return 0;
+    value = std::min(value * 10 + (c - '0'), MaxPanelRadius);
+  }
+  return value;
+}
+
 }  // namespace
 
 std::optional<PanelColor> ParsePanelColor(std::string_view text) {
@@ -40,8 +56,8 @@ std::optional<PanelStyle> ReadSkinDescription(const std::filesystem::path& skinF
   const auto keys = color("Keys");
   const auto border = color("Border");
   if (!palette || !guesses || !keys || !border) return std::nullopt;
-  const int radius = settings::ParseInteger(file.ReadString(PanelsSection, "Radius", "0")).value_or(0);
-  return PanelStyle{*palette, *guesses, *keys, *border, std::clamp(radius, 0, MaxPanelRadius)};
+  const int radius = ParseRadius(file.ReadString(PanelsSection, "Radius", "0"));
+  return PanelStyle{*palette, *guesses, *keys, *border, radius};
 }
 
 }  // namespace kelvorn

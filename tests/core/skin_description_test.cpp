@@ -61,6 +61,13 @@ TEST(SkinDescription, AnIncompleteDescriptionMeansNoPanelsAndABadRadiusMeansSqua
       {"negative radius", "[PANELS]\nPalette=#111111\nGuesses=#222222\nKeys=#333333\nBorder=#444444\nRadius=-3\n", true, 0},
       {"huge radius", "[PANELS]\nPalette=#111111\nGuesses=#222222\nKeys=#333333\nBorder=#444444\nRadius=9999\n", true,
        MaxPanelRadius},
+      {"radius past an int", "[PANELS]\nPalette=#111111\nGuesses=#222222\nKeys=#333333\nBorder=#444444\nRadius=2147483648\n",
+       true, MaxPanelRadius},
+      {"radius of eleven digits",
+       "[PANELS]\nPalette=#111111\nGuesses=#222222\nKeys=#333333\nBorder=#444444\nRadius=99999999999\n", true,
+       MaxPanelRadius},
+      {"huge negative radius",
+       "[PANELS]\nPalette=#111111\nGuesses=#222222\nKeys=#333333\nBorder=#444444\nRadius=-99999999999\n", true, 0},
   };
   for (const DescriptionCase& c : cases) {
     TestDir dir;
