@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/image_control.h"
 #include "windows/form1.h"
 #include "platform/ui_services.h"
 #include "core/layout.h"
-#include "platform/shape_control.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void BM_ResizeAndRepaint(benchmark::State& state, int size) {
   const Sized s = kSizes[size];
   Window window(s);
   TForm1& form = window.Form();
-  const QWidget* probe = form.Play().Shape3();  // its left is round(CW / 1.07)
+  const QWidget* probe = form.Play().MenuButton();  // its left is round(CW / 1.1)
   // The size change's own repaint comes in processEvents; "paints" counts
   // the repaints of a round.
   struct PaintCounter : QObject {
@@ -173,7 +173,7 @@ void BM_RepaintOverBackground(benchmark::State& state, int size) {
 }
 BENCHMARK_CAPTURE(BM_RepaintOverBackground, client_3840x2160, 1)->Unit(benchmark::kMillisecond);
 
-// Destroys the 212 shapes of the largest board and creates them anew.
+// A new board for the largest game, laid out.
 void BM_BuildBoard(benchmark::State& state, int size) {
   const Sized s = kSizes[size];
   Window window(s);

@@ -5,10 +5,15 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
-
-#include "platform/shape_control.h"
+#include <cstdint>
+#include <vector>
 
 namespace kelvorn {
+
+QColor ToQColor(Color color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
 
 namespace {
 
@@ -161,6 +166,175 @@ void DrawScoredDash(QPainter& p, const QRectF& square, const QColor& ink) {
   const int left = static_cast<int>(std::lround(c.x() - length / 2.0));
   const int top = static_cast<int>(std::lround(c.y() - thick / 2.0));
   p.fillRect(QRect(left, top, length, thick), ink);
+}
+
+}  // namespace kelvorn
+
+namespace kelvorn {
+
+namespace {
+
+using Kind = PegLook::Kind;
+
+// Draws the figure of a shape into a painter on a box of the given size.
+void DrawFigure(QPainter& p, Kind kind, QSize size, Color brush, Color pen) {
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QPen outline(ToQColor(pen));
+  outline.setWidth(1);
+  p.setPen(outline);
+  if (brush == NoColor)
+    p.setBrush(Qt::NoBrush);
+  else
+    p.setBrush(ToQColor(brush));
+  // Half a pixel in, so a one-pixel outline falls on whole pixels.
+  const QRectF box = QRectF(QRect(QPoint(0, 0), size)).adjusted(0.5, 0.5, -0.5, -0.5);
+  const qreal side = std::min(box.width(), box.height());
+  const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+  switch (kind) {
+    case Kind::Circle:
+      p.drawEllipse(square);
+      break;
+    case Kind::RoundSquare:
+      // Corners rounded by an ellipse a quarter of the side wide and high.
+      p.drawRoundedRect(square, side / 8, side / 8);
+      break;
+    case Kind::Rectangle:
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
+      break;
+  }
+}
+
+// The figures drawn so far, by kind, size and colours. Copying a drawn
+// figure costs a fraction of drawing a smoothed outline again on every
+// repaint.
+class FigureCache {
+ public:
+  // The figure of a circle or rounded square of a box of the given size,
+  // cut to the pixels it can touch (the centred square and its smoothed
+  // edge); `at` is where that piece lies in the box.
+  const QImage& Get(Kind kind, QSize size, Color brush, Color pen, qreal dpr, QPoint& at) {
+    const Key key{static_cast<int>(kind), size.width(), size.height(), brush, pen, dpr};
+    for (Entry& e : entries_)
+      if (e.key == key) {
+        e.used = ++clock_;
+        at = e.at;
+        return e.image;
+      }
+    if (entries_.size() >= Capacity) {
+      auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                     [](const Entry& a, const Entry& b) { return a.used < b.used; });
+      entries_.erase(oldest);
+    }
+    // The square's side, with a pixel's margin for the smoothed outline.
+    const int side = std::min(size.width(), size.height());
+    const QRect piece = QRect((size.width() - side) / 2 - 1, (size.height() - side) / 2 - 1, side + 2, side + 2)
+                            .intersected(QRect(QPoint(0, 0), size));
+    QImage image(piece.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+      QPainter p(&image);
+      p.translate(-piece.topLeft());
+      DrawFigure(p, kind, size, brush, pen);
+    }
+    entries_.push_back({key, std::move(image), piece.topLeft(), ++clock_});
+    at = piece.topLeft();
+    return entries_.back().image;
+  }
+
+ private:
+  struct Key {
+    int kind;
+    int width;
+    int height;
+    Color brush;
+    Color pen;
+    qreal dpr;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct Entry {
+    Key key;
+    QImage image;
+    QPoint at;
+    std::uint64_t used;
+  };
+  // Enough for every figure of the largest board at two sizes.
+  static constexpr std::size_t Capacity = 96;
+  std::vector<Entry> entries_;
+  std::uint64_t clock_ = 0;
+};
+
+FigureCache& Figures() {
+  static FigureCache cache;
+  return cache;
+}
+
+void PaintMarks(QPainter& p, const QRectF& figure, const PegLook& look) {
+  const bool filled = look.Fill != NoColor;
+  const qreal side = std::min(figure.width(), figure.height());
+  const bool key = look.Part == PegLook::Role::KeyPeg;
+  if (look.Contrast && filled && (marks::IsDark(look.Fill) || key)) {
+    // A light ring just inside the outline, so the peg's edge shows on a
+    // dark board.
+    const qreal w = RingWidth(side);
+    const qreal in = 0.5 + w / 2;
+    const QRectF ring = figure.adjusted(in, in, -in, -in);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, look.Figure != Kind::Rectangle);
+    p.setPen(QPen(ToQColor(marks::RingColor), w));
+    p.setBrush(Qt::NoBrush);
+    switch (look.Figure) {
+      case Kind::Circle:
+        p.drawEllipse(ring);
+        break;
+      case Kind::RoundSquare: {
+        const qreal radius = std::max<qreal>(0, side / 8 - in);
+        p.drawRoundedRect(ring, radius, radius);
+        break;
+      }
+      case Kind::Rectangle:
+        p.drawRect(ring);
+        break;
+    }
+    p.restore();
+  }
+  if (key) {
+    if (!filled) {
+      if (look.Scored) DrawScoredDash(p, figure, ToQColor(look.Pen));
+    } else if (look.Symbols) {
+      DrawKeyMark(p, marks::KeyMarkFor(look.Fill), figure);
+    }
+    return;
+  }
+  if (look.Symbols && filled) {
+    const marks::PegSymbol symbol = marks::SymbolForColor(look.Fill);
+    if (symbol != marks::PegSymbol::None)
+      DrawPegSymbol(p, symbol, SymbolBox(figure.center(), side), ToQColor(marks::InkOn(look.Fill)));
+  }
+}
+
+}  // namespace
+
+void DrawPeg(QPainter& p, const QRect& box, const PegLook& look, qreal devicePixelRatio) {
+  if (box.width() <= 0 || box.height() <= 0) return;
+  p.save();
+  p.translate(box.topLeft());
+  if (look.Figure == Kind::Rectangle) {
+    // Two lines and a fill: cheaper drawn than copied.
+    DrawFigure(p, look.Figure, box.size(), look.Fill, look.Pen);
+  } else {
+    QPoint at;
+    const QImage& figure = Figures().Get(look.Figure, box.size(), look.Fill, look.Pen, devicePixelRatio, at);
+    p.drawImage(at, figure);
+  }
+  // The marks go over the figure, in the box it was drawn in.
+  const QRectF inner = QRectF(QRect(QPoint(0, 0), box.size())).adjusted(0.5, 0.5, -0.5, -0.5);
+  const qreal side = std::min(inner.width(), inner.height());
+  const QRectF square(inner.center().x() - side / 2, inner.center().y() - side / 2, side, side);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  PaintMarks(p, look.Figure == Kind::Rectangle ? inner : square, look);
+  p.restore();
 }
 
 }  // namespace kelvorn

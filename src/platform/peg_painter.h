@@ -2,17 +2,43 @@
 // Drawing the marks that tell pegs apart without their hue: the symbol of
 // each peg colour, the marks of the two key pegs, the dash of an empty key
 // hole in a scored row, and the high-contrast ring. Each fits a box given
-// in the painter's coordinates; the shape control and the help window's
+// in the painter's coordinates; the board view and the help window's
 // legend draw with the same code.
 
 #include <QColor>
+#include <QRect>
 #include <QRectF>
 
 #include "core/peg_marks.h"
+#include "core/rules.h"
 
 class QPainter;
 
 namespace kelvorn {
+
+// 0x00BBGGRR to a Qt colour.
+QColor ToQColor(Color color);
+
+// One figure of the board as it is drawn: its kind, colours and marks.
+struct PegLook {
+  enum class Kind { Circle, RoundSquare, Rectangle };
+  // Palette discs, guess holes, the reveal row and the picked-colour
+  // indicator are pegs; key holes key pegs.
+  enum class Role { Peg, KeyPeg };
+  Kind Figure = Kind::Circle;
+  Color Fill = EmptyHoleColor;
+  Color Pen = 0x00000000;
+  Role Part = Role::Peg;
+  bool Symbols = false;
+  bool Contrast = false;
+  // A key hole of a scored row.
+  bool Scored = false;
+};
+
+// Draws the figure into `box` (the painter's coordinates, whole pixels) and
+// its marks over it. Figures are cached by kind, size, colours and device
+// pixel ratio: a board holds a few hundred but only a handful differ.
+void DrawPeg(QPainter& p, const QRect& box, const PegLook& look, qreal devicePixelRatio);
 
 // The box that a symbol takes inside a figure whose side is `side`,
 // centred on `centre`.

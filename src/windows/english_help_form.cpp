@@ -12,7 +12,7 @@
 #include "platform/design_layout.h"
 #include "platform/peg_painter.h"
 #include "platform/platform_fonts.h"
-#include "platform/shape_control.h"
+#include "platform/peg_painter.h"
 
 namespace kelvorn {
 

@@ -31,7 +31,7 @@
 #include "platform/key_chord.h"
 #include "platform/platform_fonts.h"
 #include "platform/server_socket.h"
-#include "platform/shape_control.h"
+#include "platform/board_view.h"
 #include "platform/ui_services.h"
 #include "windows/about_form.h"
 #include "windows/english_help_form.h"
@@ -123,9 +123,12 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   // The Sound item shows the music's state, whatever changed it.
   music_->SetOnStateChange([this](MusicState state) { ShowMusicState(state); });
   BoardHandlers board;
-  board.StartDrag = Guarded([this](ShapeControl& source) { ColoreStartDrag(source); });
-  board.DragOver = Guarded([this](ShapeControl& target) { IndovinaDragOver(target); });
-  board.EmptyClick = [this](ShapeControl& hole) {
+  board.StartDrag = Guarded([this](const board::Part& source) { ColoreStartDrag(source); });
+  board.DragOver = Guarded([this](const board::Part& target) { IndovinaDragOver(target); });
+  board.ToolTip = [](const board::Part& part) {
+    return part.Kind == board::PartKind::Palette ? ViewController::DiscToolTip(part.Column) : QString();
+  };
+  board.EmptyClick = [this](const board::Part& hole) {
     bool taken = false;
     RunGuarded([&] { taken = EmptyHoleClick(hole); });
     return taken;
@@ -235,14 +238,14 @@ void TForm1::FormCreate() {
   view_->Load(settingsFile_);
   ShowViewOptions();
   play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
-  view_->MarkPeg(*play_->Shape3());
+  view_->MarkBoard(play_->View());
   WireButtons();
   // The size items checked, the first board and the first combination.
   Carry(play_->Match().StartUp(opening));
   SetOuterWidth(settings::ReadDimension(settingsFile_, settings::WidthKey, defaults.width()));
   SetOuterHeight(settings::ReadDimension(settingsFile_, settings::HeightKey, defaults.height()));
   play_->PlaceShape3AndButtons();
-  if (ShapeControl* first = play_->Shapes().PaletteShapes[1]) ColoreStartDrag(*first);
+  if (board::OnBoard(play_->Picture(), board::Disc(1))) ColoreStartDrag(board::Disc(1));
   // The music opens while the window comes up; the start-up's boxes follow
   // its open all the same, in their order.
   music_->AtStartup([failures](std::exception_ptr musicFailure) mutable {
@@ -291,20 +294,6 @@ void TForm1::FormResize(QObject*) {
   ShowCurrentRow();
 }
 
-void TForm1::MarkBoard() {
-  const Board& b = play_->Shapes();
-  for (int p = 1; p <= MaxColors; ++p)
-    if (b.PaletteShapes[p]) view_->MarkDisc(*b.PaletteShapes[p], p);
-  for (int r = 1; r <= RowCount; ++r) {
-    for (int c = 1; c <= MaxPegs; ++c) {
-      if (b.GuessHoles[r][c]) view_->MarkPeg(*b.GuessHoles[r][c]);
-      if (b.KeyHoles[r][c]) view_->MarkKey(*b.KeyHoles[r][c]);
-    }
-  }
-  for (ShapeControl* secret : b.SecretShapes)
-    if (secret) view_->MarkPeg(*secret);
-}
-
 unsigned long long TForm1::RowId() const {
   return play_->Match().BoardGeneration() * (RowCount + 2) + static_cast<unsigned>(play_->Game().CurrentRow);
 }
@@ -313,12 +302,10 @@ void TForm1::ShowCurrentRow() {
   if (!view_) return;
   view_->FollowRow(RowId());
   const GameState& game = play_->Game();
-  // Not before the first board stands.
-  if (!play_->Shapes().GuessHoles[1][1]) return;
+  // Not before the first board is laid out.
+  if (!play_->LaidOut()) return;
   const std::optional<int> row = play_->Match().RowToScore();
-  const layout::BoardLayout l = layout::ComputeLayout(
-      {width(), height(), game.PegCount, game.ColorCount, row.value_or(RowCount)});
-  view_->PlaceFrames(l, row.value_or(0), game.PegCount, row.has_value());
+  view_->PlaceFrames(play_->Layout(), row.value_or(0), game.PegCount, row.has_value());
 }
 
 bool TForm1::GameInProgress() const {
@@ -349,9 +336,9 @@ void TForm1::FormPaint(QObject*) {
   look_->PaintPanels(painter, {width(), height(), play_->Game().PegCount, play_->Game().ColorCount, 1});
 }
 
-void TForm1::ColoreStartDrag(ShapeControl& source) { play_->PickColor(source); }
+void TForm1::ColoreStartDrag(const board::Part& source) { play_->PickColor(source); }
 
-void TForm1::IndovinaDragOver(ShapeControl& target) { play_->PaintHole(target); }
+void TForm1::IndovinaDragOver(const board::Part& target) { play_->PaintHole(target); }
 
 void TForm1::EseguiClick(QObject*) {
   const std::optional<int> row = play_->Match().RowToScore();
@@ -369,7 +356,7 @@ void TForm1::EseguiClick(QObject*) {
   Carry(play_->Match().Score(play_->RowColors(*row)));
 }
 
-bool TForm1::EmptyHoleClick(ShapeControl& hole) {
+bool TForm1::EmptyHoleClick(const board::Part& hole) {
   // While a question is open the window takes no input.
   if (questionsOpen_ > 0) return true;
   return play_->EmptyHole(hole);

@@ -34,7 +34,6 @@ enum class MusicState;
 class NetSession;
 class SocketConnection;
 struct ClientError;
-class ShapeControl;
 class UiServices;
 
 class TForm1 : public QWidget, private MessagesHost {
@@ -73,11 +72,11 @@ class TForm1 : public QWidget, private MessagesHost {
   void FormResize(QObject* sender);
   void FormPaint(QObject* sender);
 
-  void ColoreStartDrag(ShapeControl& source);
-  void IndovinaDragOver(ShapeControl& target);
+  void ColoreStartDrag(const board::Part& source);
+  void IndovinaDragOver(const board::Part& target);
   // A middle click or a double click on a guess hole: a hole of the current
   // row is emptied (true); any other is left to act as a press (false).
-  bool EmptyHoleClick(ShapeControl& hole);
+  bool EmptyHoleClick(const board::Part& hole);
   // A key on the main window; false for a key the window does not answer.
   bool FormKeyDown(QKeyEvent& event);
   void EseguiClick(QObject* sender);
@@ -158,8 +157,6 @@ class TForm1 : public QWidget, private MessagesHost {
   // The View items' checks follow the options.
   void ShowViewOptions();
   void BindSkinItem(QAction* item);
-  // The View options' marks on every shape of a new board.
-  void MarkBoard();
   // The frames (and the keyboard's cursor) follow the current row.
   void ShowCurrentRow();
   // Names the current row of the current board.

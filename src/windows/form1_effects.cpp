@@ -47,7 +47,6 @@ void TForm1::Carry(const match::Effects& effects) {
             [&](const match::MoveExecButtonUp&) { play_->MoveExecButtonUp(); },
             [&](const match::RebuildBoard& e) {
               play_->BuildBoard(e.PegCount, e.ColorCount);
-              MarkBoard();
             },
             [&](const match::LayOutBoard&) { FormResize(nullptr); },
             [&](const match::CheckPegs& e) { CheckItemOf(PegsMenu, e.PegCount); },

@@ -1,6 +1,6 @@
 #pragma once
 // The View options on the main window: the four check items' state and
-// their settings keys, the marks they put on the board's shapes, the frames
+// their settings keys, the marks they put on the board, the frames
 // of the current row with the keyboard's cursor ring, and the cursor that
 // the play keys move. The window tells it what was built and where the
 // layout put it; it never reads the game's state by itself.
@@ -19,9 +19,9 @@ class QWidget;
 
 namespace kelvorn {
 
+class BoardView;
 class FrameControl;
 class ProfileFile;
-class ShapeControl;
 
 class ViewController {
  public:
@@ -39,12 +39,10 @@ class ViewController {
   void Set(std::string_view key, bool on, ProfileFile* file);
   bool Get(std::string_view key) const;
 
-  // ---- Marks on shapes made by a new board (and on the picked-colour
-  // indicator once). Each takes the options as they stand.
-  void MarkPeg(ShapeControl& shape) const;
-  void MarkKey(ShapeControl& shape) const;
-  // A palette disc: a peg, with its colour's name and key as tooltip.
-  void MarkDisc(ShapeControl& disc, int pegIndex) const;
+  // ---- The marks on the board: the view follows the options from now on.
+  void MarkBoard(BoardView* board);
+  // A palette disc's tooltip: its colour's name and key.
+  static QString DiscToolTip(int pegIndex);
 
   // ---- The current row
   // rowId names the current row of the current board; a new one puts the
@@ -71,6 +69,7 @@ class ViewController {
   void ApplyToShapes();
 
   QWidget& window_;
+  QPointer<BoardView> board_;
   view::Options options_;
   keyboard::RowCursor cursor_;
   QPointer<FrameControl> guessFrame_;

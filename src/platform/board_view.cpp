@@ -1,0 +1,188 @@
+#include "platform/board_view.h"
+
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QToolTip>
+
+#include "platform/layout_rect.h"
+#include "platform/peg_painter.h"
+
+namespace kelvorn {
+
+using board::Part;
+using board::PartKind;
+
+BoardView::BoardView(QWidget* parent) : QWidget(parent) {
+  // Only the parts are drawn: the window's back shows between them.
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAutoFillBackground(false);
+  setFocusPolicy(Qt::NoFocus);
+  setObjectName(QStringLiteral("BoardView"));
+}
+
+void BoardView::SetBoardLayout(const layout::BoardLayout& layout) {
+  layout_ = layout;
+  update();
+}
+
+void BoardView::SetPicture(const board::Picture& picture) {
+  const QRegion changed = Changed(picture_, picture);
+  picture_ = picture;
+  if (!changed.isEmpty()) update(changed);
+}
+
+void BoardView::SetMarks(bool symbols, bool contrast) {
+  if (symbols == symbols_ && contrast == contrast_) return;
+  symbols_ = symbols;
+  contrast_ = contrast;
+  update();
+}
+
+Part BoardView::PartAt(QPoint pos) const { return board::PartAt(layout_, picture_, pos.x(), pos.y()); }
+
+QRect BoardView::BoxOf(const Part& part) const { return ToQRect(board::BoxOf(layout_, picture_, part)); }
+
+QRegion BoardView::Changed(const board::Picture& before, const board::Picture& after) const {
+  if (before.PegCount != after.PegCount || before.ColorCount != after.ColorCount) return QRegion(rect());
+  QRegion region;
+  for (const Part& part : board::PartsInDrawingOrder(after)) {
+    const bool scoredChanged = part.Kind == PartKind::Key &&
+                               before.Scored[static_cast<std::size_t>(part.Row)] !=
+                                   after.Scored[static_cast<std::size_t>(part.Row)];
+    if (scoredChanged || board::FillOf(before, part) != board::FillOf(after, part)) region += BoxOf(part);
+  }
+  return region;
+}
+
+void BoardView::DrawPart(QPainter& p, const Part& part) const {
+  PegLook look;
+  look.Fill = board::FillOf(picture_, part);
+  look.Symbols = symbols_;
+  look.Contrast = contrast_;
+  switch (part.Kind) {
+    case PartKind::Key:
+      look.Part = PegLook::Role::KeyPeg;
+      look.Scored = picture_.Scored[static_cast<std::size_t>(part.Row)];
+      break;
+    case PartKind::Secret:
+      look.Figure = PegLook::Kind::RoundSquare;
+      look.Pen = PegPalette[2];
+      break;
+    case PartKind::Shape3:
+      look.Figure = PegLook::Kind::Rectangle;
+      break;
+    default:
+      break;
+  }
+  DrawPeg(p, BoxOf(part), look, devicePixelRatioF());
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  const QRect dirty = event->rect();
+  for (const Part& part : board::PartsInDrawingOrder(picture_)) {
+    const QRect box = BoxOf(part);
+    if (box.intersects(dirty)) DrawPart(p, part);
+  }
+}
+
+// ---- Input
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  const Part part = PartAt(pos);
+  if (event->button() == Qt::MiddleButton && !sweeping_ && part.Kind == PartKind::Guess && handlers_.Empty) {
+    if (handlers_.Empty(part)) {
+      event->accept();
+      return;
+    }
+  }
+  StartSweep(event);
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click: reported, or else a press as any.
+  const Part part = PartAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && !sweeping_ && part.Kind == PartKind::Guess && handlers_.Empty) {
+    if (handlers_.Empty(part)) {
+      event->accept();
+      return;
+    }
+  }
+  mousePressEvent(event);
+}
+
+void BoardView::StartSweep(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  const Part part = PartAt(pos);
+  const board::Input input = board::InputOf(picture_, part);
+  if (event->button() != Qt::LeftButton || input == board::Input::None) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  sweeping_ = true;
+  // The handler may start a new game; this view stays, and so does the sweep.
+  const QPointer<BoardView> self(this);
+  if (input == board::Input::Source && handlers_.Pick) handlers_.Pick(part);
+  // The first report concerns the pressed part itself: a press on an
+  // unscored hole paints it at once.
+  if (self && sweeping_) SweepOver(pos);
+}
+
+void BoardView::SweepOver(QPoint pos) {
+  const Part part = PartAt(pos);
+  const bool target = board::InputOf(picture_, part) == board::Input::Target;
+  if (target && handlers_.Paint) handlers_.Paint(part);
+  setCursor(target ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void BoardView::EndSweep() {
+  sweeping_ = false;
+  unsetCursor();
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+  if (!sweeping_) {
+    event->ignore();
+    return;
+  }
+  SweepOver(event->position().toPoint());
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+  if (!sweeping_ || event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  EndSweep();
+}
+
+void BoardView::enterEvent(QEnterEvent* event) {
+  // A popup opened mid-sweep took the left release with it: the sweep ended
+  // there. It ends here quietly.
+  if (sweeping_ && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) EndSweep();
+  QWidget::enterEvent(event);
+}
+
+bool BoardView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const Part part = PartAt(help->pos());
+    const QString text = handlers_.ToolTip && part.Kind != PartKind::None ? handlers_.ToolTip(part) : QString();
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), text, this, BoxOf(part));
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,85 @@
+#pragma once
+// The board as one view over the main window's client area: it draws the
+// palette, the guess holes, the key holes, the reveal row and Shape3 at the
+// layout's rectangles, and hit-tests presses and sweeps by the same
+// rectangles. It knows Qt, not the rules: it is told what to draw (a
+// picture of colours) and where (the layout), and reports what the player
+// did to a part.
+//
+// A left press on a source part reports a pick; a left press on a target
+// part, and every target part a sweep crosses while the button is held,
+// reports a paint (there is no movement threshold and no drop). A middle
+// press or a double click on a guess hole can be reported as an emptying.
+// Everything else (the right button, presses on the rest) passes to the
+// window beneath. The view draws nothing of its own between the parts, so
+// the window's background and panels show through.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "core/board_parts.h"
+#include "core/layout.h"
+
+namespace kelvorn {
+
+class BoardView : public QWidget {
+  Q_OBJECT
+ public:
+  struct Handlers {
+    std::function<void(const board::Part& source)> Pick;
+    std::function<void(const board::Part& target)> Paint;
+    // A middle press or a double click on a guess hole; true when taken
+    // (one not taken acts as a press).
+    std::function<bool(const board::Part& hole)> Empty;
+    // The tooltip of a part; empty for none.
+    std::function<QString(const board::Part& part)> ToolTip;
+  };
+
+  explicit BoardView(QWidget* parent = nullptr);
+
+  void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+  // Where every part stands; repaints.
+  void SetBoardLayout(const layout::BoardLayout& layout);
+  const layout::BoardLayout& BoardLayout() const { return layout_; }
+  // What every part shows; repaints what changed.
+  void SetPicture(const board::Picture& picture);
+  const board::Picture& Picture() const { return picture_; }
+  // The View options' marks.
+  void SetMarks(bool symbols, bool contrast);
+  bool ShowsSymbols() const { return symbols_; }
+  bool HighContrast() const { return contrast_; }
+
+  // The part under a point of this view, and a part's box.
+  board::Part PartAt(QPoint pos) const;
+  QRect BoxOf(const board::Part& part) const;
+
+  // True while a press's sweep is under way.
+  bool Sweeping() const { return sweeping_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void StartSweep(QMouseEvent* event);
+  void SweepOver(QPoint pos);
+  void EndSweep();
+  // The parts whose look differs between two pictures, as a repaint region.
+  QRegion Changed(const board::Picture& before, const board::Picture& after) const;
+  void DrawPart(QPainter& p, const board::Part& part) const;
+
+  Handlers handlers_;
+  layout::BoardLayout layout_;
+  board::Picture picture_;
+  bool symbols_ = false;
+  bool contrast_ = false;
+  bool sweeping_ = false;
+};
+
+}  // namespace kelvorn
