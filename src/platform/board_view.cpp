@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QToolTip>
+#include <algorithm>
 
 #include "platform/layout_rect.h"
 #include "platform/peg_painter.h"
@@ -46,6 +47,13 @@ Part BoardView::PartAt(QPoint pos) const { return board::PartAt(layout_, picture
 
 QRect BoardView::BoxOf(const Part& part) const { return ToQRect(board::BoxOf(layout_, picture_, part)); }
 
+QRect BoardView::PaintBoxOf(const Part& part) const {
+  // Rings and marks may reach a little past a part's box.
+  const QRect box = BoxOf(part);
+  const int margin = 2 + std::min(box.width(), box.height()) / 6;
+  return box.adjusted(-margin, -margin, margin, margin);
+}
+
 QRegion BoardView::Changed(const board::Picture& before, const board::Picture& after) const {
   if (before.PegCount != after.PegCount || before.ColorCount != after.ColorCount) return QRegion(rect());
   QRegion region;
@@ -53,7 +61,7 @@ QRegion BoardView::Changed(const board::Picture& before, const board::Picture& a
     const bool scoredChanged = part.Kind == PartKind::Key &&
                                before.Scored[static_cast<std::size_t>(part.Row)] !=
                                    after.Scored[static_cast<std::size_t>(part.Row)];
-    if (scoredChanged || board::FillOf(before, part) != board::FillOf(after, part)) region += BoxOf(part);
+    if (scoredChanged || board::FillOf(before, part) != board::FillOf(after, part)) region += PaintBoxOf(part);
   }
   return region;
 }
@@ -85,8 +93,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect dirty = event->rect();
   for (const Part& part : board::PartsInDrawingOrder(picture_)) {
-    const QRect box = BoxOf(part);
-    if (box.intersects(dirty)) DrawPart(p, part);
+    if (PaintBoxOf(part).intersects(dirty)) DrawPart(p, part);
   }
 }
 

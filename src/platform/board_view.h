@@ -73,6 +73,8 @@ class BoardView : public QWidget {
   // The parts whose look differs between two pictures, as a repaint region.
   QRegion Changed(const board::Picture& before, const board::Picture& after) const;
   void DrawPart(QPainter& p, const board::Part& part) const;
+  // What drawing a part may touch: its box and a margin around it.
+  QRect PaintBoxOf(const board::Part& part) const;
 
   Handlers handlers_;
   layout::BoardLayout layout_;

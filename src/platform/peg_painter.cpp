@@ -274,7 +274,28 @@ void PaintMarks(QPainter& p, const QRectF& figure, const PegLook& look) {
   const bool filled = look.Fill != NoColor;
   const qreal side = std::min(figure.width(), figure.height());
   const bool key = look.Part == PegLook::Role::KeyPeg;
-  if (look.Contrast && filled && (marks::IsDark(look.Fill) || key)) {
+  if (look.Contrast && key) {
+    if (filled) {
+      // Around the key peg, outside its outline: the peg keeps its own
+      // colour whole, so a black one stays dark and a red one red.
+      const qreal w = RingWidth(side);
+      const qreal out = 0.5 + w / 2;
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setPen(QPen(ToQColor(marks::RingColor), w));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(figure.adjusted(-out, -out, out, out));
+      p.restore();
+    } else {
+      // An empty key hole is lighter than any key peg, on any board.
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setPen(QPen(ToQColor(look.Pen), 1));
+      p.setBrush(ToQColor(marks::EmptyKeyFill));
+      p.drawEllipse(figure);
+      p.restore();
+    }
+  } else if (look.Contrast && filled && marks::IsDark(look.Fill)) {
     // A light ring just inside the outline, so the peg's edge shows on a
     // dark board.
     const qreal w = RingWidth(side);

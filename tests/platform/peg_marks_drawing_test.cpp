@@ -133,9 +133,12 @@ TEST(ScoredMark, AnEmptyKeyHoleOfAScoredRowShowsADashWhateverTheOptions) {
   EXPECT_GE(Count(dash), 6);
   // In the middle of the hole, dark on the backdrop.
   EXPECT_TRUE(dash[static_cast<std::size_t>(7 * key.width() + 8)]);
-  EXPECT_EQ(Draw(key, {.role = R::KeyPeg, .fill = NoColor, .symbols = true, .contrast = true, .scored = true}),
-            scored)
-      << "the options add nothing to an empty key hole";
+  EXPECT_EQ(Draw(key, {.role = R::KeyPeg, .fill = NoColor, .symbols = true, .scored = true}), scored)
+      << "symbols add nothing to an empty key hole";
+  // High contrast fills the hole light, the dash still dark on it.
+  const QImage contrast = Draw(key, {.role = R::KeyPeg, .fill = NoColor, .contrast = true, .scored = true});
+  EXPECT_LT(qGray(contrast.pixel(8, 7)), 80) << "the dash";
+  EXPECT_GE(qGray(contrast.pixel(4, 4)), 200) << "the hole around it";
   EXPECT_EQ(Draw(key, {.role = R::KeyPeg, .fill = KeyBlack, .scored = true}),
             Draw(key, {.role = R::KeyPeg, .fill = KeyBlack}))
       << "a key peg hides the dash";
@@ -168,8 +171,15 @@ TEST(ContrastRing, OnlyOnDarkFillsOfPegsAndOnEveryKeyPeg) {
                             Draw(key, {.role = R::KeyPeg, .fill = fill, .contrast = true}))),
               10)
         << std::hex << fill;
-  EXPECT_EQ(Draw(key, {.role = R::KeyPeg, .fill = NoColor}),
-            Draw(key, {.role = R::KeyPeg, .fill = NoColor, .contrast = true}));
+  // The ring lies outside the key peg: its own colour fills it whole.
+  for (Color fill : {KeyBlack, KeyRed}) {
+    const QImage ringed = Draw(key, {.role = R::KeyPeg, .fill = fill, .contrast = true});
+    for (QPoint at : {QPoint(8, 7), QPoint(4, 7), QPoint(12, 7), QPoint(8, 3), QPoint(8, 11)})
+      EXPECT_EQ(ringed.pixel(at), ToQColor(fill).rgb()) << std::hex << fill << " at " << at.x() << "," << at.y();
+  }
+  // An empty key hole turns light, lighter than either key peg.
+  const QImage empty = Draw(key, {.role = R::KeyPeg, .fill = NoColor, .contrast = true});
+  EXPECT_GE(qGray(empty.pixel(8, 7)), 200);
 }
 
 TEST(MarksOff, KeyPegsAndPegsDrawAlikeWithTheOptionsOff) {
