@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/layout_rect.h"
+#include "platform/board_accessible.h"
 #include "platform/peg_painter.h"
 
 namespace kelvorn {
@@ -23,6 +24,29 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(false);
   setFocusPolicy(Qt::NoFocus);
   setObjectName(QStringLiteral("BoardView"));
+  InstallBoardAccessibility();
+}
+
+void BoardView::SetFocusMark(std::optional<Part> part, std::optional<QRect> box) {
+  if (part == focusPart_ && box == focusBox_) return;
+  focusPart_ = part;
+  focusBox_ = box;
+  update();
+  if (part) NotifyFocus(this, *part);
+}
+
+std::vector<Part> BoardView::ReadingOrder() const {
+  std::vector<Part> parts;
+  const int pegs = std::clamp(picture_.PegCount, 0, MaxPegs);
+  for (int p = 1; p <= picture_.ColorCount; ++p) parts.push_back(board::Disc(p));
+  for (int r = 1; r <= RowCount; ++r) {
+    for (int c = 1; c <= pegs; ++c) parts.push_back(board::Hole(r, c));
+    parts.push_back(board::KeyHole(r, 0));
+    for (int c = 1; c <= pegs; ++c) parts.push_back(board::KeyHole(r, c));
+  }
+  for (int c = 1; c <= pegs; ++c) parts.push_back(board::SecretShape(c));
+  parts.push_back(board::PickedIndicator());
+  return parts;
 }
 
 void BoardView::SetBoardLayout(const layout::BoardLayout& layout) {
@@ -95,6 +119,11 @@ void BoardView::paintEvent(QPaintEvent* event) {
   for (const Part& part : board::PartsInDrawingOrder(picture_)) {
     if (PaintBoxOf(part).intersects(dirty)) DrawPart(p, part);
   }
+  // A hole's focus is the cursor ring of the row's frame; other parts and
+  // the buttons get a mark of their own.
+  std::optional<QRect> focus = focusBox_;
+  if (focusPart_ && focusPart_->Kind != PartKind::Guess) focus = BoxOf(*focusPart_);
+  if (focus && !focus->isEmpty()) DrawFocusMark(p, *focus);
 }
 
 // ---- Input

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "core/board_parts.h"
 #include "core/layout.h"
@@ -34,11 +36,17 @@ class BoardView : public QWidget {
     std::function<bool(const board::Part& hole)> Empty;
     // The tooltip of a part; empty for none.
     std::function<QString(const board::Part& part)> ToolTip;
+    // What a screen reader says of a part. A key part of column 0 stands
+    // for its row's score.
+    std::function<QString(const board::Part& part)> Name;
+    // A press by an assistive tool on a disc or a hole.
+    std::function<void(const board::Part& part)> Activate;
   };
 
   explicit BoardView(QWidget* parent = nullptr);
 
   void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+  const Handlers& GetHandlers() const { return handlers_; }
   // Where every part stands; repaints.
   void SetBoardLayout(const layout::BoardLayout& layout);
   const layout::BoardLayout& BoardLayout() const { return layout_; }
@@ -49,6 +57,18 @@ class BoardView : public QWidget {
   void SetMarks(bool symbols, bool contrast);
   bool ShowsSymbols() const { return symbols_; }
   bool HighContrast() const { return contrast_; }
+
+  // The keyboard's focus, marked where it stands: on a part (a guess hole's
+  // mark is the row frame's cursor ring, not the view's), or around a box of
+  // the window's (a button); nothing when the focus is elsewhere.
+  void SetFocusMark(std::optional<board::Part> part, std::optional<QRect> box = std::nullopt);
+  const std::optional<board::Part>& FocusedPart() const { return focusPart_; }
+  const std::optional<QRect>& FocusBox() const { return focusBox_; }
+
+  // The parts a screen reader is told of, in their reading order: the
+  // palette, each row's holes, score and key holes from row 1 up, the
+  // reveal row and Shape3.
+  std::vector<board::Part> ReadingOrder() const;
 
   // The part under a point of this view, and a part's box.
   board::Part PartAt(QPoint pos) const;
@@ -82,6 +102,8 @@ class BoardView : public QWidget {
   bool symbols_ = false;
   bool contrast_ = false;
   bool sweeping_ = false;
+  std::optional<board::Part> focusPart_;
+  std::optional<QRect> focusBox_;
 };
 
 }  // namespace kelvorn

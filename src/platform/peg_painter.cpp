@@ -359,3 +359,22 @@ void DrawPeg(QPainter& p, const QRect& box, const PegLook& look, qreal devicePix
 }
 
 }  // namespace kelvorn
+
+namespace kelvorn {
+
+void DrawFocusMark(QPainter& p, const QRect& box) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const qreal w = std::max<qreal>(2.0, std::min(box.width(), box.height()) / 10.0);
+  const QRectF light = QRectF(box).adjusted(-w / 2 - 1, -w / 2 - 1, w / 2 + 1, w / 2 + 1);
+  const QRectF dark = light.adjusted(-w, -w, w, w);
+  const qreal r = std::min(box.width(), box.height()) / 4.0;
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(0, 0, 0), w));
+  p.drawRoundedRect(dark, r + w, r + w);
+  p.setPen(QPen(QColor(255, 255, 255), w));
+  p.drawRoundedRect(light, r, r);
+  p.restore();
+}
+
+}  // namespace kelvorn

@@ -53,3 +53,12 @@ void DrawScoredDash(QPainter& p, const QRectF& square, const QColor& ink);
 qreal RingWidth(qreal side);
 
 }  // namespace kelvorn
+
+namespace kelvorn {
+
+// The keyboard focus around a part's or a button's box: a two-tone rounded
+// frame just outside it, dark outside and white inside, so that it shows on
+// light and dark boards.
+void DrawFocusMark(QPainter& p, const QRect& box);
+
+}  // namespace kelvorn

@@ -23,6 +23,7 @@
 #include "core/keyboard.h"
 #include "core/layout.h"
 #include "core/maker.h"
+#include "core/peg_marks.h"
 #include "core/settings.h"
 #include "platform/application.h"
 #include "platform/client_socket.h"
@@ -128,6 +129,8 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   board.ToolTip = [](const board::Part& part) {
     return part.Kind == board::PartKind::Palette ? ViewController::DiscToolTip(part.Column) : QString();
   };
+  board.Name = [this](const board::Part& part) { return PartName(part); };
+  board.Activate = Guarded([this](const board::Part& part) { ActivatePart(part); });
   board.EmptyClick = [this](const board::Part& hole) {
     bool taken = false;
     RunGuarded([&] { taken = EmptyHoleClick(hole); });
@@ -162,12 +165,15 @@ TForm1::~TForm1() = default;
 void TForm1::WireButtons() {
   ImageControl* exec = play_->ExecButton();
   exec->setToolTip(QStringLiteral("Score this row"));
+  exec->setAccessibleName(tr("OK"));
+  exec->setAccessibleDescription(tr("Score this row"));
   exec->SetOnClick(Guarded([this](ImageControl& sender) { EseguiClick(&sender); }));
   exec->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SBMouseDown(button, held); }));
   exec->SetOnMouseUp(Guarded([this](ImageControl&, Qt::MouseButton, Qt::MouseButtons, QPoint) { SBMouseUp(); }));
   ImageControl* menu = play_->MenuButton();
   menu->setToolTip(QStringLiteral("Menu"));
+  menu->setAccessibleName(tr("Menu"));
   menu->SetOnClick(Guarded([this](ImageControl&) { Esegui2Click(); }));
   menu->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SB2MouseDown(button, held); }));
@@ -306,6 +312,127 @@ void TForm1::ShowCurrentRow() {
   if (!play_->LaidOut()) return;
   const std::optional<int> row = play_->Match().RowToScore();
   view_->PlaceFrames(play_->Layout(), row.value_or(0), game.PegCount, row.has_value());
+  // The focus mark: a ring around a palette disc or a button; on the row,
+  // the cursor ring the frames carry.
+  using Z = board::FocusZone;
+  if (!row && view_->Zone() == Z::Row) view_->FocusZoneOn(Z::ExecButton);
+  BoardView* board = play_->View();
+  switch (view_->Zone()) {
+    case Z::Palette: {
+      const int disc = std::clamp(view_->PaletteFocus(), 1, std::max(1, game.ColorCount));
+      view_->SetPaletteFocus(disc);
+      board->SetFocusMark(board::Disc(disc));
+      break;
+    }
+    case Z::Row:
+      board->SetFocusMark(board::Hole(*row, std::clamp(view_->CursorColumn(), 1, std::max(1, game.PegCount))));
+      break;
+    case Z::ExecButton:
+      board->SetFocusMark(std::nullopt, play_->ExecButton()->geometry());
+      break;
+    case Z::MenuButton:
+      board->SetFocusMark(std::nullopt, play_->MenuButton()->geometry());
+      break;
+  }
+}
+
+QString TForm1::PartName(const board::Part& part) const {
+  const board::Picture& picture = play_->Picture();
+  const auto colourName = [&](Color fill) {
+    const int index = marks::PegIndexOf(fill);
+    if (index == 0) return tr("empty");
+    QString name = QString::fromUtf8(marks::PegColorName(index).data());
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    return name;
+  };
+  const Color fill = board::FillOf(picture, part);
+  switch (part.Kind) {
+    case board::PartKind::Palette: {
+      QString name = tr("Palette: %1, key %2")
+                         .arg(colourName(fill), QString::fromLatin1(keyboard::ColorKeyLabel(part.Column).data(),
+                                                                    static_cast<qsizetype>(
+                                                                        keyboard::ColorKeyLabel(part.Column).size())));
+      if (fill == picture.Picked) name += tr(", picked");
+      return name;
+    }
+    case board::PartKind::Guess:
+      return tr("Row %1, hole %2: %3").arg(part.Row).arg(part.Column).arg(colourName(fill));
+    case board::PartKind::Key: {
+      if (part.Column == 0) {
+        if (!picture.Scored[static_cast<std::size_t>(part.Row)]) return tr("Row %1 score: not scored").arg(part.Row);
+        int blacks = 0, reds = 0;
+        for (int c = 1; c <= picture.PegCount; ++c) {
+          const Color key = board::FillOf(picture, board::KeyHole(part.Row, c));
+          blacks += key == KeyBlack;
+          reds += key == KeyRed;
+        }
+        return tr("Row %1 score: %2 black, %3 red").arg(part.Row).arg(blacks).arg(reds);
+      }
+      const QString peg = fill == KeyBlack ? tr("black") : fill == KeyRed ? tr("red") : tr("empty");
+      return tr("Row %1, key peg %2: %3").arg(part.Row).arg(part.Column).arg(peg);
+    }
+    case board::PartKind::Secret:
+      return tr("Combination, peg %1: %2")
+          .arg(part.Column)
+          .arg(fill == EmptyHoleColor ? tr("hidden") : colourName(fill));
+    case board::PartKind::Shape3:
+      return tr("Picked colour: %1").arg(colourName(fill));
+    case board::PartKind::None:
+      break;
+  }
+  return {};
+}
+
+void TForm1::ActivatePart(const board::Part& part) {
+  if (questionsOpen_ > 0 || play_->Match().OpenBoxes() > 0) return;
+  StopFinishing();
+  switch (board::InputOf(play_->Picture(), part)) {
+    case board::Input::Source: ColoreStartDrag(part); break;
+    case board::Input::Target: IndovinaDragOver(part); break;
+    case board::Input::None: break;
+  }
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  RunGuarded([&] {
+    view_->MoveFocus(!next, play_->Match().RowToScore().has_value());
+    ShowCurrentRow();
+  });
+  return true;
+}
+
+bool TForm1::ZoneKey(const QKeyEvent& event) {
+  using Z = board::FocusZone;
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
+  const int key = event.key();
+  const bool act = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  switch (view_->Zone()) {
+    case Z::Row:
+      return false;
+    case Z::Palette: {
+      const int colors = play_->Game().ColorCount;
+      const int disc = view_->PaletteFocus();
+      if (key == Qt::Key_Left || key == Qt::Key_Up) view_->SetPaletteFocus(board::MovePaletteFocus(disc, colors, -1));
+      else if (key == Qt::Key_Right || key == Qt::Key_Down)
+        view_->SetPaletteFocus(board::MovePaletteFocus(disc, colors, +1));
+      else if (key == Qt::Key_Home) view_->SetPaletteFocus(board::MovePaletteFocus(disc, colors, 0, false));
+      else if (key == Qt::Key_End) view_->SetPaletteFocus(board::MovePaletteFocus(disc, colors, 0, true));
+      else if (act) ColoreStartDrag(board::Disc(std::clamp(disc, 1, colors)));
+      else return false;
+      ShowCurrentRow();
+      return true;
+    }
+    case Z::ExecButton:
+      if (!act) return false;
+      play_->ExecButton()->Click();
+      ShowCurrentRow();
+      return true;
+    case Z::MenuButton:
+      if (!act) return false;
+      play_->MenuButton()->Click();
+      return true;
+  }
+  return false;
 }
 
 bool TForm1::GameInProgress() const {
@@ -411,6 +538,7 @@ void TForm1::DuplicatesClick(QObject*) {
 // ---- Keys
 
 bool TForm1::FormKeyDown(QKeyEvent& event) {
+  if (questionsOpen_ == 0 && play_->Match().OpenBoxes() == 0 && ZoneKey(event)) return true;
   const keyboard::Command command = keyboard::CommandFor(ChordOf(event));
   if (command.Does == keyboard::Action::None) return false;
   // While a box is open the window takes no input, from the keys either.

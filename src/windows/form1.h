@@ -140,6 +140,8 @@ class TForm1 : public QWidget, private MessagesHost {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Shift+Tab move the focus over the board's zones.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // MessagesHost
@@ -159,6 +161,12 @@ class TForm1 : public QWidget, private MessagesHost {
   void BindSkinItem(QAction* item);
   // The frames (and the keyboard's cursor) follow the current row.
   void ShowCurrentRow();
+  // What a screen reader says of a part of the board.
+  QString PartName(const board::Part& part) const;
+  // An assistive tool's press on a disc or a hole: as a mouse press.
+  void ActivatePart(const board::Part& part);
+  // A key on a focused zone other than the row; true when it was taken.
+  bool ZoneKey(const QKeyEvent& event);
   // Names the current row of the current board.
   unsigned long long RowId() const;
   // A game that has begun and is not over.

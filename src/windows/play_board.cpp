@@ -42,6 +42,10 @@ void PlayController::CreateShape3AndButtons(const QImage& execPicture, const QIm
   handlers.ToolTip = [this](const board::Part& part) {
     return handlers_.ToolTip ? handlers_.ToolTip(part) : QString();
   };
+  handlers.Name = [this](const board::Part& part) { return handlers_.Name ? handlers_.Name(part) : QString(); };
+  handlers.Activate = [this](const board::Part& part) {
+    if (handlers_.Activate) handlers_.Activate(part);
+  };
   view_->SetHandlers(std::move(handlers));
   // Shape3 as start-up creates it, until the first layout.
   layout_.Shape3 = layout::Shape3AtStartup(cw, ch);

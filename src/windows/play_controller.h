@@ -31,6 +31,9 @@ struct BoardHandlers {
   std::function<bool(const board::Part& hole)> EmptyClick;
   // The tooltip a part shows; empty for none.
   std::function<QString(const board::Part& part)> ToolTip;
+  // What a screen reader says of a part, and its press.
+  std::function<QString(const board::Part& part)> Name;
+  std::function<void(const board::Part& part)> Activate;
 };
 
 class PlayController {

@@ -80,7 +80,7 @@ void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int 
   guessFrame_->setGeometry(ToQRect(frames.Guess));
   keyFrame_->setGeometry(ToQRect(frames.Keys));
   std::optional<QRect> ring;
-  if (cursor_.Shown()) {
+  if (zone_ == board::FocusZone::Row) {
     const int column = std::clamp(cursor_.Column(), 1, std::min(pegCount, MaxPegs));
     const QRect around = ToQRect(layout::CursorRingBounds(
         board.GuessHoles[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], frames.Ring));

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/focus_order.h"
 #include "core/keyboard.h"
 #include "core/layout.h"
 #include "core/view_options.h"
@@ -49,9 +50,16 @@ class ViewController {
   // cursor back on column 1.
   void FollowRow(unsigned long long rowId) { cursor_.Follow(rowId); }
   int CursorColumn() const { return cursor_.Column(); }
-  bool CursorShown() const { return cursor_.Shown(); }
-  // The frames around row `row` of this layout, the ring around the cursor
-  // hole once the keys have been used; nothing while no row can be played.
+  // The keyboard's focus: the zone Tab moves between, and the palette disc
+  // it stands on there. It starts on the current row.
+  board::FocusZone Zone() const { return zone_; }
+  void MoveFocus(bool backward, bool rowPlayable) { zone_ = board::NextZone(zone_, backward, rowPlayable); }
+  void FocusZoneOn(board::FocusZone zone) { zone_ = zone; }
+  int PaletteFocus() const { return paletteFocus_; }
+  void SetPaletteFocus(int disc) { paletteFocus_ = disc; }
+  // The frames around row `row` of this layout, and the ring around the
+  // cursor hole while the focus is on the row (from the start of every
+  // row); nothing while no row can be played.
   void PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable);
   FrameControl* GuessFrame() const;
   FrameControl* KeyFrame() const;
@@ -72,6 +80,8 @@ class ViewController {
   QPointer<BoardView> board_;
   view::Options options_;
   keyboard::RowCursor cursor_;
+  board::FocusZone zone_ = board::FocusZone::Row;
+  int paletteFocus_ = 1;
   QPointer<FrameControl> guessFrame_;
   QPointer<FrameControl> keyFrame_;
 };

@@ -46,6 +46,8 @@ std::vector<QRect> ObjectBoxes(const layout::BoardLayout& board, int pegs, int c
     add({f.Left, f.Top, line, f.Height});
     add({f.Left + f.Width - line, f.Top, line, f.Height});
   }
+  // The keyboard's cursor ring, on the first hole from the start.
+  add(layout::CursorRingBounds(board.GuessHoles[1][1], frames.Ring));
   for (int c = 1; c <= pegs; ++c) {
     add(board.SecretShapes[c]);
     for (int r = 1; r <= RowCount; ++r) {

@@ -45,7 +45,7 @@ TEST(ViewController, OptionsReachEveryMarkedShapeAndTheFileAndNothingElse) {
   EXPECT_EQ(ViewController::DiscToolTip(8), QString("Navy (key 8)"));
 }
 
-TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingComesWithTheKeys) {
+TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingShowsWhileTheRowHasTheFocus) {
   QWidget window;
   window.resize(478, 512);
   ViewController view(window);
@@ -57,7 +57,9 @@ TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingComesWithTheKeys) {
   EXPECT_EQ(view.GuessFrame()->geometry(), ToQRect(f.Guess));
   EXPECT_EQ(view.KeyFrame()->geometry(), ToQRect(f.Keys));
   EXPECT_TRUE(view.GuessFrame()->isVisibleTo(&window));
-  EXPECT_FALSE(view.GuessFrame()->Ring().has_value()) << "no ring before a key";
+  ASSERT_TRUE(view.GuessFrame()->Ring().has_value()) << "the ring from the start of the row";
+  EXPECT_EQ(view.GuessFrame()->Ring()->translated(view.GuessFrame()->pos()),
+            ToQRect(layout::CursorRingBounds(l.GuessHoles[3][1], f.Ring)));
 
   view.FollowRow(3);
   const keyboard::PlayView play{6, 12, true, std::vector<Color>(6, EmptyHoleColor), PegPalette[1]};
@@ -66,6 +68,10 @@ TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingComesWithTheKeys) {
   ASSERT_TRUE(view.GuessFrame()->Ring().has_value());
   const QRect ring = view.GuessFrame()->Ring()->translated(view.GuessFrame()->pos());
   EXPECT_EQ(ring, ToQRect(layout::CursorRingBounds(l.GuessHoles[3][2], f.Ring))) << "around column 2";
+  view.MoveFocus(/*backward=*/true, true);
+  ASSERT_EQ(view.Zone(), board::FocusZone::Palette);
+  view.PlaceFrames(l, 3, 6, true);
+  EXPECT_FALSE(view.GuessFrame()->Ring().has_value()) << "the focus went to the palette";
 
   view.PlaceFrames(l, 3, 6, false);
   EXPECT_FALSE(view.GuessFrame()->isVisibleTo(&window)) << "a closed game has no current row";

@@ -216,14 +216,15 @@ TEST_F(ViewWindow, KeysDoNothingWhileABoxIsOpen) {
   EXPECT_EQ(Fills(1), (std::vector<int>{1, 0, 0, 0}));
 }
 
-TEST_F(ViewWindow, TheCursorRingComesWithTheFirstPlayKeyAndFollowsTheCursor) {
+TEST_F(ViewWindow, TheCursorRingShowsFromTheStartOfEveryRowAndFollowsTheCursor) {
   OpenWithSecret(6, 8, {3, 1, 8, 2, 1, 1});
   ASSERT_TRUE(GuessFrame()->isVisible());
-  EXPECT_FALSE(GuessFrame()->Ring().has_value()) << "not before a key";
-  Keys("Right Right");
-  ASSERT_TRUE(GuessFrame()->Ring().has_value());
   const layout::BoardLayout l = layout::ComputeLayout({470, 485, 6, 8, 1});
   const int ring = layout::CurrentRowFrames(l, 1, 6).Ring;
+  ASSERT_TRUE(GuessFrame()->Ring().has_value()) << "before any key";
+  EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[1][1], ring)));
+  Keys("Right Right");
+  ASSERT_TRUE(GuessFrame()->Ring().has_value());
   EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[1][3], ring)));
   Keys("Ret");
   EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[2][1], ring)))
