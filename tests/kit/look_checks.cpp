@@ -207,7 +207,9 @@ std::vector<std::string> CheckLook(const QImage& picture, const LookExpectation&
         faults.push_back(what + " at " + Where(at.x(), at.y()) + " does not stand on its panel (" +
                          Hex(shot.pixel(at)) + ")");
     };
-    corner(board.GuessHoles[1][1], style.Guesses, "guess hole row 1 column 1");
+    // Row 2: row 1's frame runs under its first hole's box at the window's
+    // edge.
+    corner(board.GuessHoles[2][1], style.Guesses, "guess hole row 2 column 1");
     corner(board.GuessHoles[12][expected.PegCount], style.Guesses, "guess hole row 12, last column");
     corner(board.PaletteShapes[1], style.Palette, "palette disc 1");
     corner(board.PaletteShapes[expected.ColorCount], style.Palette, "the last palette disc");
