@@ -1,6 +1,7 @@
 #include "core/skin_description.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/profile_file.h"
 #include "core/settings.h"
@@ -58,6 +59,20 @@ std::optional<PanelStyle> ReadSkinDescription(const std::filesystem::path& skinF
   if (!palette || !guesses || !keys || !border) return std::nullopt;
   const int radius = ParseRadius(file.ReadString(PanelsSection, "Radius", "0"));
   return PanelStyle{*palette, *guesses, *keys, *border, radius};
+}
+
+}  // namespace kelvorn
+
+namespace kelvorn {
+
+PegStyle ReadPegStyle(const std::filesystem::path& skinFolder) {
+  const ProfileFile file(skinFolder / std::filesystem::path(SkinDescriptionFile));
+  std::string value = file.ReadString(PanelsSection, "Pegs", "");
+  for (char& c : value)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.erase(value.begin());
+  return value == "shaded" ? PegStyle::Shaded : PegStyle::Flat;
 }
 
 }  // namespace kelvorn

@@ -67,6 +67,12 @@ void BoardView::SetMarks(bool symbols, bool contrast) {
   update();
 }
 
+void BoardView::SetShadedPegs(bool shaded) {
+  if (shaded == shaded_) return;
+  shaded_ = shaded;
+  update();
+}
+
 Part BoardView::PartAt(QPoint pos) const { return board::PartAt(layout_, picture_, pos.x(), pos.y()); }
 
 QRect BoardView::BoxOf(const Part& part) const { return ToQRect(board::BoxOf(layout_, picture_, part)); }
@@ -85,7 +91,10 @@ QRegion BoardView::Changed(const board::Picture& before, const board::Picture& a
     const bool scoredChanged = part.Kind == PartKind::Key &&
                                before.Scored[static_cast<std::size_t>(part.Row)] !=
                                    after.Scored[static_cast<std::size_t>(part.Row)];
-    if (scoredChanged || board::FillOf(before, part) != board::FillOf(after, part)) region += PaintBoxOf(part);
+    const bool pickChanged = part.Kind == PartKind::Palette && before.Picked != after.Picked &&
+                             (board::FillOf(after, part) == before.Picked || board::FillOf(after, part) == after.Picked);
+    if (scoredChanged || pickChanged || board::FillOf(before, part) != board::FillOf(after, part))
+      region += PaintBoxOf(part);
   }
   return region;
 }
@@ -95,6 +104,7 @@ void BoardView::DrawPart(QPainter& p, const Part& part) const {
   look.Fill = board::FillOf(picture_, part);
   look.Symbols = symbols_;
   look.Contrast = contrast_;
+  look.Shaded = shaded_;
   switch (part.Kind) {
     case PartKind::Key:
       look.Part = PegLook::Role::KeyPeg;
@@ -106,6 +116,9 @@ void BoardView::DrawPart(QPainter& p, const Part& part) const {
       break;
     case PartKind::Shape3:
       look.Figure = PegLook::Kind::Rectangle;
+      break;
+    case PartKind::Palette:
+      look.Picked = look.Fill == picture_.Picked;
       break;
     default:
       break;

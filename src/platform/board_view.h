@@ -57,6 +57,9 @@ class BoardView : public QWidget {
   void SetMarks(bool symbols, bool contrast);
   bool ShowsSymbols() const { return symbols_; }
   bool HighContrast() const { return contrast_; }
+  // Round pegs with soft shading and a rim, or flat ones.
+  void SetShadedPegs(bool shaded);
+  bool ShadedPegs() const { return shaded_; }
 
   // The keyboard's focus, marked where it stands: on a part (a guess hole's
   // mark is the row frame's cursor ring, not the view's), or around a box of
@@ -101,6 +104,7 @@ class BoardView : public QWidget {
   board::Picture picture_;
   bool symbols_ = false;
   bool contrast_ = false;
+  bool shaded_ = false;
   bool sweeping_ = false;
   std::optional<board::Part> focusPart_;
   std::optional<QRect> focusBox_;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -176,9 +177,53 @@ namespace {
 
 using Kind = PegLook::Kind;
 
+// A round peg with soft shading: its own colour over the middle (the centre
+// exact), darker towards the edge, a soft highlight up and to the left that
+// stays clear of the centre, and a rim darker than the peg.
+void DrawShadedCircle(QPainter& p, const QRectF& square, Color brush, Color pen, bool highlight) {
+  const QColor base = ToQColor(brush);
+  const QPointF c = square.center();
+  const qreal r = square.width() / 2;
+  QRadialGradient body(c, r);
+  body.setColorAt(0.0, base);
+  body.setColorAt(0.55, base);
+  body.setColorAt(1.0, base.darker(140));
+  p.setPen(Qt::NoPen);
+  p.setBrush(body);
+  p.drawEllipse(square);
+  if (highlight && r >= 5) {
+    const qreal hr = 0.34 * r;
+    const QPointF hc = c + QPointF(-0.36 * r, -0.40 * r);
+    QRadialGradient shine(hc, hr);
+    shine.setColorAt(0.0, QColor(255, 255, 255, 150));
+    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(shine);
+    p.drawEllipse(QRectF(hc.x() - hr, hc.y() - hr, 2 * hr, 2 * hr));
+  }
+  // The rim: the outline's colour when it has one of its own, else the
+  // peg's colour much darker.
+  QColor rim = ToQColor(pen);
+  if (pen == 0x00000000)
+    rim = QColor::fromRgbF(static_cast<float>(base.redF() * 0.3), static_cast<float>(base.greenF() * 0.3),
+                           static_cast<float>(base.blueF() * 0.3));
+  const qreal w = std::max<qreal>(1.0, square.width() / 16.0);
+  p.setPen(QPen(rim, w));
+  p.setBrush(Qt::NoBrush);
+  const qreal in = (w - 1.0) / 2;
+  p.drawEllipse(square.adjusted(in, in, -in, -in));
+}
+
 // Draws the figure of a shape into a painter on a box of the given size.
-void DrawFigure(QPainter& p, Kind kind, QSize size, Color brush, Color pen) {
+void DrawFigure(QPainter& p, Kind kind, QSize size, Color brush, Color pen, int shade) {
   p.setRenderHint(QPainter::Antialiasing, true);
+  // Half a pixel in, so a one-pixel outline falls on whole pixels.
+  const QRectF box = QRectF(QRect(QPoint(0, 0), size)).adjusted(0.5, 0.5, -0.5, -0.5);
+  const qreal side = std::min(box.width(), box.height());
+  const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+  if (shade != 0 && kind == Kind::Circle && brush != NoColor) {
+    DrawShadedCircle(p, square, brush, pen, shade == 2);
+    return;
+  }
   QPen outline(ToQColor(pen));
   outline.setWidth(1);
   p.setPen(outline);
@@ -186,10 +231,6 @@ void DrawFigure(QPainter& p, Kind kind, QSize size, Color brush, Color pen) {
     p.setBrush(Qt::NoBrush);
   else
     p.setBrush(ToQColor(brush));
-  // Half a pixel in, so a one-pixel outline falls on whole pixels.
-  const QRectF box = QRectF(QRect(QPoint(0, 0), size)).adjusted(0.5, 0.5, -0.5, -0.5);
-  const qreal side = std::min(box.width(), box.height());
-  const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
   switch (kind) {
     case Kind::Circle:
       p.drawEllipse(square);
@@ -213,8 +254,9 @@ class FigureCache {
   // The figure of a circle or rounded square of a box of the given size,
   // cut to the pixels it can touch (the centred square and its smoothed
   // edge); `at` is where that piece lies in the box.
-  const QImage& Get(Kind kind, QSize size, Color brush, Color pen, qreal dpr, QPoint& at) {
-    const Key key{static_cast<int>(kind), size.width(), size.height(), brush, pen, dpr};
+  // shade: 0 flat, 1 shaded, 2 shaded with a highlight.
+  const QImage& Get(Kind kind, QSize size, Color brush, Color pen, int shade, qreal dpr, QPoint& at) {
+    const Key key{static_cast<int>(kind), size.width(), size.height(), brush, pen, shade, dpr};
     for (Entry& e : entries_)
       if (e.key == key) {
         e.used = ++clock_;
@@ -236,7 +278,7 @@ class FigureCache {
     {
       QPainter p(&image);
       p.translate(-piece.topLeft());
-      DrawFigure(p, kind, size, brush, pen);
+      DrawFigure(p, kind, size, brush, pen, shade);
     }
     entries_.push_back({key, std::move(image), piece.topLeft(), ++clock_});
     at = piece.topLeft();
@@ -250,6 +292,7 @@ class FigureCache {
     int height;
     Color brush;
     Color pen;
+    int shade;
     qreal dpr;
     friend bool operator==(const Key&, const Key&) = default;
   };
@@ -343,10 +386,13 @@ void DrawPeg(QPainter& p, const QRect& box, const PegLook& look, qreal devicePix
   p.translate(box.topLeft());
   if (look.Figure == Kind::Rectangle) {
     // Two lines and a fill: cheaper drawn than copied.
-    DrawFigure(p, look.Figure, box.size(), look.Fill, look.Pen);
+    DrawFigure(p, look.Figure, box.size(), look.Fill, look.Pen, 0);
   } else {
+    // Key pegs are shaded without a highlight: a black one stays black.
+    const int shade = !look.Shaded ? 0 : look.Part == PegLook::Role::KeyPeg ? 1 : 2;
     QPoint at;
-    const QImage& figure = Figures().Get(look.Figure, box.size(), look.Fill, look.Pen, devicePixelRatio, at);
+    const QImage& figure =
+        Figures().Get(look.Figure, box.size(), look.Fill, look.Pen, shade, devicePixelRatio, at);
     p.drawImage(at, figure);
   }
   // The marks go over the figure, in the box it was drawn in.
@@ -355,6 +401,18 @@ void DrawPeg(QPainter& p, const QRect& box, const PegLook& look, qreal devicePix
   const QRectF square(inner.center().x() - side / 2, inner.center().y() - side / 2, side, side);
   p.setRenderHint(QPainter::Antialiasing, true);
   PaintMarks(p, look.Figure == Kind::Rectangle ? inner : square, look);
+  if (look.Picked) {
+    // Lifted off the palette: a white ring just outside the disc, edged dark
+    // so that it shows on light and dark boards alike.
+    const qreal w = std::max<qreal>(2.0, side / 14.0);
+    const qreal white = 0.5 + w / 2;
+    const qreal dark = white + w;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 20, 20), w));
+    p.drawEllipse(square.adjusted(-dark, -dark, dark, dark));
+    p.setPen(QPen(QColor(255, 255, 255), w));
+    p.drawEllipse(square.adjusted(-white, -white, white, white));
+  }
   p.restore();
 }
 

@@ -33,6 +33,11 @@ struct PegLook {
   bool Contrast = false;
   // A key hole of a scored row.
   bool Scored = false;
+  // A round peg drawn with soft shading and a rim, its centre in its exact
+  // colour; otherwise flat with a one-pixel outline.
+  bool Shaded = false;
+  // The palette disc of the picked colour: a ring around it.
+  bool Picked = false;
 };
 
 // Draws the figure into `box` (the painter's coordinates, whole pixels) and

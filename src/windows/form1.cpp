@@ -245,6 +245,7 @@ void TForm1::FormCreate() {
   ShowViewOptions();
   play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
   view_->MarkBoard(play_->View());
+  play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
   WireButtons();
   // The size items checked, the first board and the first combination.
   Carry(play_->Match().StartUp(opening));
@@ -587,6 +588,7 @@ void TForm1::SkinItemClick(QAction* sender) {
   }
   play_->ExecButton()->SetPicture(look_->ExecBitmap());
   play_->MenuButton()->SetPicture(look_->MenuBitmap());
+  play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
   repaint();
   music_->SkinStep(skin);
 }
@@ -594,6 +596,7 @@ void TForm1::SkinItemClick(QAction* sender) {
 void TForm1::BackgroundClick(QObject*) {
   if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, look_->BackgroundDialog()))
     look_->ChooseBackground(*chosen);
+  play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
   repaint();
 }
 

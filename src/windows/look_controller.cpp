@@ -114,6 +114,7 @@ void LookController::ReadPanels() {
   // The panels belong to the background picture's skin: a picture from
   // anywhere else brings none, and looks exactly as it is.
   panels_ = ReadSkinDescription(look_.BackPath.parent_path());
+  pegs_ = ReadPegStyle(look_.BackPath.parent_path());
 }
 
 // ---- The skin command

@@ -81,5 +81,26 @@ TEST(SkinDescription, AnIncompleteDescriptionMeansNoPanelsAndABadRadiusMeansSqua
   }
 }
 
+TEST(SkinDescription, ThePegsStyleIsShadedOnlyWhenTheFileSaysSo) {
+  const struct {
+    const char* file;
+    PegStyle want;
+  } cases[] = {
+      {nullptr, PegStyle::Flat},
+      {"[PANELS]\nPalette=#111111\n", PegStyle::Flat},
+      {"[PANELS]\nPegs=shaded\n", PegStyle::Shaded},
+      {"[panels]\npegs= Shaded \n", PegStyle::Shaded},
+      {"[PANELS]\nPegs=flat\n", PegStyle::Flat},
+      {"[PANELS]\nPegs=glossy\n", PegStyle::Flat},
+      {"[OTHER]\nPegs=shaded\n", PegStyle::Flat},
+  };
+  for (const auto& c : cases) {
+    TestDir dir;
+    std::filesystem::create_directories(dir.Path() / "Skin");
+    if (c.file) dir.Write("Skin/Skin.ini", c.file);
+    EXPECT_EQ(ReadPegStyle(dir.Path() / "Skin"), c.want) << (c.file ? c.file : "no file");
+  }
+}
+
 }  // namespace
 }  // namespace kelvorn

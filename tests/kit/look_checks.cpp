@@ -36,6 +36,10 @@ std::vector<QRect> ObjectBoxes(const layout::BoardLayout& board, int pegs, int c
   add(board.MenuButton);
   add(board.ExecButton);
   for (int p = 1; p <= colors; ++p) add(board.PaletteShapes[p]);
+  // The ring that marks disc 1, picked at a fresh game.
+  const Rect& first = board.PaletteShapes[1];
+  const int ring = 2 + std::min(first.Width, first.Height) / 6;
+  add({first.Left - ring, first.Top - ring, first.Width + 2 * ring, first.Height + 2 * ring});
   // The current row's frames (row 1): their lines, wide enough for the
   // rounded corners.
   const layout::RowFrames frames = layout::CurrentRowFrames(board, 1, pegs);

@@ -260,3 +260,77 @@ TEST(FrameControl, DrawsTwoTonesAlongItsEdge) {
 
 }  // namespace
 }  // namespace kelvorn
+
+namespace kelvorn {
+namespace {
+
+// ---- The shaded look
+
+QImage PaintAt(qreal dpr, const QRect& box, const PegLook& look) {
+  QImage out(QSize(60, 60) * dpr, QImage::Format_RGB32);
+  out.setDevicePixelRatio(dpr);
+  out.fill(Backdrop);
+  QPainter p(&out);
+  DrawPeg(p, box, look, dpr);
+  return out;
+}
+
+TEST(ShadedPegs, EveryColoursCentreIsExactAtOneAndTwiceTheScale) {
+  for (qreal dpr : {1.0, 2.0}) {
+    for (int i = 1; i <= MaxColors; ++i) {
+      const Color fill = PegPalette[static_cast<std::size_t>(i)];
+      for (const PegLook::Role role : {PegLook::Role::Peg, PegLook::Role::KeyPeg}) {
+        const QImage shot = PaintAt(dpr, {10, 10, 29, 29}, {.Fill = fill, .Part = role, .Shaded = true});
+        const QPoint centre = QPoint(24, 24) * dpr;
+        EXPECT_EQ(shot.pixel(centre), Rgb(fill)) << "colour " << i << " at " << dpr << "x";
+        EXPECT_EQ(shot.pixel(centre + QPoint(3, 2) * dpr), Rgb(fill)) << "colour " << i << ": the middle is flat";
+      }
+    }
+  }
+}
+
+TEST(ShadedPegs, DarkerTowardsTheRimLitUpAndLeftAndSmoothEdged) {
+  const Color fill = PegPalette[5];  // blue
+  const QImage shot = PaintAt(1.0, {10, 10, 40, 40}, {.Fill = fill, .Shaded = true});
+  const QImage flat = PaintAt(1.0, {10, 10, 40, 40}, {.Fill = fill});
+  const QRgb centre = shot.pixel(30, 30);
+  const QRgb nearRim = shot.pixel(30, 47);  // below the centre, two pixels inside the circle
+  EXPECT_LT(qBlue(nearRim), qBlue(centre) - 40) << "darker towards the rim";
+  const QRgb lit = shot.pixel(23, 22);
+  EXPECT_GT(qRed(lit) + qGreen(lit), qRed(centre) + qGreen(centre) + 60) << "a highlight up and to the left";
+  // The rim: darker than the peg, and smoothed.
+  EXPECT_LT(qGray(shot.pixel(30, 10)), qGray(centre)) << "rim at the top";
+  int between = 0;
+  for (int x = 10; x < 50; ++x) {
+    const QRgb p = shot.pixel(x, 20);
+    if (p != Backdrop && qBlue(p) != qBlue(Backdrop) && qBlue(p) != 255 && qBlue(p) < 250) ++between;
+  }
+  EXPECT_GT(between, 2) << "anti-aliased edge pixels";
+  EXPECT_NE(shot, flat) << "shading shows";
+  // The flat look is the plain disc with a one-pixel black outline.
+  EXPECT_EQ(flat.pixel(30, 47), Rgb(fill));
+  EXPECT_EQ(flat.pixel(23, 22), Rgb(fill));
+}
+
+TEST(ShadedPegs, AnEmptyKeyHoleAndTheRevealRowStayAsTheyWere) {
+  for (const PegLook& look : {PegLook{.Fill = NoColor, .Part = PegLook::Role::KeyPeg},
+                              PegLook{.Figure = PegLook::Kind::RoundSquare, .Fill = EmptyHoleColor, .Pen = PegPalette[2]},
+                              PegLook{.Figure = PegLook::Kind::Rectangle, .Fill = PegPalette[3]}}) {
+    PegLook shaded = look;
+    shaded.Shaded = true;
+    EXPECT_EQ(PaintAt(1.0, {10, 10, 30, 24}, look), PaintAt(1.0, {10, 10, 30, 24}, shaded));
+  }
+}
+
+TEST(PickedDisc, CarriesARingOutsideItThatShowsOnLightAndDarkBoards) {
+  const QImage plain = PaintAt(1.0, {15, 15, 30, 30}, {.Fill = PegPalette[1]});
+  const QImage picked = PaintAt(1.0, {15, 15, 30, 30}, {.Fill = PegPalette[1], .Picked = true});
+  EXPECT_EQ(picked.pixel(30, 30), plain.pixel(30, 30)) << "the disc itself unchanged";
+  // Left of the disc, outward: the disc's outline, a white ring, a dark one.
+  EXPECT_GE(qGray(picked.pixel(14, 30)), 200) << "white next to the disc";
+  EXPECT_LE(qGray(picked.pixel(11, 30)), 60) << "dark outside it";
+  EXPECT_EQ(plain.pixel(11, 30), Backdrop);
+}
+
+}  // namespace
+}  // namespace kelvorn

@@ -265,5 +265,25 @@ TEST_F(BoardTest, RightClickOnBoardObjectsOpensThePopupAtThePointer) {
   EXPECT_EQ(f.Play().PickedColor(), PegPalette[1]) << "a right press picks nothing";
 }
 
+TEST_F(BoardTest, ThePickedColoursDiscIsMarkedAndTheMarkFollowsThePick) {
+  Open(8, 12);
+  const auto around = [&](int disc) {
+    return Form().grab(Box(Disc(disc)).adjusted(-4, -4, 4, 4)).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage firstPicked = around(1);
+  const QImage fifthPlain = around(5);
+  Click(Disc(5));
+  EXPECT_NE(around(5), fifthPlain) << "the new pick is marked";
+  EXPECT_NE(around(1), firstPicked) << "the old one no longer";
+  // Picking from a scored row marks the palette's disc of that colour.
+  FillRow(1, {3, 3, 3, 3, 3, 3, 3, 3});
+  Score();
+  Click(Disc(7));
+  const QImage thirdPlain = around(3);
+  Click(Hole(1, 2));
+  EXPECT_EQ(PickedColor(), PegPalette[3]);
+  EXPECT_NE(around(3), thirdPlain);
+}
+
 }  // namespace
 }  // namespace kelvorn

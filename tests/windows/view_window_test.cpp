@@ -465,6 +465,8 @@ QImage DrawPlain(TForm1& form, BoardView& view) {
       look.Pen = PegPalette[2];
     }
     if (part.Kind == board::PartKind::Shape3) look.Figure = PegLook::Kind::Rectangle;
+    // The picked colour's ring is no option: it is always there.
+    look.Picked = part.Kind == board::PartKind::Palette && look.Fill == view.Picture().Picked;
     DrawPeg(p, view.BoxOf(part).translated(view.pos()), look, 1.0);
   }
   return out;
