@@ -35,6 +35,14 @@ void BoardView::SetFocusMark(std::optional<Part> part, std::optional<QRect> box)
   if (part) NotifyFocus(this, *part);
 }
 
+void BoardView::SetStatus(const QString& text, std::optional<QRect> box) {
+  if (text == statusText_ && box == statusBox_) return;
+  if (statusBox_) update(*statusBox_);
+  statusText_ = text;
+  statusBox_ = box;
+  if (statusBox_) update(*statusBox_);
+}
+
 std::vector<Part> BoardView::ReadingOrder() const {
   std::vector<Part> parts;
   const int pegs = std::clamp(picture_.PegCount, 0, MaxPegs);
@@ -132,6 +140,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   for (const Part& part : board::PartsInDrawingOrder(picture_)) {
     if (PaintBoxOf(part).intersects(dirty)) DrawPart(p, part);
   }
+  if (statusBox_ && !statusText_.isEmpty() && statusBox_->intersects(dirty)) DrawStatus(p, *statusBox_, statusText_);
   // A hole's focus is the cursor ring of the row's frame; other parts and
   // the buttons get a mark of their own.
   std::optional<QRect> focus = focusBox_;

@@ -68,6 +68,12 @@ class BoardView : public QWidget {
   const std::optional<board::Part>& FocusedPart() const { return focusPart_; }
   const std::optional<QRect>& FocusBox() const { return focusBox_; }
 
+  // The status strip: one line of text in a box of free space; nothing
+  // without a box (no room) or without text.
+  void SetStatus(const QString& text, std::optional<QRect> box);
+  const QString& StatusText() const { return statusText_; }
+  const std::optional<QRect>& StatusBox() const { return statusBox_; }
+
   // The parts a screen reader is told of, in their reading order: the
   // palette, each row's holes, score and key holes from row 1 up, the
   // reveal row and Shape3.
@@ -106,6 +112,8 @@ class BoardView : public QWidget {
   bool contrast_ = false;
   bool shaded_ = false;
   bool sweeping_ = false;
+  QString statusText_;
+  std::optional<QRect> statusBox_;
   std::optional<board::Part> focusPart_;
   std::optional<QRect> focusBox_;
 };

@@ -1,6 +1,7 @@
 #include "platform/peg_painter.h"
 
 #include <QPainter>
+#include <QFontMetrics>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QPolygonF>
@@ -432,6 +433,31 @@ void DrawFocusMark(QPainter& p, const QRect& box) {
   p.drawRoundedRect(dark, r + w, r + w);
   p.setPen(QPen(QColor(255, 255, 255), w));
   p.drawRoundedRect(light, r, r);
+  p.restore();
+}
+
+}  // namespace kelvorn
+
+namespace kelvorn {
+
+void DrawStatus(QPainter& p, const QRect& box, const QString& text) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  QFont font = p.font();
+  font.setPixelSize(std::max(7, static_cast<int>(std::lround(box.height() * 0.62))));
+  p.setFont(font);
+  const QFontMetrics metrics(font);
+  const int pad = std::max(3, box.height() / 3);
+  const QString shown = metrics.elidedText(text, Qt::ElideRight, box.width() - 2 * pad);
+  const int width = std::min(box.width(), metrics.horizontalAdvance(shown) + 2 * pad);
+  const QRectF plate(box.left(), box.top(), width, box.height());
+  const qreal r = box.height() / 3.0;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 150));
+  p.drawRoundedRect(plate, r, r);
+  p.setPen(QColor(255, 255, 255));
+  p.drawText(plate.adjusted(pad, 0, -pad, 0), Qt::AlignVCenter | Qt::AlignLeft, shown);
   p.restore();
 }
 

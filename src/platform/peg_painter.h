@@ -67,3 +67,11 @@ namespace kelvorn {
 void DrawFocusMark(QPainter& p, const QRect& box);
 
 }  // namespace kelvorn
+
+namespace kelvorn {
+
+// One line of status text on a dark see-through plate that fits the box,
+// white, cut with an ellipsis where it is too long: it reads on every skin.
+void DrawStatus(QPainter& p, const QRect& box, const QString& text);
+
+}  // namespace kelvorn

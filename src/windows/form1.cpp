@@ -24,6 +24,8 @@
 #include "core/layout.h"
 #include "core/maker.h"
 #include "core/peg_marks.h"
+#include "core/status_strip.h"
+#include "platform/layout_rect.h"
 #include "core/settings.h"
 #include "platform/application.h"
 #include "platform/client_socket.h"
@@ -214,6 +216,7 @@ void TForm1::FormCreate() {
     if (!userSkins.empty() && DirectoryExists(userSkins)) Skins->menuAction()->setEnabled(true);
     // The user's settings file, made from the one beside the program on
     // first use.
+    tipPending_ = !FileExists(settingsLocation_.File);
     PrepareSettingsFile(settingsLocation_);
     const settings::Look stored = settings::ReadLook(settingsFile_, appDir_);
     look_->SetStoredLook(stored);
@@ -313,6 +316,7 @@ void TForm1::ShowCurrentRow() {
   if (!play_->LaidOut()) return;
   const std::optional<int> row = play_->Match().RowToScore();
   view_->PlaceFrames(play_->Layout(), row.value_or(0), game.PegCount, row.has_value());
+  ShowStatus(StatusText());
   // The focus mark: a ring around a palette disc or a button; on the row,
   // the cursor ring the frames carry.
   using Z = board::FocusZone;
@@ -335,6 +339,31 @@ void TForm1::ShowCurrentRow() {
       board->SetFocusMark(std::nullopt, play_->MenuButton()->geometry());
       break;
   }
+}
+
+void TForm1::ShowStatus(const QString& text) {
+  if (!play_->LaidOut()) return;
+  const std::optional<layout::Rect> box = board::StatusStripBox(play_->Layout());
+  play_->View()->SetStatus(text, box ? std::optional<QRect>(ToQRect(*box)) : std::nullopt);
+}
+
+QString TForm1::StatusText() const {
+  const GameState& game = play_->Game();
+  const board::GameStatus status = board::StatusOf(play_->Picture(), play_->Match().RowToScore());
+  switch (status.What) {
+    case board::GameStatus::Kind::Won:
+      return status.Row == 1 ? tr("Won in 1 row") : tr("Won in %1 rows").arg(status.Row);
+    case board::GameStatus::Kind::Lost:
+      return tr("Lost");
+    case board::GameStatus::Kind::Playing:
+      break;
+  }
+  if (tipPending_ && status.Row == 1) return tr("Tip: the right mouse button opens the menu");
+  return tr("Row %1 of %2 \u00b7 %3 pegs, %4 colours")
+      .arg(status.Row)
+      .arg(RowCount)
+      .arg(game.PegCount)
+      .arg(game.ColorCount);
 }
 
 QString TForm1::PartName(const board::Part& part) const {

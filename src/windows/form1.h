@@ -65,6 +65,18 @@ class TForm1 : public QWidget, private MessagesHost {
   // Where Esegui2Click opens the popup menu, on the screen.
   QPoint MenuPopupPoint() const;
 
+  // ---- The status strip
+  // The one way text reaches the status strip (drawn in free space above
+  // the reveal row, hidden where there is no room). Every change of the
+  // game shows StatusText() through it; a caller with more to say (a
+  // clock) shows its own line, built on StatusText().
+  void ShowStatus(const QString& text);
+  // What the board says now: the row being played of 12 and the board's
+  // size, or "Won in N rows" or "Lost"; on the very first start, until the
+  // menu is first opened or a row scored, a tip that the right button opens
+  // the menu.
+  QString StatusText() const;
+
   // ---- Handlers. Qt calls each inside the guarded runner: what one throws
   // ends it and is shown in the error box. Called from code, they throw.
   void FormCreate();
@@ -230,6 +242,8 @@ class TForm1 : public QWidget, private MessagesHost {
   QPointer<TEnglishHelpForm> englishHelp_;
   // Question boxes open now.
   int questionsOpen_ = 0;
+  // The very first start (no settings file yet): the menu's tip shows.
+  bool tipPending_ = false;
 
   // The start-up's music opens after the first frame (or half a second
   // after the window was made, if no frame comes).

@@ -30,6 +30,8 @@ void TForm1::Carry(const match::Effects& effects) {
     // A box waits: the list ends with it, and the steps after it are the
     // match's answer once it has closed, on the state as it is then.
     if (const auto* box = std::get_if<match::ShowBox>(&effect)) {
+      // The board says how things stand before the box.
+      ShowCurrentRow();
       const bool ok = ui_->ShowInformation(this, Q(box->Text));
       Carry(m.BoxClosed(box->Id, ok));
       return;

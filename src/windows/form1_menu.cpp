@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "platform/application.h"
 #include "windows/form1.h"
@@ -111,6 +112,11 @@ void TForm1::CreateMenu() {
   // Only the Sound item has a tooltip: why there is no music.
   PopupMenu1->setToolTipsVisible(true);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  // The first start's tip has done its work once the menu has been seen.
+  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+    if (!std::exchange(tipPending_, false)) return;
+    RunGuarded([this] { ShowStatus(StatusText()); });
+  });
   constexpr auto groupCount = static_cast<std::size_t>(MenuGroup::Count);
   std::array<QMenu*, groupCount> menus{PopupMenu1};
   std::array<QActionGroup*, groupCount> groups{};

@@ -8,6 +8,7 @@
 #include "core/board_panels.h"
 #include "core/file_lookup.h"
 #include "core/row_frames.h"
+#include "core/status_strip.h"
 #include "platform/bitmap_file.h"
 #include "platform/panel_painter.h"
 #include "platform/layout_rect.h"
@@ -36,6 +37,8 @@ std::vector<QRect> ObjectBoxes(const layout::BoardLayout& board, int pegs, int c
   add(board.MenuButton);
   add(board.ExecButton);
   for (int p = 1; p <= colors; ++p) add(board.PaletteShapes[p]);
+  // The status strip, where it has room.
+  if (const auto strip = board::StatusStripBox(board)) add(*strip);
   // The ring that marks disc 1, picked at a fresh game.
   const Rect& first = board.PaletteShapes[1];
   const int ring = 2 + std::min(first.Width, first.Height) / 6;

@@ -469,6 +469,11 @@ QImage DrawPlain(TForm1& form, BoardView& view) {
     look.Picked = part.Kind == board::PartKind::Palette && look.Fill == view.Picture().Picked;
     DrawPeg(p, view.BoxOf(part).translated(view.pos()), look, 1.0);
   }
+  // The status strip is no option either.
+  if (view.StatusBox()) {
+    p.setFont(view.font());
+    DrawStatus(p, *view.StatusBox(), view.StatusText());
+  }
   return out;
 }
 
