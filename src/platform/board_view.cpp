@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
 #include "platform/layout_rect.h"
+#include "core/motion.h"
 #include "platform/board_accessible.h"
 #include "platform/peg_painter.h"
 
@@ -25,6 +27,41 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setObjectName(QStringLiteral("BoardView"));
   InstallBoardAccessibility();
+  tick_ = new QTimer(this);
+  tick_->setInterval(16);
+  connect(tick_, &QTimer::timeout, this, [this] { Tick(); });
+}
+
+void BoardView::SetAnimations(bool on) {
+  animations_ = on;
+  if (!on) FinishAnimations();
+}
+
+bool BoardView::Animating() const {
+  return !keyReveals_.empty() || std::find(fading_.begin(), fading_.end(), true) != fading_.end();
+}
+
+void BoardView::FinishAnimations() {
+  if (!Animating()) return;
+  keyReveals_.clear();
+  fading_.fill(false);
+  tick_->stop();
+  update();
+}
+
+void BoardView::Tick() {
+  const int pegs = picture_.PegCount;
+  for (const KeyReveal& k : keyReveals_)
+    for (int c = 1; c <= pegs; ++c) update(PaintBoxOf(board::KeyHole(k.Row, c)));
+  std::erase_if(keyReveals_, [&](const KeyReveal& k) {
+    return k.Clock.elapsed() >= board::KeyPegsDoneMs(pegs);
+  });
+  if (std::find(fading_.begin(), fading_.end(), true) != fading_.end()) {
+    for (int c = 1; c <= pegs; ++c)
+      if (fading_[static_cast<std::size_t>(c)]) update(PaintBoxOf(board::SecretShape(c)));
+    if (fadeClock_.elapsed() >= board::RevealFadeMs) fading_.fill(false);
+  }
+  if (!Animating()) tick_->stop();
 }
 
 void BoardView::SetFocusMark(std::optional<Part> part, std::optional<QRect> box) {
@@ -63,6 +100,29 @@ void BoardView::SetBoardLayout(const layout::BoardLayout& layout) {
 }
 
 void BoardView::SetPicture(const board::Picture& picture) {
+  const bool sameBoard = picture.PegCount == picture_.PegCount && picture.ColorCount == picture_.ColorCount;
+  if (!sameBoard) {
+    FinishAnimations();
+  } else if (animations_ && isVisible()) {
+    // A row just scored: its key pegs come one by one.
+    for (int r = 1; r <= RowCount; ++r) {
+      const auto row = static_cast<std::size_t>(r);
+      if (picture.Scored[row] && !picture_.Scored[row]) {
+        KeyReveal k;
+        k.Row = r;
+        k.Clock.start();
+        keyReveals_.push_back(k);
+      }
+    }
+    // The combination shown: it fades in, the pegs not yet shown with it.
+    bool fade = false;
+    for (int c = 1; c <= picture.PegCount; ++c) {
+      const auto col = static_cast<std::size_t>(c);
+      if (picture_.Secret[col] == EmptyHoleColor && picture.Secret[col] != EmptyHoleColor) fading_[col] = fade = true;
+    }
+    if (fade) fadeClock_.start();
+    if (Animating()) tick_->start();
+  }
   const QRegion changed = Changed(picture_, picture);
   picture_ = picture;
   if (!changed.isEmpty()) update(changed);
@@ -110,6 +170,38 @@ QRegion BoardView::Changed(const board::Picture& before, const board::Picture& a
 void BoardView::DrawPart(QPainter& p, const Part& part) const {
   PegLook look;
   look.Fill = board::FillOf(picture_, part);
+  if (part.Kind == PartKind::Key) {
+    for (const KeyReveal& k : keyReveals_) {
+      if (k.Row != part.Row) continue;
+      // Not yet come: the hole as it was before the scoring.
+      if (part.Column > board::KeyPegsShownAt(static_cast<int>(k.Clock.elapsed()), picture_.PegCount)) {
+        look.Fill = NoColor;
+        look.Scored = false;
+        look.Part = PegLook::Role::KeyPeg;
+        look.Symbols = symbols_;
+        look.Contrast = contrast_;
+        look.Shaded = shaded_;
+        DrawPeg(p, BoxOf(part), look, devicePixelRatioF());
+        return;
+      }
+    }
+  }
+  if (part.Kind == PartKind::Secret && fading_[static_cast<std::size_t>(part.Column)]) {
+    // Fading in over the blank shape.
+    PegLook blank;
+    blank.Figure = PegLook::Kind::RoundSquare;
+    blank.Pen = PegPalette[2];
+    blank.Symbols = symbols_;
+    blank.Contrast = contrast_;
+    DrawPeg(p, BoxOf(part), blank, devicePixelRatioF());
+    p.save();
+    p.setOpacity(board::RevealOpacityAt(static_cast<int>(fadeClock_.elapsed())));
+    PegLook shown = blank;
+    shown.Fill = look.Fill;
+    DrawPeg(p, BoxOf(part), shown, devicePixelRatioF());
+    p.restore();
+    return;
+  }
   look.Symbols = symbols_;
   look.Contrast = contrast_;
   look.Shaded = shaded_;
@@ -151,6 +243,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
 // ---- Input
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
+  // A new command: whatever moves is finished at once.
+  FinishAnimations();
   const QPoint pos = event->position().toPoint();
   const Part part = PartAt(pos);
   if (event->button() == Qt::MiddleButton && !sweeping_ && part.Kind == PartKind::Guess && handlers_.Empty) {

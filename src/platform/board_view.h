@@ -14,14 +14,18 @@
 // window beneath. The view draws nothing of its own between the parts, so
 // the window's background and panels show through.
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/board_parts.h"
 #include "core/layout.h"
+
+class QTimer;
 
 namespace kelvorn {
 
@@ -68,6 +72,14 @@ class BoardView : public QWidget {
   const std::optional<board::Part>& FocusedPart() const { return focusPart_; }
   const std::optional<QRect>& FocusBox() const { return focusBox_; }
 
+  // Small motions: a scored row's key pegs come one by one, the
+  // combination fades in. The picture changes at once; only the drawing
+  // follows. Off, or finished, everything shows as it is.
+  void SetAnimations(bool on);
+  bool Animations() const { return animations_; }
+  bool Animating() const;
+  void FinishAnimations();
+
   // The status strip: one line of text in a box of free space; nothing
   // without a box (no room) or without text.
   void SetStatus(const QString& text, std::optional<QRect> box);
@@ -112,6 +124,18 @@ class BoardView : public QWidget {
   bool contrast_ = false;
   bool shaded_ = false;
   bool sweeping_ = false;
+  void Tick();
+
+  bool animations_ = true;
+  // A row's key pegs coming, and the combination's fade: when each began.
+  struct KeyReveal {
+    int Row = 0;
+    QElapsedTimer Clock;
+  };
+  std::vector<KeyReveal> keyReveals_;
+  std::array<bool, MaxPegs + 1> fading_{};
+  QElapsedTimer fadeClock_;
+  QTimer* tick_ = nullptr;
   QString statusText_;
   std::optional<QRect> statusBox_;
   std::optional<board::Part> focusPart_;

@@ -171,7 +171,8 @@ QString TEnglishHelpForm::Html() {
       "</table>"
 
       "<h3>The View menu</h3>"
-      "<p>Each option is remembered in section VIEW of the settings file Kelvorn.ini; all are off at first.</p>"
+      "<p>Each option is remembered in section VIEW of the settings file Kelvorn.ini; all but Animations "
+      "are off at first.</p>"
       "<table cellspacing=\"4\">"
       "<tr><td><b>Peg symbols</b></td><td>a symbol on every peg colour, on the palette, the holes and the "
       "hidden row once shown, so colours are told apart without their hue; a light dot on black key pegs "
@@ -182,6 +183,8 @@ QString TEnglishHelpForm::Html() {
       "has an empty hole.</td></tr>"
       "<tr><td><b>Ask before leaving a game in progress</b></td><td>a question first when a command would "
       "drop a game that has begun (New Game, Pegs, Colors, WITH Duplicates).</td></tr>"
+      "<tr><td><b>Animations</b></td><td>key pegs that appear one by one and a combination revealed with a "
+      "short fade; any command finishes them at once. On at first.</td></tr>"
       "<tr><td><b>English help</b></td><td>this window.</td></tr>"
       "</table>"
 

@@ -818,6 +818,8 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+  // A new command: whatever moves on the board is finished at once.
+  if (BoardView* board = play_->View()) board->FinishAnimations();
   bool taken = false;
   RunGuarded([&] { taken = FormKeyDown(*event); });
   if (taken)

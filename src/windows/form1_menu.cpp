@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/board_view.h"
 #include "windows/form1.h"
 #include "windows/music_controller.h"
 #include "windows/view_controller.h"
@@ -79,6 +80,7 @@ constexpr MenuRow MenuTable[] = {
      &TForm1::ViewItemClick},
     {"AskLeave1", "Ask before &leaving a game in progress", MenuKind::Check, MenuGroup::View, 3,
      &TForm1::ViewItemClick},
+    {"Animations1", "A&nimations", MenuKind::Check, MenuGroup::View, 4, &TForm1::ViewItemClick},
     {"N6", "-", MenuKind::Separator, MenuGroup::View, 0, nullptr},
     {"ResetSize", "Reset &window size", MenuKind::Item, MenuGroup::View, 0, &TForm1::ResetSizeClick},
     {"EnglishHelp1", "&English help", MenuKind::Item, MenuGroup::View, 0, &TForm1::EnglishHelp1Click},
@@ -114,6 +116,8 @@ void TForm1::CreateMenu() {
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   // The first start's tip has done its work once the menu has been seen.
   connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+    // A command is coming: whatever moves on the board is finished at once.
+    if (BoardView* board = play_->View()) board->FinishAnimations();
     if (!std::exchange(tipPending_, false)) return;
     RunGuarded([this] { ShowStatus(StatusText()); });
   });

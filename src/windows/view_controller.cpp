@@ -59,7 +59,9 @@ QString ViewController::DiscToolTip(int pegIndex) {
 }
 
 void ViewController::ApplyToShapes() {
-  if (board_) board_->SetMarks(options_.Symbols, options_.Contrast);
+  if (!board_) return;
+  board_->SetMarks(options_.Symbols, options_.Contrast);
+  board_->SetAnimations(options_.Animations);
 }
 
 void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable) {

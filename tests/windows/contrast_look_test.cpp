@@ -88,6 +88,7 @@ TEST_P(HighContrastKeys, BlackReadsBlackRedReadsRedAndEmptyHolesAreLighter) {
   ASSERT_EQ(board::FillOf(form.Play().Picture(), board::KeyHole(1, 3)), KeyRed);
   ASSERT_EQ(board::FillOf(form.Play().Picture(), board::KeyHole(1, 4)), NoColor);
 
+  form.Play().View()->FinishAnimations();
   const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const BoardView& view = *form.Play().View();
   const Mean black = MeanInCircle(shot, view.BoxOf(board::KeyHole(1, 1)));

@@ -87,3 +87,75 @@ TEST(StatusStripTip, TheVeryFirstStartTellsThatTheRightButtonOpensTheMenu) {
 
 }  // namespace
 }  // namespace kelvorn
+
+namespace kelvorn {
+namespace {
+
+// ---- Motion
+
+class Motion : public test::BoardFixture {
+ protected:
+  // How many of a row's key holes show a key peg on screen.
+  int KeyPegsDrawn(int row) {
+    const QImage shot = Form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Above the middle (where a scored row's empty hole has its dash): an
+    // empty key hole of the top row shows what no key peg looks like.
+    const auto at = [&](int r, int c) {
+      const QRect box = Box(Key(r, c));
+      return shot.pixel(box.center() - QPoint(0, box.height() / 4));
+    };
+    const QRgb empty = at(12, 1);
+    int drawn = 0;
+    for (int c = 1; c <= Game().PegCount; ++c) drawn += at(row, c) != empty;
+    return drawn;
+  }
+};
+
+TEST_F(Motion, KeyPegsComeAfterTheScoringAndAnyCommandFinishesThemAtOnce) {
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
+  ASSERT_TRUE(View().Animations()) << "on by default";
+  FillRow(1, {1, 2, 3, 5});
+  Score();
+  EXPECT_EQ(KeyColors(1), (std::vector<Color>{KeyBlack, KeyBlack, KeyBlack, NoColor})) << "the game does not wait";
+  EXPECT_TRUE(View().Animating());
+  EXPECT_LT(KeyPegsDrawn(1), 3) << "not all at once";
+  // A key is a new command.
+  QTest::keyClick(&Form(), Qt::Key_Right);
+  EXPECT_FALSE(View().Animating());
+  EXPECT_EQ(KeyPegsDrawn(1), 3);
+  // So is a press on the board.
+  FillRow(2, {1, 2, 3, 6});
+  Score();
+  ASSERT_TRUE(View().Animating());
+  Press(Centre(Disc(2)));
+  Release(Centre(Disc(2)));
+  EXPECT_FALSE(View().Animating());
+  EXPECT_EQ(KeyPegsDrawn(2), 3);
+}
+
+TEST_F(Motion, TheRevealFadesInAndTheMenuFinishesIt) {
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
+  Item("GiveUp1")->trigger();
+  EXPECT_EQ(Fill(Secret(1)), PegPalette[1]) << "revealed at once in the game";
+  EXPECT_TRUE(View().Animating()) << "and on screen a fade";
+  QTimer::singleShot(0, &Form(), [&] { test::PopupMenu(Form())->close(); });
+  test::PopupMenu(Form())->exec(QPoint(10, 10));
+  EXPECT_FALSE(View().Animating());
+  const QImage shot = Form().grab(Box(Secret(2))).toImage();
+  EXPECT_EQ(shot.pixel(shot.rect().center()), QColor(255, 0, 0).rgb()) << "red, whole";
+}
+
+TEST_F(Motion, TheAnimationsItemTurnsMotionOffAndIsRemembered) {
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
+  Item("Animations1")->trigger();
+  EXPECT_FALSE(Item("Animations1")->isChecked());
+  EXPECT_FALSE(View().Animations());
+  FillRow(1, {1, 2, 3, 5});
+  Score();
+  EXPECT_FALSE(View().Animating());
+  EXPECT_EQ(KeyPegsDrawn(1), 3) << "drawn at once";
+  EXPECT_NE(dir.Read("Kelvorn.ini").find("ANIMATIONS=0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelvorn

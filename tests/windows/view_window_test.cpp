@@ -81,7 +81,11 @@ class ViewWindow : public BoardFixture {
   QImage Shot() { return Form().grab().toImage().convertToFormat(QImage::Format_RGB32); }
   FrameControl* GuessFrame() { return Form().View().GuessFrame(); }
   FrameControl* KeyFrame() { return Form().View().KeyFrame(); }
-  QImage Grab(const board::Part& part) { return Form().grab(Box(part)).toImage(); }
+  // The part as drawn once every motion has finished.
+  QImage Grab(const board::Part& part) {
+    View().FinishAnimations();
+    return Form().grab(Box(part)).toImage();
+  }
   // The tooltip the board shows over a part.
   QString ToolTipAt(const board::Part& part) {
     const QPoint at = View().BoxOf(part).center();
