@@ -164,6 +164,21 @@ void BM_Repaint(benchmark::State& state, int size) {
 BENCHMARK_CAPTURE(BM_Repaint, client_470x485, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Repaint, client_3840x2160, 1)->Unit(benchmark::kMillisecond);
 
+// A bare window's fill at the same size, beside the repaints above: the
+// floor a repaint of the board is measured against.
+void BM_BareWindowFill(benchmark::State& state, int size) {
+  const Sized s = kSizes[size];
+  QWidget bare;
+  bare.setAutoFillBackground(true);
+  bare.show();
+  (void)QTest::qWaitForWindowExposed(&bare);
+  bare.resize(s.width, s.height);
+  QCoreApplication::processEvents();
+  for (auto _ : state) bare.repaint();
+}
+BENCHMARK_CAPTURE(BM_BareWindowFill, client_470x485, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BareWindowFill, client_3840x2160, 1)->Unit(benchmark::kMillisecond);
+
 // The repaint with a skin's background tiled under the board.
 void BM_RepaintOverBackground(benchmark::State& state, int size) {
   const Sized s = kSizes[size];
