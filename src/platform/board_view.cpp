@@ -223,7 +223,15 @@ void BoardView::DrawPart(QPainter& p, const Part& part) const {
     default:
       break;
   }
-  DrawPeg(p, BoxOf(part), look, devicePixelRatioF());
+  QRect box = BoxOf(part);
+  if (shaded_ && (part.Kind == PartKind::Guess || part.Kind == PartKind::Palette)) {
+    // Shaded pegs stand a little inside their boxes, so that rows part even
+    // where the boxes nearly touch; each keeps its centre where the layout
+    // puts it.
+    const int inset = static_cast<int>(std::min(box.width(), box.height()) * 0.05 + 0.5);
+    box.adjust(inset, inset, -inset, -inset);
+  }
+  DrawPeg(p, box, look, devicePixelRatioF());
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
