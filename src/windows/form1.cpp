@@ -490,7 +490,9 @@ void TForm1::FormPaint(QObject*) {
   QPainter painter(this);
   if (!look_->PaintBackground(painter, QSize(OuterWidth(), OuterHeight())))
     painter.fillRect(rect(), palette().brush(QPalette::Window));
-  look_->PaintPanels(painter, {width(), height(), play_->Game().PegCount, play_->Game().ColorCount, 1});
+  // The play controller's one layout of this size.
+  if (play_->LaidOut())
+    look_->PaintPanels(painter, play_->Layout(), play_->Picture().PegCount, play_->Picture().ColorCount);
 }
 
 void TForm1::ColoreStartDrag(const board::Part& source) { play_->PickColor(source); }

@@ -69,7 +69,7 @@ class LookController {
   // Over the background, the panels its skin asks for ("Skin.ini" beside
   // the background picture), for the board's layout at this client size
   // and game size; nothing for a skin without that file.
-  void PaintPanels(QPainter& painter, const layout::LayoutInput& board) const;
+  void PaintPanels(QPainter& painter, const layout::BoardLayout& board, int pegCount, int colorCount) const;
   const std::optional<PanelStyle>& Panels() const { return panels_; }
   // The pegs' style of the background picture's skin (flat without one).
   PegStyle Pegs() const { return pegs_; }
