@@ -240,7 +240,20 @@ void BoardView::paintEvent(QPaintEvent* event) {
   for (const Part& part : board::PartsInDrawingOrder(picture_)) {
     if (PaintBoxOf(part).intersects(dirty)) DrawPart(p, part);
   }
-  if (statusBox_ && !statusText_.isEmpty() && statusBox_->intersects(dirty)) DrawStatus(p, *statusBox_, statusText_);
+  if (statusBox_ && !statusText_.isEmpty() && statusBox_->intersects(dirty)) {
+    // Text is dear to draw large: the plate is drawn once per text and size
+    // (a wider window leaves a plate that fits as it was).
+    const qreal dpr = devicePixelRatioF();
+    const int plate = StatusPlateWidth(font(), statusBox_->height(), statusText_, statusBox_->width());
+    const QSize size(plate, statusBox_->height());
+    if (statusCache_.isNull() || statusCacheText_ != statusText_ || statusCache_.size() != size * dpr ||
+        statusCacheFont_ != font()) {
+      statusCache_ = StatusImage(font(), statusBox_->size(), statusText_, dpr);
+      statusCacheText_ = statusText_;
+      statusCacheFont_ = font();
+    }
+    p.drawImage(statusBox_->topLeft(), statusCache_);
+  }
   // A hole's focus is the cursor ring of the row's frame; other parts and
   // the buttons get a mark of their own.
   std::optional<QRect> focus = focusBox_;

@@ -15,6 +15,8 @@
 // the window's background and panels show through.
 
 #include <QElapsedTimer>
+#include <QFont>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -138,6 +140,9 @@ class BoardView : public QWidget {
   QTimer* tick_ = nullptr;
   QString statusText_;
   std::optional<QRect> statusBox_;
+  QImage statusCache_;
+  QString statusCacheText_;
+  QFont statusCacheFont_;
   std::optional<board::Part> focusPart_;
   std::optional<QRect> focusBox_;
 };

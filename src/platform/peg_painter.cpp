@@ -252,17 +252,24 @@ void DrawFigure(QPainter& p, Kind kind, QSize size, Color brush, Color pen, int 
 // repaint.
 class FigureCache {
  public:
-  // The figure of a circle or rounded square of a box of the given size,
-  // cut to the pixels it can touch (the centred square and its smoothed
-  // edge); `at` is where that piece lies in the box.
+  // A drawn figure: the piece of the box it can touch (the centred square
+  // and its smoothed edge), and inside it the largest centred square that
+  // is wholly opaque, kept apart without an alpha channel: copying that is
+  // far cheaper than blending it.
+  struct Figure {
+    QImage Piece;
+    QPoint At;    // where the piece lies in the box
+    QImage Core;  // null when too small to be worth it
+    QRect CoreAt; // in the piece, logical pixels
+  };
+
   // shade: 0 flat, 1 shaded, 2 shaded with a highlight.
-  const QImage& Get(Kind kind, QSize size, Color brush, Color pen, int shade, qreal dpr, QPoint& at) {
+  const Figure& Get(Kind kind, QSize size, Color brush, Color pen, int shade, qreal dpr) {
     const Key key{static_cast<int>(kind), size.width(), size.height(), brush, pen, shade, dpr};
     for (Entry& e : entries_)
       if (e.key == key) {
         e.used = ++clock_;
-        at = e.at;
-        return e.image;
+        return e.figure;
       }
     if (entries_.size() >= Capacity) {
       auto oldest = std::min_element(entries_.begin(), entries_.end(),
@@ -281,9 +288,10 @@ class FigureCache {
       p.translate(-piece.topLeft());
       DrawFigure(p, kind, size, brush, pen, shade);
     }
-    entries_.push_back({key, std::move(image), piece.topLeft(), ++clock_});
-    at = piece.topLeft();
-    return entries_.back().image;
+    Figure figure{std::move(image), piece.topLeft(), {}, {}};
+    FindCore(figure, dpr);
+    entries_.push_back({key, std::move(figure), ++clock_});
+    return entries_.back().figure;
   }
 
  private:
@@ -299,10 +307,43 @@ class FigureCache {
   };
   struct Entry {
     Key key;
-    QImage image;
-    QPoint at;
+    Figure figure;
     std::uint64_t used;
   };
+
+  // The largest centred square of whole logical pixels that is opaque
+  // throughout.
+  static void FindCore(Figure& f, qreal dpr) {
+    const QSize logical(static_cast<int>(f.Piece.width() / dpr), static_cast<int>(f.Piece.height() / dpr));
+    const auto opaque = [&](const QRect& r) {
+      const QRect dev(static_cast<int>(r.left() * dpr), static_cast<int>(r.top() * dpr),
+                      static_cast<int>(r.width() * dpr), static_cast<int>(r.height() * dpr));
+      for (int y = dev.top(); y <= dev.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(f.Piece.constScanLine(y));
+        for (int x = dev.left(); x <= dev.right(); ++x)
+          if (qAlpha(line[x]) != 255) return false;
+      }
+      return true;
+    };
+    const int cx = logical.width() / 2;
+    const int cy = logical.height() / 2;
+    QRect best;
+    for (int half = 1; cx - half >= 0 && cy - half >= 0 && cx + half <= logical.width() &&
+                       cy + half <= logical.height();
+         ++half) {
+      const QRect r(cx - half, cy - half, 2 * half, 2 * half);
+      if (!opaque(r)) break;
+      best = r;
+    }
+    // Small figures are blended whole: the split is not worth its calls.
+    if (best.width() < 12) return;
+    f.CoreAt = best;
+    f.Core = f.Piece
+                 .copy(QRect(static_cast<int>(best.left() * dpr), static_cast<int>(best.top() * dpr),
+                             static_cast<int>(best.width() * dpr), static_cast<int>(best.height() * dpr)))
+                 .convertToFormat(QImage::Format_RGB32);
+    f.Core.setDevicePixelRatio(dpr);
+  }
   // Enough for every figure of the largest board at two sizes.
   static constexpr std::size_t Capacity = 96;
   std::vector<Entry> entries_;
@@ -391,10 +432,26 @@ void DrawPeg(QPainter& p, const QRect& box, const PegLook& look, qreal devicePix
   } else {
     // Key pegs are shaded without a highlight: a black one stays black.
     const int shade = !look.Shaded ? 0 : look.Part == PegLook::Role::KeyPeg ? 1 : 2;
-    QPoint at;
-    const QImage& figure =
-        Figures().Get(look.Figure, box.size(), look.Fill, look.Pen, shade, devicePixelRatio, at);
-    p.drawImage(at, figure);
+    const auto& figure = Figures().Get(look.Figure, box.size(), look.Fill, look.Pen, shade, devicePixelRatio);
+    if (figure.Core.isNull()) {
+      p.drawImage(figure.At, figure.Piece);
+    } else {
+      // The opaque middle copied, the four bands around it blended.
+      const QRect c = figure.CoreAt;
+      const int w = static_cast<int>(figure.Piece.width() / devicePixelRatio);
+      const int h = static_cast<int>(figure.Piece.height() / devicePixelRatio);
+      p.drawImage(figure.At + c.topLeft(), figure.Core);
+      const QRect bands[] = {{0, 0, w, c.top()},
+                             {0, c.bottom() + 1, w, h - c.bottom() - 1},
+                             {0, c.top(), c.left(), c.height()},
+                             {c.right() + 1, c.top(), w - c.right() - 1, c.height()}};
+      for (const QRect& band : bands) {
+        if (band.isEmpty()) continue;
+        const QRectF source(band.left() * devicePixelRatio, band.top() * devicePixelRatio,
+                            band.width() * devicePixelRatio, band.height() * devicePixelRatio);
+        p.drawImage(QRectF(figure.At + band.topLeft(), band.size()), figure.Piece, source);
+      }
+    }
   }
   // The marks go over the figure, in the box it was drawn in.
   const QRectF inner = QRectF(QRect(QPoint(0, 0), box.size())).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -440,15 +497,40 @@ void DrawFocusMark(QPainter& p, const QRect& box) {
 
 namespace kelvorn {
 
+namespace {
+QFont StatusFont(QFont font, int height) {
+  font.setPixelSize(std::max(7, static_cast<int>(std::lround(height * 0.62))));
+  return font;
+}
+int StatusPad(int height) { return std::max(3, height / 3); }
+}  // namespace
+
+int StatusPlateWidth(const QFont& font, int height, const QString& text, int maxWidth) {
+  const QFontMetrics metrics(StatusFont(font, height));
+  const int pad = StatusPad(height);
+  const QString shown = metrics.elidedText(text, Qt::ElideRight, maxWidth - 2 * pad);
+  return std::min(maxWidth, metrics.horizontalAdvance(shown) + 2 * pad);
+}
+
+QImage StatusImage(const QFont& font, QSize box, const QString& text, qreal dpr) {
+  const QSize size(StatusPlateWidth(font, box.height(), text, box.width()), box.height());
+  QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setFont(font);
+  DrawStatus(p, QRect(QPoint(0, 0), size), text);
+  return image;
+}
+
 void DrawStatus(QPainter& p, const QRect& box, const QString& text) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  QFont font = p.font();
-  font.setPixelSize(std::max(7, static_cast<int>(std::lround(box.height() * 0.62))));
+  const QFont font = StatusFont(p.font(), box.height());
   p.setFont(font);
   const QFontMetrics metrics(font);
-  const int pad = std::max(3, box.height() / 3);
+  const int pad = StatusPad(box.height());
   const QString shown = metrics.elidedText(text, Qt::ElideRight, box.width() - 2 * pad);
   const int width = std::min(box.width(), metrics.horizontalAdvance(shown) + 2 * pad);
   const QRectF plate(box.left(), box.top(), width, box.height());

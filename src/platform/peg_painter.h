@@ -6,6 +6,8 @@
 // legend draw with the same code.
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QRectF>
 
@@ -73,5 +75,11 @@ namespace kelvorn {
 // One line of status text on a dark see-through plate that fits the box,
 // white, cut with an ellipsis where it is too long: it reads on every skin.
 void DrawStatus(QPainter& p, const QRect& box, const QString& text);
+// How wide the plate of that text is in a box of that height, at most
+// maxWidth: the box's width matters only to a text that does not fit.
+int StatusPlateWidth(const QFont& font, int height, const QString& text, int maxWidth);
+// The plate and its text for a box of that size, on a see-through image as
+// wide as the plate: what the board view keeps and draws.
+QImage StatusImage(const QFont& font, QSize box, const QString& text, qreal devicePixelRatio);
 
 }  // namespace kelvorn

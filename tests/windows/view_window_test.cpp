@@ -474,10 +474,8 @@ QImage DrawPlain(TForm1& form, BoardView& view) {
     DrawPeg(p, view.BoxOf(part).translated(view.pos()), look, 1.0);
   }
   // The status strip is no option either.
-  if (view.StatusBox()) {
-    p.setFont(view.font());
-    DrawStatus(p, *view.StatusBox(), view.StatusText());
-  }
+  if (view.StatusBox())
+    p.drawImage(view.StatusBox()->topLeft(), StatusImage(view.font(), view.StatusBox()->size(), view.StatusText(), 1.0));
   return out;
 }
 
