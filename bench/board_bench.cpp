@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/image_control.h"
 #include "windows/form1.h"
 #include "platform/ui_services.h"
 #include "core/layout.h"
-#include "platform/shape_control.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void BM_ResizeAndRepaint(benchmark::State& state, int size) {
   const Sized s = kSizes[size];
   Window window(s);
   TForm1& form = window.Form();
-  const QWidget* probe = form.Play().Shape3();  // its left is round(CW / 1.07)
+  const QWidget* probe = form.Play().MenuButton();  // its left is round(CW / 1.1)
   // The size change's own repaint comes in processEvents; "paints" counts
   // the repaints of a round.
   struct PaintCounter : QObject {
@@ -164,6 +164,21 @@ void BM_Repaint(benchmark::State& state, int size) {
 BENCHMARK_CAPTURE(BM_Repaint, client_470x485, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Repaint, client_3840x2160, 1)->Unit(benchmark::kMillisecond);
 
+// A bare window's fill at the same size, beside the repaints above: the
+// floor a repaint of the board is measured against.
+void BM_BareWindowFill(benchmark::State& state, int size) {
+  const Sized s = kSizes[size];
+  QWidget bare;
+  bare.setAutoFillBackground(true);
+  bare.show();
+  (void)QTest::qWaitForWindowExposed(&bare);
+  bare.resize(s.width, s.height);
+  QCoreApplication::processEvents();
+  for (auto _ : state) bare.repaint();
+}
+BENCHMARK_CAPTURE(BM_BareWindowFill, client_470x485, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BareWindowFill, client_3840x2160, 1)->Unit(benchmark::kMillisecond);
+
 // The repaint with a skin's background tiled under the board.
 void BM_RepaintOverBackground(benchmark::State& state, int size) {
   const Sized s = kSizes[size];
@@ -173,7 +188,7 @@ void BM_RepaintOverBackground(benchmark::State& state, int size) {
 }
 BENCHMARK_CAPTURE(BM_RepaintOverBackground, client_3840x2160, 1)->Unit(benchmark::kMillisecond);
 
-// Destroys the 212 shapes of the largest board and creates them anew.
+// A new board for the largest game, laid out.
 void BM_BuildBoard(benchmark::State& state, int size) {
   const Sized s = kSizes[size];
   Window window(s);

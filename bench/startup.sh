@@ -24,7 +24,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$(cd "${build:-$here/../build}" && pwd)"
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --runs "$runs" "$build"
+  # A black root (-br): a window shows black until it has painted.
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -br" "$0" --runs "$runs" "$build"
 fi
 
 probe="$build/bench/startup_probe"
@@ -69,6 +70,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; els
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
 b_map=$(median "$work/bare.txt" map);   t_map=$(median "$work/tune.txt" map);   n_map=$(median "$work/notune.txt" map)
+b_paint=$(median "$work/bare.txt" paint); t_paint=$(median "$work/tune.txt" paint); n_paint=$(median "$work/notune.txt" paint)
 b_gone=$(median "$work/bare.txt" gone); t_gone=$(median "$work/tune.txt" gone); n_gone=$(median "$work/notune.txt" gone)
 b_exit=$(median "$work/bare.txt" exit); t_exit=$(median "$work/tune.txt" exit); n_exit=$(median "$work/notune.txt" exit)
 b_peak=$(median "$work/bare.txt" peak_kib); t_peak=$(median "$work/tune.txt" peak_kib); n_peak=$(median "$work/notune.txt" peak_kib)
@@ -78,8 +80,11 @@ heard=$(grep -c 'music=[0-9]' "$work/tune.txt" || true)
 
 echo "Start-up and shut-down, median of $runs runs (bare window / game)"
 printf '%-38s %10s %10s %8s   %s\n' "" "bare" "game" "ratio" "goal"
-printf '%-38s %10s %10s %8s   %s\n' "first window mapped, base tune (ms)" "$b_map" "$t_map" "$(ratio "$t_map" "$b_map")" "<= 1.5x"
-printf '%-38s %10s %10s %8s   %s\n' "first window mapped, no tune (ms)" "$b_map" "$n_map" "$(ratio "$n_map" "$b_map")" "<= 1.3x"
+printf '%-38s %10s %10s %8s   %s\n' "first window mapped, base tune (ms)" "$b_map" "$t_map" "$(ratio "$t_map" "$b_map")" "<= 1.25x"
+printf '%-38s %10s %10s %8s   %s\n' "first window mapped, no tune (ms)" "$b_map" "$n_map" "$(ratio "$n_map" "$b_map")" "<= 1.25x"
+frame_goal=$(awk -v m="$b_map" 'BEGIN { if (m == "-") print "-"; else printf "%.1f", m * 1.25 + 16.7 }')
+printf '%-38s %10s %10s %8s   %s\n' "first frame painted, base tune (ms)" "$b_paint" "$t_paint" "$(ratio "$t_paint" "$b_paint")" "<= $frame_goal ms (the map goal plus a frame)"
+printf '%-38s %10s %10s %8s   %s\n' "first frame painted, no tune (ms)" "$b_paint" "$n_paint" "$(ratio "$n_paint" "$b_paint")" "<= $frame_goal ms"
 printf '%-38s %10s %10s %8s   %s\n' "music heard after the window (ms)" "-" "$t_music" "" "<= 300 ms ($heard of $runs runs heard it)"
 printf '%-38s %10s %10s %8s   %s\n' "window gone after close, tune (ms)" "$b_gone" "$t_gone" "" "at once"
 printf '%-38s %10s %10s %8s   %s\n' "window gone after close, no tune (ms)" "$b_gone" "$n_gone" "" "at once"

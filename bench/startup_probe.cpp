@@ -6,8 +6,11 @@
 // is gone and until the process has ended. Prints one line of key=value
 // pairs, times in milliseconds:
 //
-//   map=… music=… threads=… gone=… exit=… peak_kib=…
+//   map=… paint=… music=… threads=… gone=… exit=… peak_kib=…
 //
+// paint is the time from the start until the window's middle first shows
+// something drawn (on a display whose root is black, xvfb's -br: a mapped
+// window that has not painted yet shows black there);
 // music is counted from the window's map (absent without --disk); threads
 // is the process's thread count once it has settled; peak_kib is the peak
 // resident memory of the whole run.
@@ -175,6 +178,34 @@ int main(int argc, char** argv) {
   }
   const double mapMs = MsSince(start, mapped);
 
+  // The first painted frame: the middle of the window no longer black.
+  std::optional<double> paintMs;
+  {
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    const int w = g ? g->width : 0;
+    const int h = g ? g->height : 0;
+    std::free(g);
+    while (w > 16 && h > 16 && MsSince(mapped, Clock::now()) < 5000) {
+      xcb_get_image_reply_t* img = xcb_get_image_reply(
+          c,
+          xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(w / 2 - 4),
+                        static_cast<int16_t>(h / 2 - 4), 8, 8, ~0u),
+          nullptr);
+      bool drawn = false;
+      if (img) {
+        const uint8_t* data = xcb_get_image_data(img);
+        const int length = xcb_get_image_data_length(img);
+        for (int i = 0; i < length && !drawn; ++i) drawn = data[i] != 0;
+        std::free(img);
+      }
+      if (drawn) {
+        paintMs = MsSince(start, Clock::now());
+        break;
+      }
+      usleep(500);
+    }
+  }
+
   std::optional<double> musicMs;
   if (disk) {
     SoundWatch watch(*disk);
@@ -220,6 +251,7 @@ int main(int argc, char** argv) {
   const double exitMs = MsSince(asked, Clock::now());
 
   std::printf("map=%.1f", mapMs);
+  if (paintMs) std::printf(" paint=%.1f", *paintMs);
   if (disk) {
     if (musicMs) {
       std::printf(" music=%.1f", *musicMs);

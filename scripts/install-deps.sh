@@ -15,6 +15,9 @@ PACKAGES=(
   # Faces metric-compatible with the windows' Times New Roman and Arial.
   fonts-liberation
   python3
+  # The desktop test that reads the board as a screen reader does, over the
+  # accessibility bus (at-spi) of a D-Bus session.
+  at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
   # Installing and packaging: the validators of the desktop entry and the
   # metainfo, and dpkg-shlibdeps for the .deb's dependencies.
   appstream desktop-file-utils dpkg-dev

@@ -630,18 +630,21 @@ def skin_ini(panels):
     Section "PANELS" asks the game to draw the panels itself. Palette,
     Guesses and Keys are the fills of the panels under the palette discs, the
     guess holes and the key holes; Border is their outline; Radius is the
-    corners' radius in whole pixels. Colours are "#RRGGBB": red, green and
-    blue as two hexadecimal digits each."""
+    corners' radius in whole pixels; Pegs=shaded draws the pegs with soft
+    shading and a rim. Colours are "#RRGGBB": red, green and blue as two
+    hexadecimal digits each."""
     lines = [
         '; Kelvorn skin description.',
         '; The game draws the panels under the palette, the guess holes and the',
         '; key holes itself, wherever the layout puts them, in these colours.',
-        '; Colours are #RRGGBB; Radius rounds the corners, in pixels.',
+        '; Colours are #RRGGBB; Radius rounds the corners, in pixels;',
+        '; Pegs is shaded (soft shading and a rim) or flat.',
         '[PANELS]',
     ]
     for key in ('Palette', 'Guesses', 'Keys', 'Border'):
         lines.append('%s=%s' % (key, hex_colour(panels[key])))
     lines.append('Radius=%d' % panels['Radius'])
+    lines.append('Pegs=shaded')
     return ('\r\n'.join(lines) + '\r\n').encode('ascii')
 
 

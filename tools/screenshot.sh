@@ -8,6 +8,8 @@
 # --size  the window's outer size (the settings' WIDTH and HEIGHT); without it
 #         the skin's own size
 # --app   the program's folder (default: build/app, or $KELVORN_BUILD_DIR/app)
+# --keys  keys typed into the window before the shot, as xdotool names them
+#         ("1 2 3 4 Return" plays a row), to show a game under way
 #
 # The game runs from a scratch copy of its folder, so the real settings file
 # is never touched. There is no window manager: the window has no frame and
@@ -18,9 +20,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 app="${KELVORN_BUILD_DIR:-$ROOT/build}/app"
 skin=""
 size=""
+keys=""
 out=""
 usage() {
-  sed -n '4,10s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  sed -n '4,12s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
   exit 2
 }
 while [ $# -gt 0 ]; do
@@ -28,6 +31,7 @@ while [ $# -gt 0 ]; do
     --skin) skin="${2:?}"; shift 2 ;;
     --size) size="${2:?}"; shift 2 ;;
     --app) app="${2:?}"; shift 2 ;;
+    --keys) keys="${2:?}"; shift 2 ;;
     -h|--help) usage ;;
     -*) echo "screenshot: unknown option $1" >&2; usage ;;
     *) [ -z "$out" ] || usage; out="$1"; shift ;;
@@ -86,6 +90,11 @@ SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb ./kelvorn &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Kelvorn - Network!! - ver\. 1\.5$" | head -n 1)
+if [ -s "$work/keys.txt" ]; then
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  # shellcheck disable=SC2046
+  xdotool key --window "$win" --delay 40 $(cat "$work/keys.txt")
+fi
 capture() {
   if command -v import >/dev/null; then
     import -window "$win" "png:$1"
@@ -134,5 +143,6 @@ def chunk(t, b):
 sys.stdout.buffer.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 2, 0, 0, 0))
                         + chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b''))
 PY
+printf '%s' "$keys" >"$work/keys.txt"
 chmod +x "$work/shot.sh"
 xvfb-run -a -s "-screen 0 ${screen}x24" "$work/shot.sh" "$work" "$out"

@@ -44,9 +44,13 @@ int PanelMarginX(int clientWidth) { return Round(clientWidth, 100_div); }
 int PanelMarginY(int clientHeight) { return Round(clientHeight, 150_div); }
 
 BoardPanels PanelLayout(const LayoutInput& input) {
-  const BoardLayout board = ComputeLayout(input);
-  const int pegs = std::clamp(input.PegCount, 0, MaxPegs);
-  const int colors = std::clamp(input.ColorCount, 0, MaxColors);
+  return PanelLayout(ComputeLayout(input), input.PegCount, input.ColorCount);
+}
+
+BoardPanels PanelLayout(const BoardLayout& board, int pegCount, int colorCount) {
+  const int pegs = std::clamp(pegCount, 0, MaxPegs);
+  const int colors = std::clamp(colorCount, 0, MaxColors);
+  const LayoutInput input{board.ClientWidth, board.ClientHeight, pegCount, colorCount, 1};
 
   Box palette, guesses, keys;
   for (int p = 1; p <= colors; ++p) palette.Add(board.PaletteShapes[p]);

@@ -26,5 +26,7 @@ int PanelMarginY(int clientHeight);
 // guesses panels meet, they part in the middle of the gap between their
 // objects.
 BoardPanels PanelLayout(const LayoutInput& input);
+// The same from a layout already made for the client area it holds.
+BoardPanels PanelLayout(const BoardLayout& board, int pegCount, int colorCount);
 
 }  // namespace kelvorn::layout

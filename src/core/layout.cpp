@@ -102,6 +102,8 @@ BoardLayout ComputeLayout(const LayoutInput& in) {
   const int ch = in.ClientHeight;
   const int pegs = std::clamp(in.PegCount, 0, MaxPegs);
   BoardLayout out;
+  out.ClientWidth = cw;
+  out.ClientHeight = ch;
   out.RowStep = RowStep(ch);
   const int step = out.RowStep;
 

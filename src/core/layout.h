@@ -105,6 +105,9 @@ struct LayoutInput {
 // Every object of one layout pass. Index 0 of each array is unused so that
 // indexes read as palette positions, rows (1 the lowest) and columns.
 struct BoardLayout {
+  // The client area laid out.
+  int ClientWidth = 0;
+  int ClientHeight = 0;
   Rect Shape3;
   Rect MenuButton;
   Rect ExecButton;

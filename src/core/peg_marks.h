@@ -60,5 +60,7 @@ inline constexpr Color LightInk = 0x00FFFFFF;
 inline constexpr Color DarkInk = 0x00000000;
 // The high-contrast ring.
 inline constexpr Color RingColor = 0x00F0F0F0;
+// An empty key hole with high contrast on: lighter than either key peg.
+inline constexpr Color EmptyKeyFill = 0x00F0F0F0;
 
 }  // namespace kelvorn::marks

@@ -16,6 +16,18 @@ Rect Union(const Rect& a, const Rect& b) {
   return {left, top, right - left, bottom - top};
 }
 
+// Whole inside the client area, all four sides seen: beside the window's
+// edge the frame's line runs under the outer holes' boxes, never off the
+// window.
+Rect Inside(const Rect& r, const BoardLayout& board) {
+  if (board.ClientWidth <= 0 || board.ClientHeight <= 0) return r;
+  const int left = std::max(0, r.Left);
+  const int top = std::max(0, r.Top);
+  const int right = std::min(board.ClientWidth, r.Left + r.Width);
+  const int bottom = std::min(board.ClientHeight, r.Top + r.Height);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 }  // namespace
 
 Rect CircleBounds(const Rect& box) {
@@ -48,8 +60,8 @@ RowFrames CurrentRowFrames(const BoardLayout& board, int row, int pegCount) {
   // Each frame keeps to its own circles: the key holes stand a little lower
   // in the row than the guess holes, and a common band would reach the next
   // row's key holes at some sizes.
-  frames.Guess = Grow(guess, grow);
-  frames.Keys = Grow(keys, grow);
+  frames.Guess = Inside(Grow(guess, grow), board);
+  frames.Keys = Inside(Grow(keys, grow), board);
   return frames;
 }
 

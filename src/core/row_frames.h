@@ -13,9 +13,9 @@ namespace kelvorn::layout {
 Rect CircleBounds(const Rect& box);
 
 struct RowFrames {
-  // Around the circles of the guess holes and of the key holes of the row.
-  // Beside the window's edge a frame runs
-  // past it: its side there is not seen, and it never crosses a hole's box.
+  // Around the circles of the guess holes and of the key holes of the row,
+  // whole inside the client area: beside the window's edge a frame's line
+  // runs under the outer holes' boxes (the holes are drawn over it).
   Rect Guess;
   Rect Keys;
   // The width of the frames' line, and of the cursor ring, which fills the

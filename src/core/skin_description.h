@@ -10,9 +10,11 @@
 //   Keys=#RRGGBB      fill under the key holes
 //   Border=#RRGGBB    outline of the three panels
 //   Radius=N          corner radius in pixels (optional, 0 when absent)
+//   Pegs=shaded|flat  the pegs' style (optional, flat when absent)
 //
 // A skin without the file, or whose file lacks a colour or spells one
-// wrongly, has no panels: its background is shown as it is.
+// wrongly, has no panels: its background is shown as it is. The pegs' style
+// stands on its own: a file without colours may still shade the pegs.
 
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +44,13 @@ struct PanelStyle {
 
 // Larger radii are cut to this; a panel's own size cuts them further.
 inline constexpr int MaxPanelRadius = 64;
+
+enum class PegStyle { Flat, Shaded };
+
+// The pegs' style that the "Skin.ini" in skinFolder asks for: Shaded for
+// "Pegs=shaded" (in any case), Flat without the file, the key or any other
+// value.
+PegStyle ReadPegStyle(const std::filesystem::path& skinFolder);
 
 // "#RRGGBB", six hexadecimal digits in either case; nullopt otherwise.
 std::optional<PanelColor> ParsePanelColor(std::string_view text);

@@ -7,7 +7,7 @@ namespace kelvorn::view {
 Options ReadOptions(const ProfileFile& file) {
   Options options;
   for (const OptionKey& option : OptionKeys) {
-    const auto value = settings::ParseInteger(file.ReadString(Section, option.Key, "0"));
+    const auto value = settings::ParseInteger(file.ReadString(Section, option.Key, option.Default ? "1" : "0"));
     options.*option.Member = value.has_value() && *value != 0;
   }
   return options;

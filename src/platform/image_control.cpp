@@ -72,6 +72,10 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
   if (onMouseDown_) onMouseDown_(*this, event->button(), event->buttons() | event->button(), event->position().toPoint());
 }
 
+void ImageControl::Click() {
+  if (onClick_) onClick_(*this);
+}
+
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
   QPointer<ImageControl> self(this);
   const Qt::MouseButton button = event->button();

@@ -32,6 +32,9 @@ class ImageControl : public QWidget {
   void SetOnClick(ClickHandler handler) { onClick_ = std::move(handler); }
   void SetOnMouseDown(MouseHandler handler) { onMouseDown_ = std::move(handler); }
   void SetOnMouseUp(MouseHandler handler) { onMouseUp_ = std::move(handler); }
+  // A click from the keyboard or an assistive tool: the click handler runs
+  // as for a left click.
+  void Click();
 
   // The picture with its transparent pixels cleared, as drawn.
   static QImage TransparentCopy(const QImage& picture);

@@ -14,7 +14,7 @@
 #include "platform/design_layout.h"
 #include "platform/peg_painter.h"
 #include "platform/platform_fonts.h"
-#include "platform/shape_control.h"
+#include "platform/peg_painter.h"
 
 namespace kelvorn {
 
@@ -190,7 +190,8 @@ QString TEnglishHelpForm::Html() {
       "</table>"
 
       "<h3>The View menu</h3>"
-      "<p>Each option is remembered in section VIEW of the settings file Kelvorn.ini; all but Sound effects are off at first.</p>"
+      "<p>Each option is remembered in section VIEW of the settings file Kelvorn.ini; all but Sound effects "
+      "and Animations are off at first.</p>"
       "<table cellspacing=\"4\">"
       "<tr><td><b>Peg symbols</b></td><td>a symbol on every peg colour, on the palette, the holes and the "
       "hidden row once shown, so colours are told apart without their hue; a light dot on black key pegs "
@@ -203,6 +204,8 @@ QString TEnglishHelpForm::Html() {
       "drop a game that has begun (New Game, Pegs, Colors, WITH Duplicates, Give up).</td></tr>"
       "<tr><td><b>Sound effects</b></td><td>the game's own sounds: a peg placed, a row scored, a win and a "
       "loss. On at first.</td></tr>"
+      "<tr><td><b>Animations</b></td><td>key pegs that appear one by one and a combination revealed with a "
+      "short fade; any command finishes them at once. On at first.</td></tr>"
       "<tr><td><b>English help</b></td><td>this window.</td></tr>"
       "</table>"
 

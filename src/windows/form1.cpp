@@ -23,6 +23,9 @@
 #include "core/keyboard.h"
 #include "core/layout.h"
 #include "core/maker.h"
+#include "core/peg_marks.h"
+#include "core/status_strip.h"
+#include "platform/layout_rect.h"
 #include "core/settings.h"
 #include "platform/application.h"
 #include "platform/client_socket.h"
@@ -31,7 +34,7 @@
 #include "platform/key_chord.h"
 #include "platform/platform_fonts.h"
 #include "platform/server_socket.h"
-#include "platform/shape_control.h"
+#include "platform/board_view.h"
 #include "platform/ui_services.h"
 #include "windows/about_form.h"
 #include "windows/effects_controller.h"
@@ -130,9 +133,14 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   // The Sound item shows the music's state, whatever changed it.
   music_->SetOnStateChange([this](MusicState state) { ShowMusicState(state); });
   BoardHandlers board;
-  board.StartDrag = Guarded([this](ShapeControl& source) { ColoreStartDrag(source); });
-  board.DragOver = Guarded([this](ShapeControl& target) { IndovinaDragOver(target); });
-  board.EmptyClick = [this](ShapeControl& hole) {
+  board.StartDrag = Guarded([this](const board::Part& source) { ColoreStartDrag(source); });
+  board.DragOver = Guarded([this](const board::Part& target) { IndovinaDragOver(target); });
+  board.ToolTip = [](const board::Part& part) {
+    return part.Kind == board::PartKind::Palette ? ViewController::DiscToolTip(part.Column) : QString();
+  };
+  board.Name = [this](const board::Part& part) { return PartName(part); };
+  board.Activate = Guarded([this](const board::Part& part) { ActivatePart(part); });
+  board.EmptyClick = [this](const board::Part& hole) {
     bool taken = false;
     RunGuarded([&] { taken = EmptyHoleClick(hole); });
     return taken;
@@ -175,12 +183,15 @@ TForm1::~TForm1() = default;
 void TForm1::WireButtons() {
   ImageControl* exec = play_->ExecButton();
   exec->setToolTip(tr("Score this row"));
+  exec->setAccessibleName(tr("OK"));
+  exec->setAccessibleDescription(tr("Score this row"));
   exec->SetOnClick(Guarded([this](ImageControl& sender) { EseguiClick(&sender); }));
   exec->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SBMouseDown(button, held); }));
   exec->SetOnMouseUp(Guarded([this](ImageControl&, Qt::MouseButton, Qt::MouseButtons, QPoint) { SBMouseUp(); }));
   ImageControl* menu = play_->MenuButton();
   menu->setToolTip(QStringLiteral("Menu"));
+  menu->setAccessibleName(tr("Menu"));
   menu->SetOnClick(Guarded([this](ImageControl&) { Esegui2Click(); }));
   menu->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SB2MouseDown(button, held); }));
@@ -221,6 +232,7 @@ void TForm1::FormCreate() {
     if (!userSkins.empty() && DirectoryExists(userSkins)) Skins->menuAction()->setEnabled(true);
     // The user's settings file, made from the one beside the program on
     // first use.
+    tipPending_ = !FileExists(settingsLocation_.File);
     PrepareSettingsFile(settingsLocation_);
     const settings::Look stored = settings::ReadLook(settingsFile_, appDir_);
     look_->SetStoredLook(stored);
@@ -252,7 +264,8 @@ void TForm1::FormCreate() {
   effects_->SetOn(view::ReadEffects(settingsFile_));
   ShowViewOptions();
   play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
-  view_->MarkPeg(*play_->Shape3());
+  view_->MarkBoard(play_->View());
+  play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
   WireButtons();
   // The size items checked, the first board and the first combination, or,
   // in the classic game, the game kept from the last time.
@@ -264,7 +277,7 @@ void TForm1::FormCreate() {
   SetOuterWidth(settings::ReadDimension(settingsFile_, settings::WidthKey, defaults.width()));
   SetOuterHeight(settings::ReadDimension(settingsFile_, settings::HeightKey, defaults.height()));
   play_->PlaceShape3AndButtons();
-  if (ShapeControl* first = play_->Shapes().PaletteShapes[1]) ColoreStartDrag(*first);
+  if (board::OnBoard(play_->Picture(), board::Disc(1))) ColoreStartDrag(board::Disc(1));
   // The music opens while the window comes up; the start-up's boxes follow
   // its open all the same, in their order.
   music_->AtStartup([failures](std::exception_ptr musicFailure) mutable {
@@ -314,20 +327,6 @@ void TForm1::FormResize(QObject*) {
   ShowCurrentRow();
 }
 
-void TForm1::MarkBoard() {
-  const Board& b = play_->Shapes();
-  for (int p = 1; p <= MaxColors; ++p)
-    if (b.PaletteShapes[p]) view_->MarkDisc(*b.PaletteShapes[p], p);
-  for (int r = 1; r <= RowCount; ++r) {
-    for (int c = 1; c <= MaxPegs; ++c) {
-      if (b.GuessHoles[r][c]) view_->MarkPeg(*b.GuessHoles[r][c]);
-      if (b.KeyHoles[r][c]) view_->MarkKey(*b.KeyHoles[r][c]);
-    }
-  }
-  for (ShapeControl* secret : b.SecretShapes)
-    if (secret) view_->MarkPeg(*secret);
-}
-
 unsigned long long TForm1::RowId() const {
   return play_->Match().BoardGeneration() * (RowCount + 2) + static_cast<unsigned>(play_->Game().CurrentRow);
 }
@@ -336,12 +335,160 @@ void TForm1::ShowCurrentRow() {
   if (!view_) return;
   view_->FollowRow(RowId());
   const GameState& game = play_->Game();
-  // Not before the first board stands.
-  if (!play_->Shapes().GuessHoles[1][1]) return;
+  // Not before the first board is laid out.
+  if (!play_->LaidOut()) return;
   const std::optional<int> row = play_->Match().RowToScore();
-  const layout::BoardLayout l = layout::ComputeLayout(
-      {width(), height(), game.PegCount, game.ColorCount, row.value_or(RowCount)});
-  view_->PlaceFrames(l, row.value_or(0), game.PegCount, row.has_value());
+  view_->PlaceFrames(play_->Layout(), row.value_or(0), game.PegCount, row.has_value());
+  ShowGameStatus();
+  // The focus mark: a ring around a palette disc or a button; on the row,
+  // the cursor ring the frames carry.
+  using Z = board::FocusZone;
+  if (!row && view_->Zone() == Z::Row) view_->FocusZoneOn(Z::ExecButton);
+  BoardView* board = play_->View();
+  switch (view_->Zone()) {
+    case Z::Palette: {
+      const int disc = std::clamp(view_->PaletteFocus(), 1, std::max(1, game.ColorCount));
+      view_->SetPaletteFocus(disc);
+      board->SetFocusMark(board::Disc(disc));
+      break;
+    }
+    case Z::Row:
+      board->SetFocusMark(board::Hole(*row, std::clamp(view_->CursorColumn(), 1, std::max(1, game.PegCount))));
+      break;
+    case Z::ExecButton:
+      board->SetFocusMark(std::nullopt, play_->ExecButton()->geometry());
+      break;
+    case Z::MenuButton:
+      board->SetFocusMark(std::nullopt, play_->MenuButton()->geometry());
+      break;
+  }
+}
+
+void TForm1::ShowStatus(const QString& text) {
+  statusShown_ = text;
+  // Screen readers read it as the window's description.
+  setAccessibleDescription(text);
+  if (!play_->LaidOut()) return;
+  const std::optional<layout::Rect> box = board::StatusStripBox(play_->Layout());
+  play_->View()->SetStatus(text, box ? std::optional<QRect>(ToQRect(*box)) : std::nullopt);
+}
+
+QString TForm1::StatusText() const {
+  const GameState& game = play_->Game();
+  const board::GameStatus status = board::StatusOf(play_->Picture(), play_->Match().RowToScore());
+  switch (status.What) {
+    case board::GameStatus::Kind::Won:
+      return status.Row == 1 ? tr("Won in 1 row") : tr("Won in %1 rows").arg(status.Row);
+    case board::GameStatus::Kind::Lost:
+      return tr("Lost");
+    case board::GameStatus::Kind::Playing:
+      break;
+  }
+  if (tipPending_ && status.Row == 1) return tr("Tip: the right mouse button opens the menu");
+  return tr("Row %1 of %2 \u00b7 %3 pegs, %4 colours")
+      .arg(status.Row)
+      .arg(RowCount)
+      .arg(game.PegCount)
+      .arg(game.ColorCount);
+}
+
+QString TForm1::PartName(const board::Part& part) const {
+  const board::Picture& picture = play_->Picture();
+  const auto colourName = [&](Color fill) {
+    const int index = marks::PegIndexOf(fill);
+    if (index == 0) return tr("empty");
+    QString name = QString::fromUtf8(marks::PegColorName(index).data());
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    return name;
+  };
+  const Color fill = board::FillOf(picture, part);
+  switch (part.Kind) {
+    case board::PartKind::Palette: {
+      QString name = tr("Palette: %1, key %2")
+                         .arg(colourName(fill), QString::fromLatin1(keyboard::ColorKeyLabel(part.Column).data(),
+                                                                    static_cast<qsizetype>(
+                                                                        keyboard::ColorKeyLabel(part.Column).size())));
+      if (fill == picture.Picked) name += tr(", picked");
+      return name;
+    }
+    case board::PartKind::Guess:
+      return tr("Row %1, hole %2: %3").arg(part.Row).arg(part.Column).arg(colourName(fill));
+    case board::PartKind::Key: {
+      if (part.Column == 0) {
+        if (!picture.Scored[static_cast<std::size_t>(part.Row)]) return tr("Row %1 score: not scored").arg(part.Row);
+        int blacks = 0, reds = 0;
+        for (int c = 1; c <= picture.PegCount; ++c) {
+          const Color key = board::FillOf(picture, board::KeyHole(part.Row, c));
+          blacks += key == KeyBlack;
+          reds += key == KeyRed;
+        }
+        return tr("Row %1 score: %2 black, %3 red").arg(part.Row).arg(blacks).arg(reds);
+      }
+      const QString peg = fill == KeyBlack ? tr("black") : fill == KeyRed ? tr("red") : tr("empty");
+      return tr("Row %1, key peg %2: %3").arg(part.Row).arg(part.Column).arg(peg);
+    }
+    case board::PartKind::Secret:
+      return tr("Combination, peg %1: %2")
+          .arg(part.Column)
+          .arg(fill == EmptyHoleColor ? tr("hidden") : colourName(fill));
+    case board::PartKind::Shape3:
+      return tr("Picked colour: %1").arg(colourName(fill));
+    case board::PartKind::None:
+      break;
+  }
+  return {};
+}
+
+void TForm1::ActivatePart(const board::Part& part) {
+  if (questionsOpen_ > 0 || play_->Match().OpenBoxes() > 0) return;
+  StopFinishing();
+  switch (board::InputOf(play_->Picture(), part)) {
+    case board::Input::Source: ColoreStartDrag(part); break;
+    case board::Input::Target: IndovinaDragOver(part); break;
+    case board::Input::None: break;
+  }
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  RunGuarded([&] {
+    view_->MoveFocus(!next, play_->Match().RowToScore().has_value());
+    ShowCurrentRow();
+  });
+  return true;
+}
+
+bool TForm1::ZoneKey(const QKeyEvent& event) {
+  using Z = board::FocusZone;
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
+  const int key = event.key();
+  const bool act = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  switch (view_->Zone()) {
+    case Z::Row:
+      return false;
+    case Z::Palette: {
+      const int colors = play_->Game().ColorCount;
+      const int disc = view_->PaletteFocus();
+      if (key == Qt::Key_Left || key == Qt::Key_Up) view_->SetPaletteFocus(board::MovePaletteFocus(disc, colors, -1));
+      else if (key == Qt::Key_Right || key == Qt::Key_Down)
+        view_->SetPaletteFocus(board::MovePaletteFocus(disc, colors, +1));
+      else if (key == Qt::Key_Home) view_->SetPaletteFocus(board::MovePaletteFocus(disc, colors, 0, false));
+      else if (key == Qt::Key_End) view_->SetPaletteFocus(board::MovePaletteFocus(disc, colors, 0, true));
+      else if (act) ColoreStartDrag(board::Disc(std::clamp(disc, 1, colors)));
+      else return false;
+      ShowCurrentRow();
+      return true;
+    }
+    case Z::ExecButton:
+      if (!act) return false;
+      play_->ExecButton()->Click();
+      ShowCurrentRow();
+      return true;
+    case Z::MenuButton:
+      if (!act) return false;
+      play_->MenuButton()->Click();
+      return true;
+  }
+  return false;
 }
 
 bool TForm1::GameInProgress() const {
@@ -373,10 +520,12 @@ void TForm1::FormPaint(QObject*) {
   QPainter painter(this);
   if (!look_->PaintBackground(painter, QSize(OuterWidth(), OuterHeight())))
     painter.fillRect(rect(), palette().brush(QPalette::Window));
-  look_->PaintPanels(painter, {width(), height(), play_->Game().PegCount, play_->Game().ColorCount, 1});
+  // The play controller's one layout of this size.
+  if (play_->LaidOut())
+    look_->PaintPanels(painter, play_->Layout(), play_->Picture().PegCount, play_->Picture().ColorCount);
 }
 
-void TForm1::ColoreStartDrag(ShapeControl& source) { play_->PickColor(source); }
+void TForm1::ColoreStartDrag(const board::Part& source) { play_->PickColor(source); }
 
 void TForm1::EseguiClick(QObject*) {
   const std::optional<int> row = play_->Match().RowToScore();
@@ -461,6 +610,7 @@ void TForm1::DuplicatesClick(QObject*) {
 // ---- Keys
 
 bool TForm1::FormKeyDown(QKeyEvent& event) {
+  if (questionsOpen_ == 0 && play_->Match().OpenBoxes() == 0 && ZoneKey(event)) return true;
   const keyboard::Command command = keyboard::CommandFor(ChordOf(event));
   if (command.Does == keyboard::Action::None) return false;
   // While a box is open the window takes no input, from the keys either.
@@ -511,6 +661,7 @@ void TForm1::SkinItemClick(QAction* sender) {
   }
   play_->ExecButton()->SetPicture(look_->ExecBitmap());
   play_->MenuButton()->SetPicture(look_->MenuBitmap());
+  play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
   repaint();
   music_->SkinStep(skin);
 }
@@ -520,6 +671,7 @@ void TForm1::BackgroundClick(QObject*) {
   const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
   if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, look_->BackgroundDialog()))
     look_->ChooseBackground(*chosen);
+  play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
   repaint();
 }
 
@@ -801,6 +953,8 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+  // A new command: whatever moves on the board is finished at once.
+  if (BoardView* board = play_->View()) board->FinishAnimations();
   bool taken = false;
   RunGuarded([&] { taken = FormKeyDown(*event); });
   if (taken)

@@ -40,7 +40,6 @@ enum class MusicState;
 class NetSession;
 class SocketConnection;
 struct ClientError;
-class ShapeControl;
 class UiServices;
 
 class TForm1 : public QWidget, private MessagesHost {
@@ -65,9 +64,7 @@ class TForm1 : public QWidget, private MessagesHost {
   GameKeeper& Keeper() const { return *keeper_; }
   EffectsController& Effects() const { return *effects_; }
 
-  // The one place the status strip is told what to say: the game's time,
-  // how it ended, a note about the game kept from the last time.
-  void ShowStatus(const QString& text);
+  // The strip's text as it was last shown.
   const QString& StatusShown() const { return statusShown_; }
   ModeController& Modes() const { return *modes_; }
 
@@ -81,6 +78,18 @@ class TForm1 : public QWidget, private MessagesHost {
   // Where Esegui2Click opens the popup menu, on the screen.
   QPoint MenuPopupPoint() const;
 
+  // ---- The status strip
+  // The one way text reaches the status strip (drawn in free space above
+  // the reveal row, hidden where there is no room). Every change of the
+  // game shows StatusText() through it; a caller with more to say (a
+  // clock) shows its own line, built on StatusText().
+  void ShowStatus(const QString& text);
+  // What the board says now: the row being played of 12 and the board's
+  // size, or "Won in N rows" or "Lost"; on the very first start, until the
+  // menu is first opened or a row scored, a tip that the right button opens
+  // the menu.
+  QString StatusText() const;
+
   // ---- Handlers. Qt calls each inside the guarded runner: what one throws
   // ends it and is shown in the error box. Called from code, they throw.
   void FormCreate();
@@ -88,11 +97,11 @@ class TForm1 : public QWidget, private MessagesHost {
   void FormResize(QObject* sender);
   void FormPaint(QObject* sender);
 
-  void ColoreStartDrag(ShapeControl& source);
-  void IndovinaDragOver(ShapeControl& target);
+  void ColoreStartDrag(const board::Part& source);
+  void IndovinaDragOver(const board::Part& target);
   // A middle click or a double click on a guess hole: a hole of the current
   // row is emptied (true); any other is left to act as a press (false).
-  bool EmptyHoleClick(ShapeControl& hole);
+  bool EmptyHoleClick(const board::Part& hole);
   // A key on the main window; false for a key the window does not answer.
   bool FormKeyDown(QKeyEvent& event);
   void EseguiClick(QObject* sender);
@@ -171,6 +180,8 @@ class TForm1 : public QWidget, private MessagesHost {
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Shift+Tab move the focus over the board's zones.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // MessagesHost
@@ -188,10 +199,14 @@ class TForm1 : public QWidget, private MessagesHost {
   // The View items' checks follow the options.
   void ShowViewOptions();
   void BindSkinItem(QAction* item);
-  // The View options' marks on every shape of a new board.
-  void MarkBoard();
   // The frames (and the keyboard's cursor) follow the current row.
   void ShowCurrentRow();
+  // What a screen reader says of a part of the board.
+  QString PartName(const board::Part& part) const;
+  // An assistive tool's press on a disc or a hole: as a mouse press.
+  void ActivatePart(const board::Part& part);
+  // A key on a focused zone other than the row; true when it was taken.
+  bool ZoneKey(const QKeyEvent& event);
   // Names the current row of the current board.
   unsigned long long RowId() const;
   // A game that has begun and is not over.
@@ -307,6 +322,8 @@ class TForm1 : public QWidget, private MessagesHost {
   QPointer<TEnglishHelpForm> englishHelp_;
   // Question boxes open now.
   int questionsOpen_ = 0;
+  // The very first start (no settings file yet): the menu's tip shows.
+  bool tipPending_ = false;
 
   // The start-up's music opens after the first frame (or half a second
   // after the window was made, if no frame comes).

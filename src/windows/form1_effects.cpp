@@ -44,6 +44,8 @@ void TForm1::Carry(const match::Effects& effects) {
     // A box waits: the list ends with it, and the steps after it are the
     // match's answer once it has closed, on the state as it is then.
     if (const auto* box = std::get_if<match::ShowBox>(&effect)) {
+      // The board says how things stand before the box.
+      ShowCurrentRow();
       // The game's time stands still while a box waits.
       keeper_->BoxOpened();
       bool ok = false;
@@ -70,7 +72,6 @@ void TForm1::Carry(const match::Effects& effects) {
             [&](const match::MoveExecButtonUp&) { play_->MoveExecButtonUp(); },
             [&](const match::RebuildBoard& e) {
               play_->BuildBoard(e.PegCount, e.ColorCount);
-              MarkBoard();
               keeper_->GameBegan();
             },
             [&](const match::LayOutBoard&) { FormResize(nullptr); },

@@ -44,16 +44,13 @@ void TForm1::KeepGame() {
   ShowGameStatus();
 }
 
-void TForm1::ShowStatus(const QString& text) {
-  if (text == statusShown_) return;
-  statusShown_ = text;
-  // Until the strip shows it, screen readers have it.
-  setAccessibleDescription(text);
-}
-
 void TForm1::ShowGameStatus() {
   if (!keeper_) return;
-  ShowStatus(StatusText::Of(keeper_->Status()));
+  const GameStatus status = keeper_->Status();
+  // While a game is played the board's line (the row, the size, the first
+  // start's tip) comes with the time; an ended game says how it went.
+  ShowStatus(status.Now == GameStatus::Stand::Playing ? StatusText::Of(status, StatusText())
+                                                      : StatusText::Of(status));
 }
 
 void TForm1::ShowExecState() {
@@ -99,11 +96,11 @@ void TForm1::UndoClick(QObject*) {
 
 void TForm1::QuitClick(QObject*) { close(); }
 
-void TForm1::IndovinaDragOver(ShapeControl& target) {
+void TForm1::IndovinaDragOver(const board::Part& target) {
   TrackRow([&] { play_->PaintHole(target); });
 }
 
-bool TForm1::EmptyHoleClick(ShapeControl& hole) {
+bool TForm1::EmptyHoleClick(const board::Part& hole) {
   // While a question is open the window takes no input.
   if (questionsOpen_ > 0) return true;
   bool taken = false;

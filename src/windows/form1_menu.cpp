@@ -7,9 +7,11 @@
 #include <QMenu>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "core/keyboard.h"
 #include "platform/application.h"
+#include "platform/board_view.h"
 #include "windows/form1.h"
 #include "windows/effects_controller.h"
 #include "windows/hint_worker.h"
@@ -96,6 +98,7 @@ constexpr MenuRow MenuTable[] = {
      &TForm1::ViewItemClick},
     {"AskLeave1", "Ask before &leaving a game in progress", MenuKind::Check, MenuGroup::View, 3,
      &TForm1::ViewItemClick},
+    {"Animations1", "A&nimations", MenuKind::Check, MenuGroup::View, 4, &TForm1::ViewItemClick},
     // On unless the settings say "0"; not one of the options above.
     {"SoundEffects1", "Sound &effects", MenuKind::Check, MenuGroup::View, -1, &TForm1::EffectsClick},
     {"N6", "-", MenuKind::Separator, MenuGroup::View, 0, nullptr},
@@ -151,6 +154,13 @@ void TForm1::CreateMenu() {
   // Only the Sound item has a tooltip: why there is no music.
   PopupMenu1->setToolTipsVisible(true);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  // The first start's tip has done its work once the menu has been seen.
+  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+    // A command is coming: whatever moves on the board is finished at once.
+    if (BoardView* board = play_->View()) board->FinishAnimations();
+    if (!std::exchange(tipPending_, false)) return;
+    RunGuarded([this] { ShowGameStatus(); });
+  });
   constexpr auto groupCount = static_cast<std::size_t>(MenuGroup::Count);
   std::array<QMenu*, groupCount> menus{PopupMenu1};
   std::array<QActionGroup*, groupCount> groups{};

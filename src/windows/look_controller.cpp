@@ -114,6 +114,7 @@ void LookController::ReadPanels() {
   // The panels belong to the background picture's skin: a picture from
   // anywhere else brings none, and looks exactly as it is.
   panels_ = ReadSkinDescription(look_.BackPath.parent_path());
+  pegs_ = ReadPegStyle(look_.BackPath.parent_path());
 }
 
 // ---- The skin command
@@ -204,10 +205,11 @@ bool LookController::PaintBackground(QPainter& painter, QSize outer) const {
 
 bool LookController::BackgroundShown() const { return FileExists(look_.BackPath) && !backBitmap_.isNull(); }
 
-void LookController::PaintPanels(QPainter& painter, const layout::LayoutInput& board) const {
+void LookController::PaintPanels(QPainter& painter, const layout::BoardLayout& board, int pegCount,
+                                 int colorCount) const {
   // Only over the background they were made for.
   if (!panels_ || !BackgroundShown()) return;
-  PaintBoardPanels(painter, layout::PanelLayout(board), *panels_);
+  PaintBoardPanels(painter, layout::PanelLayout(board, pegCount, colorCount), *panels_);
 }
 
 std::optional<QSize> LookController::OwnSize() const {

@@ -69,8 +69,10 @@ class LookController {
   // Over the background, the panels its skin asks for ("Skin.ini" beside
   // the background picture), for the board's layout at this client size
   // and game size; nothing for a skin without that file.
-  void PaintPanels(QPainter& painter, const layout::LayoutInput& board) const;
+  void PaintPanels(QPainter& painter, const layout::BoardLayout& board, int pegCount, int colorCount) const;
   const std::optional<PanelStyle>& Panels() const { return panels_; }
+  // The pegs' style of the background picture's skin (flat without one).
+  PegStyle Pegs() const { return pegs_; }
   // The window's own size for this look: the background picture's size,
   // as the skin command sets it; nullopt without a background.
   std::optional<QSize> OwnSize() const;
@@ -106,6 +108,7 @@ class LookController {
   QImage backBitmap_;
   // The panels of the background's skin, read whenever a background loads.
   std::optional<PanelStyle> panels_;
+  PegStyle pegs_ = PegStyle::Flat;
   // The name the background dialog starts with: the last one chosen.
   QString backgroundFileName_;
 };

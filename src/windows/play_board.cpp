@@ -1,35 +1,19 @@
-// The board: its shapes, Shape3 and the two image buttons, and the
-// proportional layout applied to them.
+// The board: its view, the two image buttons, and the proportional layout
+// applied to them.
 
 #include <QString>
 #include <QWidget>
 #include <algorithm>
 
 #include "core/layout.h"
+#include "platform/board_view.h"
 #include "platform/image_control.h"
-#include "platform/shape_control.h"
-#include "windows/play_controller.h"
 #include "platform/layout_rect.h"
+#include "windows/play_controller.h"
 
 namespace kelvorn {
 
 namespace {
-
-// Holds the window's repaints back for a scope; the window is repainted
-// whole when it ends (unless updates were already held by someone else).
-class UpdatesPaused {
- public:
-  explicit UpdatesPaused(QWidget& w) : w_(w), resume_(w.updatesEnabled()) { w_.setUpdatesEnabled(false); }
-  ~UpdatesPaused() {
-    if (resume_) w_.setUpdatesEnabled(true);
-  }
-  UpdatesPaused(const UpdatesPaused&) = delete;
-  UpdatesPaused& operator=(const UpdatesPaused&) = delete;
-
- private:
-  QWidget& w_;
-  bool resume_;
-};
 
 void Place(QWidget* w, const layout::Rect& r) {
   if (w) w->setGeometry(ToQRect(r));
@@ -43,11 +27,29 @@ void PlayController::CreateShape3AndButtons(const QImage& execPicture, const QIm
   const int cw = window_.width();
   const int ch = window_.height();
   // Owned by the window from the start, but hidden until placed on it after
-  // the first board, so that they stand above its shapes.
-  shape3_ = new ShapeControl(&window_);
-  shape3_->setObjectName(QStringLiteral("Shape3"));
-  shape3_->hide();
-  Place(shape3_, layout::Shape3AtStartup(cw, ch));
+  // the first board, so that they stand above everything else.
+  view_ = new BoardView(&window_);
+  view_->hide();
+  view_->setGeometry(window_.rect());
+  BoardView::Handlers handlers;
+  handlers.Pick = [this](const board::Part& part) {
+    if (handlers_.StartDrag) handlers_.StartDrag(part);
+  };
+  handlers.Paint = [this](const board::Part& part) {
+    if (handlers_.DragOver) handlers_.DragOver(part);
+  };
+  handlers.Empty = [this](const board::Part& part) { return handlers_.EmptyClick && handlers_.EmptyClick(part); };
+  handlers.ToolTip = [this](const board::Part& part) {
+    return handlers_.ToolTip ? handlers_.ToolTip(part) : QString();
+  };
+  handlers.Name = [this](const board::Part& part) { return handlers_.Name ? handlers_.Name(part) : QString(); };
+  handlers.Activate = [this](const board::Part& part) {
+    if (handlers_.Activate) handlers_.Activate(part);
+  };
+  view_->SetHandlers(std::move(handlers));
+  // Shape3 as start-up creates it, until the first layout.
+  layout_.Shape3 = layout::Shape3AtStartup(cw, ch);
+  view_->SetBoardLayout(layout_);
 
   const layout::Size size = layout::ButtonSizeAtStartup(cw, ch);
   execButton_ = new ImageControl(&window_);
@@ -64,7 +66,7 @@ void PlayController::CreateShape3AndButtons(const QImage& execPicture, const QIm
 }
 
 void PlayController::PlaceShape3AndButtons() {
-  for (QWidget* w : {static_cast<QWidget*>(shape3_), static_cast<QWidget*>(execButton_),
+  for (QWidget* w : {static_cast<QWidget*>(view_), static_cast<QWidget*>(execButton_),
                      static_cast<QWidget*>(menuButton_)}) {
     if (!w) continue;
     w->raise();
@@ -75,19 +77,7 @@ void PlayController::PlaceShape3AndButtons() {
 // ---- The board
 
 void PlayController::BuildBoard(int pegCount, int colorCount) {
-  // The window is repainted once, after the last new shape.
-  const UpdatesPaused paused(window_);
-  // Last to first, only shapes of the shape class itself, never Shape3:
-  // the image buttons and any other child stay.
-  const QObjectList kids = window_.children();
-  for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
-    QObject* child = *it;
-    if (child->metaObject() == &ShapeControl::staticMetaObject && child->objectName() != QLatin1String("Shape3"))
-      delete child;
-  }
-  // No pointer outlives its shape, in any column or palette place.
-  board_ = Board{};
-
+  picture_ = board::NewPicture(pegCount, colorCount, picture_.Picked);
   const int cw = window_.width();
   const int ch = window_.height();
   if (execButton_) {
@@ -98,52 +88,11 @@ void PlayController::BuildBoard(int pegCount, int colorCount) {
     const layout::Point p = layout::MenuButtonPosition(cw, ch);
     menuButton_->move(p.X, p.Y);
   }
+  Show();
+}
 
-  auto newShape = [this](Color fill, ShapeControl::Kind kind) {
-    auto* shape = new ShapeControl(&window_);
-    shape->SetBrushColor(fill);
-    shape->SetShape(kind);
-    return shape;
-  };
-  for (int p = 1; p <= std::min(colorCount, MaxColors); ++p) {
-    ShapeControl* disc = newShape(PegPalette[p], ShapeControl::Kind::Circle);
-    disc->SetOnStartDrag(handlers_.StartDrag);
-    disc->SetDragMode(ShapeControl::DragModes::Automatic);
-    disc->show();
-    board_.PaletteShapes[p] = disc;
-  }
-  const int pegs = std::min(pegCount, MaxPegs);
-  for (int r = 1; r <= RowCount; ++r) {
-    for (int c = 1; c <= pegs; ++c) {
-      ShapeControl* hole = newShape(EmptyHoleColor, ShapeControl::Kind::Circle);
-      hole->SetOnDragOver([this](ShapeControl& target, ShapeControl&, QPoint, ShapeControl::DragState, bool&) {
-        handlers_.DragOver(target);
-      });
-      hole->SetDragMode(ShapeControl::DragModes::Automatic);
-      if (handlers_.EmptyClick) {
-        hole->SetOnMiddleClick(handlers_.EmptyClick);
-        hole->SetOnDoubleClick(handlers_.EmptyClick);
-      }
-      hole->show();
-      board_.GuessHoles[r][c] = hole;
-
-      ShapeControl* key = newShape(NoColor, ShapeControl::Kind::Circle);
-      key->show();
-      board_.KeyHoles[r][c] = key;
-    }
-  }
-  for (int c = 1; c <= pegs; ++c) {
-    ShapeControl* secret = newShape(EmptyHoleColor, ShapeControl::Kind::RoundSquare);
-    secret->SetPenColor(PegPalette[2]);
-    secret->show();
-    board_.SecretShapes[c] = secret;
-  }
-
-  // A rebuilt board's shapes come after the buttons among the children;
-  // keep the picked colour and the buttons drawn above them.
-  for (QWidget* w : {static_cast<QWidget*>(shape3_), static_cast<QWidget*>(execButton_),
-                     static_cast<QWidget*>(menuButton_)})
-    if (w && w->isVisibleTo(&window_)) w->raise();
+void PlayController::Show() {
+  if (view_) view_->SetPicture(picture_);
 }
 
 // True once every object that the layout addresses exists: a size change
@@ -151,16 +100,9 @@ void PlayController::BuildBoard(int pegCount, int colorCount) {
 // board) must not run it.
 bool PlayController::BoardComplete() const {
   const GameState& game = Game();
-  if (!shape3_ || !execButton_ || !menuButton_) return false;
+  if (!view_ || !execButton_ || !menuButton_) return false;
   if (!IsValidGameSize(game.PegCount, game.ColorCount)) return false;
-  for (int p = 1; p <= game.ColorCount; ++p)
-    if (!board_.PaletteShapes[p]) return false;
-  for (int c = 1; c <= game.PegCount; ++c) {
-    if (!board_.SecretShapes[c]) return false;
-    for (int r = 1; r <= RowCount; ++r)
-      if (!board_.GuessHoles[r][c] || !board_.KeyHoles[r][c]) return false;
-  }
-  return true;
+  return picture_.PegCount == game.PegCount && picture_.ColorCount == game.ColorCount;
 }
 
 // ---- Layout
@@ -170,23 +112,12 @@ void PlayController::LayOut() {
   // The match settles a game left on row 13 on row 12, closed.
   const int row = match_.LayoutPass();
   const GameState& game = Game();
-  const layout::BoardLayout l =
-      layout::ComputeLayout({window_.width(), window_.height(), game.PegCount, game.ColorCount, row});
-  // One repaint of the window after the pass, instead of one per object
-  // moved (ten times the cost of the pass itself); a resize repaints the
-  // whole window anyway.
-  const UpdatesPaused paused(window_);
-  Place(shape3_, l.Shape3);
-  Place(menuButton_, l.MenuButton);
-  Place(execButton_, l.ExecButton);
-  for (int p = 1; p <= game.ColorCount; ++p) Place(board_.PaletteShapes[p], l.PaletteShapes[p]);
-  for (int r = 1; r <= RowCount; ++r) {
-    for (int c = 1; c <= game.PegCount; ++c) {
-      Place(board_.GuessHoles[r][c], l.GuessHoles[r][c]);
-      Place(board_.KeyHoles[r][c], l.KeyHoles[r][c]);
-    }
-  }
-  for (int c = 1; c <= game.PegCount; ++c) Place(board_.SecretShapes[c], l.SecretShapes[c]);
+  layout_ = layout::ComputeLayout({window_.width(), window_.height(), game.PegCount, game.ColorCount, row});
+  laidOut_ = true;
+  view_->setGeometry(window_.rect());
+  view_->SetBoardLayout(layout_);
+  Place(menuButton_, layout_.MenuButton);
+  Place(execButton_, layout_.ExecButton);
 }
 
 QPoint PlayController::MenuPopupPoint(QPoint windowTopLeft) const {

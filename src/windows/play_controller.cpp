@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "core/layout.h"
+#include "platform/board_view.h"
 #include "platform/image_control.h"
-#include "platform/shape_control.h"
 
 namespace kelvorn {
 
@@ -17,75 +17,69 @@ PlayController::PlayController(QWidget& window, RandomSource& random, BoardHandl
 
 // ---- Picking and painting
 
-void PlayController::PickColor(const ShapeControl& source) { Pick(source.BrushColor()); }
-
-void PlayController::Pick(Color color) {
-  picked_ = color;
-  if (shape3_) shape3_->SetBrushColor(picked_);
+void PlayController::PickColor(const board::Part& source) {
+  if (board::InputOf(picture_, source) == board::Input::Source) Pick(board::FillOf(picture_, source));
 }
 
-void PlayController::PaintHole(ShapeControl& target) const { target.SetBrushColor(picked_); }
+void PlayController::Pick(Color color) {
+  picture_.Picked = color;
+  Show();
+}
+
+void PlayController::PaintHole(const board::Part& target) {
+  if (board::InputOf(picture_, target) != board::Input::Target) return;
+  board::SetFill(picture_, target, picture_.Picked);
+  Show();
+}
 
 void PlayController::PaintCurrentRow(int column, Color fill) {
   const std::optional<int> row = match_.RowToScore();
-  if (!row || column < 1 || column > std::min(Game().PegCount, MaxPegs)) return;
-  if (ShapeControl* hole = board_.GuessHoles[*row][column]) hole->SetBrushColor(fill);
+  if (!row) return;
+  if (board::SetFill(picture_, board::Hole(*row, column), fill)) Show();
 }
 
-bool PlayController::EmptyHole(ShapeControl& hole) {
+bool PlayController::EmptyHole(const board::Part& hole) {
   const std::optional<int> row = match_.RowToScore();
-  if (!row) return false;
-  for (int c = 1; c <= std::min(Game().PegCount, MaxPegs); ++c) {
-    if (board_.GuessHoles[*row][c] != &hole) continue;
-    hole.SetBrushColor(EmptyHoleColor);
-    return true;
-  }
-  return false;
+  if (!row || hole.Kind != board::PartKind::Guess || hole.Row != *row) return false;
+  if (!board::SetFill(picture_, hole, EmptyHoleColor)) return false;
+  Show();
+  return true;
 }
 
 // ---- The scoring's effects
 
 std::vector<Color> PlayController::RowColors(int row) const {
   const int pegs = Game().PegCount;
-  if (row < 1 || row > RowCount || pegs < 1 || pegs > MaxPegs) return {};
+  if (row < 1 || row > RowCount || pegs < 1 || pegs > MaxPegs || picture_.PegCount != pegs) return {};
   std::vector<Color> colors;
-  for (int c = 1; c <= pegs; ++c) {
-    if (!board_.GuessHoles[row][c] || !board_.KeyHoles[row][c]) return {};
-    colors.push_back(board_.GuessHoles[row][c]->BrushColor());
-  }
+  for (int c = 1; c <= pegs; ++c) colors.push_back(board::FillOf(picture_, board::Hole(row, c)));
   return colors;
 }
 
 void PlayController::PaintKeys(int row, int blacks, int reds) {
   if (row < 1 || row > RowCount) return;
   int key = 1;
-  auto paint = [&](Color color) {
-    if (key <= MaxPegs && board_.KeyHoles[row][key]) board_.KeyHoles[row][key]->SetBrushColor(color);
-    ++key;
-  };
+  auto paint = [&](Color color) { board::SetFill(picture_, board::KeyHole(row, key++), color); };
   // A score given again (the player correcting a row) leaves none of the
   // old key pegs.
-  for (ShapeControl* hole : board_.KeyHoles[row])
-    if (hole) hole->SetBrushColor(NoColor);
+  for (int k = 1; k <= MaxPegs; ++k) board::SetFill(picture_, board::KeyHole(row, k), NoColor);
   for (int i = 0; i < blacks; ++i) paint(KeyBlack);
   for (int i = 0; i < reds; ++i) paint(KeyRed);
   // Even a row with no key peg tells that it was scored.
-  for (ShapeControl* hole : board_.KeyHoles[row])
-    if (hole) hole->SetScored(true);
+  picture_.Scored[static_cast<std::size_t>(row)] = true;
+  Show();
 }
 
 void PlayController::RevealSecret(const std::vector<Color>& colors) {
   for (std::size_t i = 0; i < colors.size() && i < MaxPegs; ++i)
-    if (ShapeControl* shape = board_.SecretShapes[i + 1]) shape->SetBrushColor(colors[i]);
+    board::SetFill(picture_, board::SecretShape(static_cast<int>(i) + 1), colors[i]);
+  Show();
 }
 
 void PlayController::MakeRowSource(int row) {
   if (row < 1 || row > RowCount) return;
-  for (ShapeControl* hole : board_.GuessHoles[row]) {
-    if (!hole) continue;
-    hole->SetOnDragOver(nullptr);
-    hole->SetOnStartDrag(handlers_.StartDrag);
-  }
+  picture_.Sources[static_cast<std::size_t>(row)] = true;
+  Show();
 }
 
 void PlayController::MoveExecButtonUp() {
@@ -97,12 +91,12 @@ void PlayController::MoveExecButtonUp() {
 void PlayController::FillRow(int row, const std::vector<Color>& colors) {
   if (row < 1 || row > RowCount) return;
   for (std::size_t i = 0; i < colors.size() && i < MaxPegs; ++i)
-    if (ShapeControl* hole = board_.GuessHoles[row][i + 1]) hole->SetBrushColor(colors[i]);
+    board::SetFill(picture_, board::Hole(row, static_cast<int>(i) + 1), colors[i]);
+  Show();
 }
 
 void PlayController::RevealPeg(int position, Color colour) {
-  if (position < 1 || position > MaxPegs) return;
-  if (ShapeControl* shape = board_.SecretShapes[position]) shape->SetBrushColor(colour);
+  if (board::SetFill(picture_, board::SecretShape(position), colour)) Show();
 }
 
 }  // namespace kelvorn

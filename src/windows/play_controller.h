@@ -1,14 +1,17 @@
 #pragma once
-// The game on the main window: the board's objects (the shapes, Shape3 and
-// the two image buttons), the picked colour, and the match, which decides
-// the turn flow and the network roles.
+// The game on the main window: the board's colours (drawn by one board
+// view), the two image buttons, the picked colour, the board's one layout
+// per change, and the match, which decides the turn flow and the network
+// roles.
 
 #include <QImage>
 #include <QPoint>
-#include <array>
+#include <QString>
 #include <functional>
 #include <vector>
 
+#include "core/board_parts.h"
+#include "core/layout.h"
 #include "core/match/match.h"
 #include "core/rules.h"
 
@@ -16,25 +19,21 @@ class QWidget;
 
 namespace kelvorn {
 
+class BoardView;
 class ImageControl;
-class ShapeControl;
-
-// The board's shapes; index 0 is unused so that indexes read as rows,
-// columns and palette positions (row 1 is the lowest).
-struct Board {
-  std::array<ShapeControl*, MaxColors + 1> PaletteShapes{};
-  std::array<std::array<ShapeControl*, MaxPegs + 1>, RowCount + 1> GuessHoles{};
-  std::array<std::array<ShapeControl*, MaxPegs + 1>, RowCount + 1> KeyHoles{};
-  std::array<ShapeControl*, MaxPegs + 1> SecretShapes{};
-};
 
 // The board's handlers, which belong to the window (ColoreStartDrag and
-// IndovinaDragOver): every shape the board creates is given them.
+// IndovinaDragOver): the board view reports its parts to them.
 struct BoardHandlers {
-  std::function<void(ShapeControl& source)> StartDrag;
-  std::function<void(ShapeControl& target)> DragOver;
+  std::function<void(const board::Part& source)> StartDrag;
+  std::function<void(const board::Part& target)> DragOver;
   // A middle click or a double click on a guess hole; true when taken.
-  std::function<bool(ShapeControl& hole)> EmptyClick;
+  std::function<bool(const board::Part& hole)> EmptyClick;
+  // The tooltip a part shows; empty for none.
+  std::function<QString(const board::Part& part)> ToolTip;
+  // What a screen reader says of a part, and its press.
+  std::function<QString(const board::Part& part)> Name;
+  std::function<void(const board::Part& part)> Activate;
 };
 
 class PlayController {
@@ -49,22 +48,25 @@ class PlayController {
   const match::Match& Match() const { return match_; }
   const GameState& Game() const { return match_.Game(); }
   // The colour the next drag paints; Shape3 shows it. It survives new games.
-  Color PickedColor() const { return picked_; }
+  Color PickedColor() const { return picture_.Picked; }
 
   // ---- Start-up
-  // Shape3, ExecButton and MenuButton, owned by the window but hidden until
-  // PlaceShape3AndButtons puts them above the first board.
+  // The board view, ExecButton and MenuButton, owned by the window but
+  // hidden until PlaceShape3AndButtons puts them above everything on it.
   void CreateShape3AndButtons(const QImage& execPicture, const QImage& menuPicture);
   void PlaceShape3AndButtons();
 
   // ---- The board, as the match's effects change it
-  // Destroys the board's shapes and creates them anew for these counts; the
-  // image buttons go to row 1.
+  // A new board for these counts: every hole empty, the image buttons at
+  // row 1.
   void BuildBoard(int pegCount, int colorCount);
-  // The proportional layout of every board object for the window's client
-  // size, level with the match's row. Does nothing until every object it
-  // places exists for the match's game size.
+  // The proportional layout of the board for the window's client size,
+  // level with the match's row: computed once here, and what the view, the
+  // frames and the panels follow. Does nothing before the first board.
   void LayOut();
+  // The last layout, and whether there is one.
+  const layout::BoardLayout& Layout() const { return layout_; }
+  bool LaidOut() const { return laidOut_; }
   // The key pegs of a scored row; its key holes are marked scored.
   void PaintKeys(int row, int blacks, int reds);
   void RevealSecret(const std::vector<Color>& colors);
@@ -77,37 +79,41 @@ class PlayController {
   void RevealPeg(int position, Color colour);
 
   // The fill colours of a row's holes, column by column; empty when the row
-  // is not on the board whole.
+  // is not on the board.
   std::vector<Color> RowColors(int row) const;
   // Where MenuButton opens the popup menu, given the window's outer
   // top-left corner on the screen.
   QPoint MenuPopupPoint(QPoint windowTopLeft) const;
 
   // ---- Picking and painting
-  void PickColor(const ShapeControl& source);
+  // The colour of a source part (a palette disc, a hole of a scored row).
+  void PickColor(const board::Part& source);
   void Pick(Color color);
-  void PaintHole(ShapeControl& target) const;
+  // A target part takes the picked colour.
+  void PaintHole(const board::Part& target);
   // Paints a hole of the row the match would score next (column 1 to
   // PegCount); nothing while the game is closed.
   void PaintCurrentRow(int column, Color fill);
-  // Empties `hole` when it is a hole of that row; false for any other shape.
-  bool EmptyHole(ShapeControl& hole);
+  // Empties `hole` when it is a hole of that row; false for any other part.
+  bool EmptyHole(const board::Part& hole);
 
   // ---- What the window and tests read
-  const Board& Shapes() const { return board_; }
-  ShapeControl* Shape3() const { return shape3_; }
+  const board::Picture& Picture() const { return picture_; }
+  BoardView* View() const { return view_; }
   ImageControl* ExecButton() const { return execButton_; }
   ImageControl* MenuButton() const { return menuButton_; }
 
  private:
   bool BoardComplete() const;
+  void Show();
 
   QWidget& window_;
   BoardHandlers handlers_;
   match::Match match_;
-  Color picked_ = PegPalette[1];
-  Board board_;
-  ShapeControl* shape3_ = nullptr;
+  board::Picture picture_ = board::NewPicture(0, 0, PegPalette[1]);
+  layout::BoardLayout layout_;
+  bool laidOut_ = false;
+  BoardView* view_ = nullptr;
   ImageControl* execButton_ = nullptr;
   ImageControl* menuButton_ = nullptr;
 };

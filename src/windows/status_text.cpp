@@ -5,7 +5,7 @@
 
 namespace kelvorn {
 
-QString StatusText::Of(const GameStatus& s) {
+QString StatusText::Of(const GameStatus& s, const QString& board) {
   using Stand = GameStatus::Stand;
   using Note = GameStatus::Note;
   const QString time = Q(FormatElapsed(s.ElapsedMs));
@@ -31,7 +31,7 @@ QString StatusText::Of(const GameStatus& s) {
     case Note::SaveNotWritten: note = tr("This game could not be kept for the next start"); break;
     case Note::None: break;
   }
-  const QString clock = tr("Time %1").arg(time);
+  const QString clock = board.isEmpty() ? tr("Time %1").arg(time) : tr("%1 \u00b7 Time %2").arg(board, time);
   return note.isEmpty() ? clock : tr("%1 — %2").arg(note, clock);
 }
 

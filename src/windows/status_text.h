@@ -12,7 +12,9 @@ namespace kelvorn {
 class StatusText {
   Q_DECLARE_TR_FUNCTIONS(StatusText)
  public:
-  static QString Of(const GameStatus& status);
+  // board: while the game is played, the board's own line (the row and the
+  // size), which the time follows.
+  static QString Of(const GameStatus& status, const QString& board = {});
 };
 
 }  // namespace kelvorn

@@ -6,7 +6,7 @@
 #include "core/profile_file.h"
 #include "core/row_frames.h"
 #include "platform/frame_control.h"
-#include "platform/shape_control.h"
+#include "platform/board_view.h"
 #include "platform/layout_rect.h"
 
 namespace kelvorn {
@@ -49,29 +49,19 @@ void ViewController::Set(std::string_view key, bool on, ProfileFile* file) {
   }
 }
 
-void ViewController::MarkPeg(ShapeControl& shape) const {
-  shape.SetRole(ShapeControl::Role::Peg);
-  shape.SetShowSymbol(options_.Symbols);
-  shape.SetHighContrast(options_.Contrast);
+void ViewController::MarkBoard(BoardView* board) {
+  board_ = board;
+  ApplyToShapes();
 }
 
-void ViewController::MarkKey(ShapeControl& shape) const {
-  shape.SetRole(ShapeControl::Role::KeyPeg);
-  shape.SetShowSymbol(options_.Symbols);
-  shape.SetHighContrast(options_.Contrast);
-}
-
-void ViewController::MarkDisc(ShapeControl& disc, int pegIndex) const {
-  MarkPeg(disc);
-  disc.setToolTip(QString::fromStdString(keyboard::PaletteTooltip(pegIndex)));
+QString ViewController::DiscToolTip(int pegIndex) {
+  return QString::fromStdString(keyboard::PaletteTooltip(pegIndex));
 }
 
 void ViewController::ApplyToShapes() {
-  for (ShapeControl* shape : window_.findChildren<ShapeControl*>(Qt::FindDirectChildrenOnly)) {
-    if (shape->Part() == ShapeControl::Role::Plain) continue;
-    shape->SetShowSymbol(options_.Symbols);
-    shape->SetHighContrast(options_.Contrast);
-  }
+  if (!board_) return;
+  board_->SetMarks(options_.Symbols, options_.Contrast);
+  board_->SetAnimations(options_.Animations);
 }
 
 void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable) {
@@ -92,7 +82,7 @@ void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int 
   guessFrame_->setGeometry(ToQRect(frames.Guess));
   keyFrame_->setGeometry(ToQRect(frames.Keys));
   std::optional<QRect> ring;
-  if (cursor_.Shown()) {
+  if (zone_ == board::FocusZone::Row) {
     const int column = std::clamp(cursor_.Column(), 1, std::min(pegCount, MaxPegs));
     const QRect around = ToQRect(layout::CursorRingBounds(
         board.GuessHoles[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], frames.Ring));

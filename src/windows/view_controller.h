@@ -1,6 +1,6 @@
 #pragma once
 // The View options on the main window: the four check items' state and
-// their settings keys, the marks they put on the board's shapes, the frames
+// their settings keys, the marks they put on the board, the frames
 // of the current row with the keyboard's cursor ring, and the cursor that
 // the play keys move. The window tells it what was built and where the
 // layout put it; it never reads the game's state by itself.
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/focus_order.h"
 #include "core/keyboard.h"
 #include "core/layout.h"
 #include "core/view_options.h"
@@ -19,9 +20,9 @@ class QWidget;
 
 namespace kelvorn {
 
+class BoardView;
 class FrameControl;
 class ProfileFile;
-class ShapeControl;
 
 class ViewController {
  public:
@@ -39,12 +40,10 @@ class ViewController {
   void Set(std::string_view key, bool on, ProfileFile* file);
   bool Get(std::string_view key) const;
 
-  // ---- Marks on shapes made by a new board (and on the picked-colour
-  // indicator once). Each takes the options as they stand.
-  void MarkPeg(ShapeControl& shape) const;
-  void MarkKey(ShapeControl& shape) const;
-  // A palette disc: a peg, with its colour's name and key as tooltip.
-  void MarkDisc(ShapeControl& disc, int pegIndex) const;
+  // ---- The marks on the board: the view follows the options from now on.
+  void MarkBoard(BoardView* board);
+  // A palette disc's tooltip: its colour's name and key.
+  static QString DiscToolTip(int pegIndex);
 
   // ---- The current row
   // rowId names the current row of the current board; a new one puts the
@@ -52,9 +51,16 @@ class ViewController {
   void FollowRow(unsigned long long rowId) { cursor_.Follow(rowId); }
   int CursorColumn() const { return cursor_.Column(); }
   void PlaceCursor(int column) { cursor_.Place(column); }
-  bool CursorShown() const { return cursor_.Shown(); }
-  // The frames around row `row` of this layout, the ring around the cursor
-  // hole once the keys have been used; nothing while no row can be played.
+  // The keyboard's focus: the zone Tab moves between, and the palette disc
+  // it stands on there. It starts on the current row.
+  board::FocusZone Zone() const { return zone_; }
+  void MoveFocus(bool backward, bool rowPlayable) { zone_ = board::NextZone(zone_, backward, rowPlayable); }
+  void FocusZoneOn(board::FocusZone zone) { zone_ = zone; }
+  int PaletteFocus() const { return paletteFocus_; }
+  void SetPaletteFocus(int disc) { paletteFocus_ = disc; }
+  // The frames around row `row` of this layout, and the ring around the
+  // cursor hole while the focus is on the row (from the start of every
+  // row); nothing while no row can be played.
   void PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable);
   FrameControl* GuessFrame() const;
   FrameControl* KeyFrame() const;
@@ -72,8 +78,11 @@ class ViewController {
   void ApplyToShapes();
 
   QWidget& window_;
+  QPointer<BoardView> board_;
   view::Options options_;
   keyboard::RowCursor cursor_;
+  board::FocusZone zone_ = board::FocusZone::Row;
+  int paletteFocus_ = 1;
   QPointer<FrameControl> guessFrame_;
   QPointer<FrameControl> keyFrame_;
 };

@@ -33,7 +33,7 @@ TEST(RowFrames, WorkedExampleAtTheDesignedSize) {
   EXPECT_EQ(f.Ring, 3);
   // Circles of row 1: guess 0..273 x 391..413, keys 328..469 x 391..405,
   // grown by the ring and the line.
-  EXPECT_EQ(f.Guess, (Rect{-7, 384, 287, 36})) << "its left side past the window's edge, unseen";
+  EXPECT_EQ(f.Guess, (Rect{0, 384, 280, 36})) << "its left side on the window's edge, seen";
   EXPECT_EQ(f.Keys, (Rect{321, 384, 155, 28}));
 }
 
@@ -52,15 +52,19 @@ TEST_P(RowFramesAtEverySize, HoldTheirRowAndTouchNoOtherHoleNorTheButton) {
       EXPECT_FALSE(Overlap(f.Guess, l.ExecButton)) << cw << "x" << ch << " pegs " << pegs << " row " << row;
       EXPECT_FALSE(Overlap(f.Keys, l.ExecButton)) << cw << "x" << ch << " pegs " << pegs << " row " << row;
       EXPECT_FALSE(Overlap(f.Guess, f.Keys));
+
       for (int r = 1; r <= RowCount; ++r) {
         for (int c = 1; c <= pegs; ++c) {
           const Rect guess = CircleBounds(l.GuessHoles[r][c]);
           const Rect key = CircleBounds(l.KeyHoles[r][c]);
           if (r == row) {
             EXPECT_TRUE(Contains(f.Guess, guess)) << "row " << r << " col " << c;
-            // Its line stays off the hole's box, whose corners show the board.
+            // Its line stays off the hole's box, whose corners show the
+            // board, except beside the window's edge.
             const Rect box = l.GuessHoles[r][c];
-            EXPECT_LE(f.Guess.Left + f.Line, box.Left) << "row " << r << " col " << c;
+            if (box.Left >= f.Line + CursorRingBounds(box, f.Ring).Width - box.Width) {
+              EXPECT_LE(f.Guess.Left + f.Line, box.Left) << "row " << r << " col " << c;
+            }
             EXPECT_TRUE(Contains(f.Keys, key)) << "row " << r << " col " << c;
             // The cursor ring lies inside the frame too.
             const Rect ring = CursorRingBounds(l.GuessHoles[r][c], f.Ring);
@@ -84,6 +88,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RowFramesAtEverySize,
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+TEST(RowFrames, StandWholeInsideTheWindowAtEverySize) {
+  for (const auto& [cw, ch] : {std::pair{280, 281}, {478, 512}, {800, 600}, {1400, 1000}, {3840, 2160}})
+    for (int pegs = 4; pegs <= 8; ++pegs)
+      for (int row = 1; row <= RowCount; ++row) {
+        const BoardLayout l = ComputeLayout({cw, ch, pegs, 12, row});
+        const RowFrames f = CurrentRowFrames(l, row, pegs);
+        for (const Rect& frame : {f.Guess, f.Keys}) {
+          EXPECT_GE(frame.Left, 0) << cw << "x" << ch;
+          EXPECT_GE(frame.Top, 0);
+          EXPECT_LE(frame.Left + frame.Width, cw) << cw << "x" << ch << " pegs " << pegs;
+          EXPECT_LE(frame.Top + frame.Height, ch);
+        }
+        // Still around every circle of the row.
+        for (int c = 1; c <= pegs; ++c) {
+          EXPECT_TRUE(Contains(f.Guess, CircleBounds(l.GuessHoles[row][c])));
+          EXPECT_TRUE(Contains(f.Keys, CircleBounds(l.KeyHoles[row][c])));
+        }
+      }
+}
 
 TEST(RowFrames, GrowWithTheBoard) {
   const BoardLayout l = ComputeLayout({956, 1024, 8, 12, 1});

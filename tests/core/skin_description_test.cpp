@@ -61,6 +61,13 @@ TEST(SkinDescription, AnIncompleteDescriptionMeansNoPanelsAndABadRadiusMeansSqua
       {"negative radius", "[PANELS]\nPalette=#111111\nGuesses=#222222\nKeys=#333333\nBorder=#444444\nRadius=-3\n", true, 0},
       {"huge radius", "[PANELS]\nPalette=#111111\nGuesses=#222222\nKeys=#333333\nBorder=#444444\nRadius=9999\n", true,
        MaxPanelRadius},
+      {"radius past an int", "[PANELS]\nPalette=#111111\nGuesses=#222222\nKeys=#333333\nBorder=#444444\nRadius=2147483648\n",
+       true, MaxPanelRadius},
+      {"radius of eleven digits",
+       "[PANELS]\nPalette=#111111\nGuesses=#222222\nKeys=#333333\nBorder=#444444\nRadius=99999999999\n", true,
+       MaxPanelRadius},
+      {"huge negative radius",
+       "[PANELS]\nPalette=#111111\nGuesses=#222222\nKeys=#333333\nBorder=#444444\nRadius=-99999999999\n", true, 0},
   };
   for (const DescriptionCase& c : cases) {
     TestDir dir;
@@ -71,6 +78,27 @@ TEST(SkinDescription, AnIncompleteDescriptionMeansNoPanelsAndABadRadiusMeansSqua
     if (style) {
       EXPECT_EQ(style->Radius, c.radius) << c.name;
     }
+  }
+}
+
+TEST(SkinDescription, ThePegsStyleIsShadedOnlyWhenTheFileSaysSo) {
+  const struct {
+    const char* file;
+    PegStyle want;
+  } cases[] = {
+      {nullptr, PegStyle::Flat},
+      {"[PANELS]\nPalette=#111111\n", PegStyle::Flat},
+      {"[PANELS]\nPegs=shaded\n", PegStyle::Shaded},
+      {"[panels]\npegs= Shaded \n", PegStyle::Shaded},
+      {"[PANELS]\nPegs=flat\n", PegStyle::Flat},
+      {"[PANELS]\nPegs=glossy\n", PegStyle::Flat},
+      {"[OTHER]\nPegs=shaded\n", PegStyle::Flat},
+  };
+  for (const auto& c : cases) {
+    TestDir dir;
+    std::filesystem::create_directories(dir.Path() / "Skin");
+    if (c.file) dir.Write("Skin/Skin.ini", c.file);
+    EXPECT_EQ(ReadPegStyle(dir.Path() / "Skin"), c.want) << (c.file ? c.file : "no file");
   }
 }
 

@@ -9,11 +9,16 @@ namespace {
 
 using test::TestDir;
 
-TEST(ViewOptions, AllOffWithoutTheSection) {
+TEST(ViewOptions, AllOffButAnimationsWithoutTheSection) {
   TestDir dir;
   dir.Write("Kelvorn.ini", "[MAIN]\r\nPEGS=4\r\n");
   EXPECT_EQ(ReadOptions(ProfileFile(dir.Path() / "Kelvorn.ini")), Options{});
   EXPECT_EQ(ReadOptions(ProfileFile(dir.Path() / "missing.ini")), Options{});
+  const Options defaults;
+  EXPECT_FALSE(defaults.Symbols || defaults.Contrast || defaults.AskScore || defaults.AskLeave);
+  EXPECT_TRUE(defaults.Animations) << "motion is on until a player turns it off";
+  dir.Write("Kelvorn.ini", "[VIEW]\r\nANIMATIONS=0\r\n");
+  EXPECT_FALSE(ReadOptions(ProfileFile(dir.Path() / "Kelvorn.ini")).Animations);
 }
 
 TEST(ViewOptions, OnlyAWholeNumberOtherThanZeroTurnsAnOptionOn) {
@@ -41,7 +46,7 @@ TEST(ViewOptions, EachWriteReadsBackAndLeavesEveryOtherLineAlone) {
   expected.Contrast = false;
   EXPECT_EQ(ReadOptions(file), expected);
   EXPECT_EQ(dir.Read("Kelvorn.ini"),
-            before + "[VIEW]\r\nSYMBOLS=1\r\nCONTRAST=0\r\nASKSCORE=1\r\nASKLEAVE=1\r\n");
+            before + "[VIEW]\r\nSYMBOLS=1\r\nCONTRAST=0\r\nASKSCORE=1\r\nASKLEAVE=1\r\nANIMATIONS=1\r\n");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/image_control.h"
-#include "platform/shape_control.h"
+#include "platform/board_view.h"
 
 namespace kelvorn::test {
 
@@ -37,14 +37,30 @@ void BoardFixture::Click(QWidget* w, Qt::MouseButton button) {
   Release(at, button);
 }
 
+void BoardFixture::Click(const Part& part, Qt::MouseButton button) {
+  const QPoint at = Centre(part);
+  Press(at, button);
+  Release(at, button);
+}
+
 QPoint BoardFixture::Centre(const QWidget* w) { return w->geometry().center(); }
+
+QPoint BoardFixture::Centre(const Part& part) { return Box(part).center(); }
+
+Color BoardFixture::Fill(const Part& part) { return board::FillOf(View().Picture(), part); }
+
+QRect BoardFixture::Box(const Part& part) { return View().BoxOf(part).translated(View().pos()); }
+
+board::Input BoardFixture::InputOf(const Part& part) { return board::InputOf(View().Picture(), part); }
+
+bool BoardFixture::OnBoard(const Part& part) { return board::OnBoard(View().Picture(), part); }
 
 void BoardFixture::FillRow(int row, const std::vector<int>& paletteIndexes) {
   for (std::size_t i = 0; i < paletteIndexes.size(); ++i) {
     const int p = paletteIndexes[i];
     if (p == 0) continue;
-    if (PickedColor() != PegPalette[static_cast<std::size_t>(p)]) Click(B().PaletteShapes[p]);
-    Click(B().GuessHoles[row][static_cast<int>(i) + 1]);
+    if (PickedColor() != PegPalette[static_cast<std::size_t>(p)]) Click(Disc(p));
+    Click(Hole(row, static_cast<int>(i) + 1));
   }
 }
 
@@ -57,18 +73,14 @@ void BoardFixture::DrawNext(const std::vector<int>& paletteIndexes) {
 
 std::vector<Color> BoardFixture::RowColors(int row) {
   std::vector<Color> out;
-  for (int c = 1; c <= Game().PegCount; ++c) out.push_back(B().GuessHoles[row][c]->BrushColor());
+  for (int c = 1; c <= Game().PegCount; ++c) out.push_back(Fill(Hole(row, c)));
   return out;
 }
 
 std::vector<Color> BoardFixture::KeyColors(int row) {
   std::vector<Color> out;
-  for (int c = 1; c <= Game().PegCount; ++c) out.push_back(B().KeyHoles[row][c]->BrushColor());
+  for (int c = 1; c <= Game().PegCount; ++c) out.push_back(Fill(Key(row, c)));
   return out;
-}
-
-int BoardFixture::LiveShapes() {
-  return static_cast<int>(Form().findChildren<ShapeControl*>(Qt::FindDirectChildrenOnly).size());
 }
 
 }  // namespace kelvorn::test

@@ -10,16 +10,17 @@
 #include <memory>
 #include <vector>
 
-#include "windows/form1.h"
+#include "core/board_parts.h"
 #include "core/rules.h"
+#include "windows/form1.h"
 #include "kit/window_under_test.h"
 
 class QAction;
 class QWidget;
 
 namespace kelvorn {
+class BoardView;
 class ImageControl;
-class ShapeControl;
 }  // namespace kelvorn
 
 namespace kelvorn::test {
@@ -38,8 +39,20 @@ class BoardFixture : public ::testing::Test {
   PlayController& Play() { return window.Form().Play(); }
   const GameState& Game() { return Play().Game(); }
   Color PickedColor() { return Play().PickedColor(); }
-  const Board& B() { return Play().Shapes(); }
-  ShapeControl* Shape3() { return Play().Shape3(); }
+  // The board's parts, as the view hit-tests and draws them.
+  using Part = board::Part;
+  static Part Disc(int p) { return board::Disc(p); }
+  static Part Hole(int row, int column) { return board::Hole(row, column); }
+  static Part Key(int row, int column) { return board::KeyHole(row, column); }
+  static Part Secret(int position) { return board::SecretShape(position); }
+  static Part Shape3() { return board::PickedIndicator(); }
+  BoardView& View() { return *Play().View(); }
+  // What a part shows, where it stands (in the window) and what a press on
+  // it does; an empty box for a part not on the board.
+  Color Fill(const Part& part);
+  QRect Box(const Part& part);
+  board::Input InputOf(const Part& part);
+  bool OnBoard(const Part& part);
   ImageControl* ExecButton() { return Play().ExecButton(); }
   ImageControl* MenuButton() { return Play().MenuButton(); }
   // A design component of the window, by its name.
@@ -50,7 +63,9 @@ class BoardFixture : public ::testing::Test {
   void MoveTo(QPoint pos);
   void Release(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
   void Click(QWidget* w, Qt::MouseButton button = Qt::LeftButton);
+  void Click(const Part& part, Qt::MouseButton button = Qt::LeftButton);
   static QPoint Centre(const QWidget* w);
+  QPoint Centre(const Part& part);
 
   // Presses on palette disc p (picking its colour), then on each hole of the
   // row in turn (painting it); index 0 leaves a hole as it is.
@@ -62,8 +77,6 @@ class BoardFixture : public ::testing::Test {
 
   std::vector<Color> RowColors(int row);
   std::vector<Color> KeyColors(int row);
-  // Live shapes on the main window (Shape3 included).
-  int LiveShapes();
 
   WindowUnderTest window;
   TestDir& dir = window.dir;

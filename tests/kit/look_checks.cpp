@@ -8,6 +8,7 @@
 #include "core/board_panels.h"
 #include "core/file_lookup.h"
 #include "core/row_frames.h"
+#include "core/status_strip.h"
 #include "platform/bitmap_file.h"
 #include "platform/panel_painter.h"
 #include "platform/layout_rect.h"
@@ -36,6 +37,12 @@ std::vector<QRect> ObjectBoxes(const layout::BoardLayout& board, int pegs, int c
   add(board.MenuButton);
   add(board.ExecButton);
   for (int p = 1; p <= colors; ++p) add(board.PaletteShapes[p]);
+  // The status strip, where it has room.
+  if (const auto strip = board::StatusStripBox(board)) add(*strip);
+  // The ring that marks disc 1, picked at a fresh game.
+  const Rect& first = board.PaletteShapes[1];
+  const int ring = 2 + std::min(first.Width, first.Height) / 6;
+  add({first.Left - ring, first.Top - ring, first.Width + 2 * ring, first.Height + 2 * ring});
   // The current row's frames (row 1): their lines, wide enough for the
   // rounded corners.
   const layout::RowFrames frames = layout::CurrentRowFrames(board, 1, pegs);
@@ -46,6 +53,8 @@ std::vector<QRect> ObjectBoxes(const layout::BoardLayout& board, int pegs, int c
     add({f.Left, f.Top, line, f.Height});
     add({f.Left + f.Width - line, f.Top, line, f.Height});
   }
+  // The keyboard's cursor ring, on the first hole from the start.
+  add(layout::CursorRingBounds(board.GuessHoles[1][1], frames.Ring));
   for (int c = 1; c <= pegs; ++c) {
     add(board.SecretShapes[c]);
     for (int r = 1; r <= RowCount; ++r) {
@@ -205,7 +214,9 @@ std::vector<std::string> CheckLook(const QImage& picture, const LookExpectation&
         faults.push_back(what + " at " + Where(at.x(), at.y()) + " does not stand on its panel (" +
                          Hex(shot.pixel(at)) + ")");
     };
-    corner(board.GuessHoles[1][1], style.Guesses, "guess hole row 1 column 1");
+    // Row 2: row 1's frame runs under its first hole's box at the window's
+    // edge.
+    corner(board.GuessHoles[2][1], style.Guesses, "guess hole row 2 column 1");
     corner(board.GuessHoles[12][expected.PegCount], style.Guesses, "guess hole row 12, last column");
     corner(board.PaletteShapes[1], style.Palette, "palette disc 1");
     corner(board.PaletteShapes[expected.ColorCount], style.Palette, "the last palette disc");

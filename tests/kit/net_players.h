@@ -17,7 +17,7 @@
 #include "platform/client_socket.h"
 #include "platform/image_control.h"
 #include "platform/server_socket.h"
-#include "platform/shape_control.h"
+#include "core/board_parts.h"
 #include "windows/form1.h"
 #include "windows/mess_form.h"
 #include "windows/net_form.h"
@@ -58,9 +58,9 @@ struct Player {
     const int row = play.Game().CurrentRow;
     for (int c = 1; c <= play.Game().PegCount; ++c) {
       for (int p = 1; p <= play.Game().ColorCount; ++p)
-        if (play.Shapes().PaletteShapes[p]->BrushColor() == play.Game().SecretColors[c])
-          form->ColoreStartDrag(*play.Shapes().PaletteShapes[p]);
-      form->IndovinaDragOver(*play.Shapes().GuessHoles[row][c]);
+        if (board::FillOf(play.Picture(), board::Disc(p)) == play.Game().SecretColors[c])
+          form->ColoreStartDrag(board::Disc(p));
+      form->IndovinaDragOver(board::Hole(row, c));
     }
     form->EseguiClick(play.ExecButton());
   }

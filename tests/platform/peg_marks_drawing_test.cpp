@@ -1,32 +1,20 @@
-// The View options' marks as a shape control draws them: symbols, key peg
-// marks, the high-contrast ring and the scored dash, read back as pixels;
-// and the middle-click and double-click reports.
+// The View options' marks as the board draws them: symbols, key peg marks,
+// the high-contrast ring and the scored dash, read back as pixels.
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-#include <QWidget>
-#include <QWindow>
+#include <QPainter>
 #include <vector>
 
 #include "core/client_size.h"
 #include "core/layout.h"
 #include "core/peg_marks.h"
-#include "platform/frame_control.h"
-#include "platform/shape_control.h"
-
-#include "kit/stage.h"
+#include "platform/peg_painter.h"
 
 namespace kelvorn {
 namespace {
 
 constexpr QRgb Backdrop = 0xFF3A2410;
-
-// The controls' backdrop, of one colour.
-class Stage : public test::Stage {
- public:
-  Stage() : test::Stage(Backdrop, QSize(120, 80)) {}
-};
 
 // The smallest board: the window at its smallest size.
 constexpr int SmallWidth = layout::MinClientWidth;
@@ -41,26 +29,25 @@ QSize SmallKey() {
 }
 
 struct Look {
-  ShapeControl::Role role = ShapeControl::Role::Peg;
-  ShapeControl::Kind kind = ShapeControl::Kind::Circle;
+  PegLook::Role role = PegLook::Role::Peg;
+  PegLook::Kind kind = PegLook::Kind::Circle;
   Color fill = PegPalette[1];
   bool symbols = false;
   bool contrast = false;
   bool scored = false;
 };
 
-// One shape drawn over the backdrop, as the window shows it.
+// One figure drawn over the backdrop, as the board shows it.
 QImage Draw(QSize size, const Look& look) {
-  Stage stage;
-  auto* s = new ShapeControl(&stage);
-  s->setGeometry(QRect(QPoint(10, 10), size));
-  s->SetShape(look.kind);
-  s->SetBrushColor(look.fill);
-  s->SetRole(look.role);
-  s->SetShowSymbol(look.symbols);
-  s->SetHighContrast(look.contrast);
-  s->SetScored(look.scored);
-  return stage.grab(QRect(QPoint(10, 10), size)).toImage().convertToFormat(QImage::Format_RGB32);
+  QImage out(size, QImage::Format_RGB32);
+  out.fill(Backdrop);
+  QPainter p(&out);
+  DrawPeg(p, QRect(QPoint(0, 0), size),
+          {.Figure = look.kind, .Fill = look.fill, .Part = look.role, .Symbols = look.symbols,
+           .Contrast = look.contrast, .Scored = look.scored},
+          1.0);
+  p.end();
+  return out;
 }
 
 // The pixels where two drawings differ clearly.
@@ -100,11 +87,11 @@ TEST(PegSymbols, EachColoursSymbolDiffersFromEveryOtherAtTheSmallestHole) {
 TEST(PegSymbols, DrawnOnEveryPegFigureAndNeverOnAnEmptyHole) {
   const struct {
     QSize size;
-    ShapeControl::Kind kind;
+    PegLook::Kind kind;
   } figures[] = {
-      {{29, 29}, ShapeControl::Kind::Circle},      // palette disc
-      {{13, 17}, ShapeControl::Kind::RoundSquare}, // reveal row
-      {{12, 12}, ShapeControl::Kind::Rectangle},   // picked-colour indicator
+      {{29, 29}, PegLook::Kind::Circle},      // palette disc
+      {{13, 17}, PegLook::Kind::RoundSquare}, // reveal row
+      {{12, 12}, PegLook::Kind::Rectangle},   // picked-colour indicator
   };
   for (const auto& f : figures) {
     for (int p : {1, 8, 12}) {
@@ -124,7 +111,7 @@ TEST(PegSymbols, DrawnOnEveryPegFigureAndNeverOnAnEmptyHole) {
 TEST(KeyMarks, BlackAndRedKeyPegsCarryDifferentMarks) {
   const QSize key = SmallKey();
   ASSERT_EQ(std::min(key.width(), key.height()), 8) << "the smallest board's key hole";
-  using R = ShapeControl::Role;
+  using R = PegLook::Role;
   const auto hit = Changed(Draw(key, {.role = R::KeyPeg, .fill = KeyBlack}),
                            Draw(key, {.role = R::KeyPeg, .fill = KeyBlack, .symbols = true}));
   const auto near = Changed(Draw(key, {.role = R::KeyPeg, .fill = KeyRed}),
@@ -139,16 +126,19 @@ TEST(KeyMarks, BlackAndRedKeyPegsCarryDifferentMarks) {
 
 TEST(ScoredMark, AnEmptyKeyHoleOfAScoredRowShowsADashWhateverTheOptions) {
   const QSize key(17, 14);
-  using R = ShapeControl::Role;
+  using R = PegLook::Role;
   const QImage unscored = Draw(key, {.role = R::KeyPeg, .fill = NoColor});
   const QImage scored = Draw(key, {.role = R::KeyPeg, .fill = NoColor, .scored = true});
   const auto dash = Changed(unscored, scored);
   EXPECT_GE(Count(dash), 6);
   // In the middle of the hole, dark on the backdrop.
   EXPECT_TRUE(dash[static_cast<std::size_t>(7 * key.width() + 8)]);
-  EXPECT_EQ(Draw(key, {.role = R::KeyPeg, .fill = NoColor, .symbols = true, .contrast = true, .scored = true}),
-            scored)
-      << "the options add nothing to an empty key hole";
+  EXPECT_EQ(Draw(key, {.role = R::KeyPeg, .fill = NoColor, .symbols = true, .scored = true}), scored)
+      << "symbols add nothing to an empty key hole";
+  // High contrast fills the hole light, the dash still dark on it.
+  const QImage contrast = Draw(key, {.role = R::KeyPeg, .fill = NoColor, .contrast = true, .scored = true});
+  EXPECT_LT(qGray(contrast.pixel(8, 7)), 80) << "the dash";
+  EXPECT_GE(qGray(contrast.pixel(4, 4)), 200) << "the hole around it";
   EXPECT_EQ(Draw(key, {.role = R::KeyPeg, .fill = KeyBlack, .scored = true}),
             Draw(key, {.role = R::KeyPeg, .fill = KeyBlack}))
       << "a key peg hides the dash";
@@ -174,127 +164,34 @@ TEST(ContrastRing, OnlyOnDarkFillsOfPegsAndOnEveryKeyPeg) {
     // The centre keeps the fill.
     EXPECT_EQ(ringed.pixel(10, 15), ToQColor(fill).rgb()) << Name(p);
   }
-  using R = ShapeControl::Role;
+  using R = PegLook::Role;
   const QSize key(17, 14);
   for (Color fill : {KeyBlack, KeyRed})
     EXPECT_GE(Count(Changed(Draw(key, {.role = R::KeyPeg, .fill = fill}),
                             Draw(key, {.role = R::KeyPeg, .fill = fill, .contrast = true}))),
               10)
         << std::hex << fill;
-  EXPECT_EQ(Draw(key, {.role = R::KeyPeg, .fill = NoColor}),
-            Draw(key, {.role = R::KeyPeg, .fill = NoColor, .contrast = true}));
+  // The ring lies outside the key peg: its own colour fills it whole.
+  for (Color fill : {KeyBlack, KeyRed}) {
+    const QImage ringed = Draw(key, {.role = R::KeyPeg, .fill = fill, .contrast = true});
+    for (QPoint at : {QPoint(8, 7), QPoint(4, 7), QPoint(12, 7), QPoint(8, 3), QPoint(8, 11)})
+      EXPECT_EQ(ringed.pixel(at), ToQColor(fill).rgb()) << std::hex << fill << " at " << at.x() << "," << at.y();
+  }
+  // An empty key hole turns light, lighter than either key peg.
+  const QImage empty = Draw(key, {.role = R::KeyPeg, .fill = NoColor, .contrast = true});
+  EXPECT_GE(qGray(empty.pixel(8, 7)), 200);
 }
 
-TEST(MarksOff, EveryRoleDrawsAsAPlainShape) {
-  using R = ShapeControl::Role;
-  using K = ShapeControl::Kind;
-  for (R role : {R::Peg, R::KeyPeg}) {
-    for (K kind : {K::Circle, K::RoundSquare, K::Rectangle}) {
-      for (Color fill : {PegPalette[1], PegPalette[8], PegPalette[12], KeyRed, EmptyHoleColor, NoColor}) {
-        EXPECT_EQ(Draw({21, 30}, {.role = role, .kind = kind, .fill = fill}),
-                  Draw({21, 30}, {.role = R::Plain, .kind = kind, .fill = fill}))
-            << static_cast<int>(role) << "/" << static_cast<int>(kind) << "/" << std::hex << fill;
-      }
+TEST(MarksOff, KeyPegsAndPegsDrawAlikeWithTheOptionsOff) {
+  using R = PegLook::Role;
+  using K = PegLook::Kind;
+  for (K kind : {K::Circle, K::RoundSquare, K::Rectangle}) {
+    for (Color fill : {PegPalette[1], PegPalette[8], PegPalette[12], KeyRed, EmptyHoleColor, NoColor}) {
+      EXPECT_EQ(Draw({21, 30}, {.role = R::KeyPeg, .kind = kind, .fill = fill}),
+                Draw({21, 30}, {.role = R::Peg, .kind = kind, .fill = fill}))
+          << static_cast<int>(kind) << "/" << std::hex << fill;
     }
   }
-}
-
-// ---- Middle and double clicks
-
-class ClickReports : public ::testing::Test {
- protected:
-  void SetUp() override {
-    hole = new ShapeControl(&stage);
-    hole->setGeometry(20, 20, 30, 30);
-    hole->SetShape(ShapeControl::Kind::Circle);
-    hole->SetDragMode(ShapeControl::DragModes::Automatic);
-    hole->SetOnDragOver([this](ShapeControl&, ShapeControl&, QPoint, ShapeControl::DragState s, bool&) {
-      if (s == ShapeControl::DragState::Enter) ++paints;
-    });
-    stage.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
-  }
-  QWindow* W() { return stage.windowHandle(); }
-  Stage stage;
-  ShapeControl* hole = nullptr;
-  int paints = 0;
-};
-
-TEST_F(ClickReports, AMiddlePressIsReportedAndStartsNoDrag) {
-  int middles = 0;
-  hole->SetOnMiddleClick([&](ShapeControl& s) {
-    EXPECT_EQ(&s, hole);
-    ++middles;
-    return true;
-  });
-  QTest::mousePress(W(), Qt::MiddleButton, {}, {35, 35});
-  QTest::mouseRelease(W(), Qt::MiddleButton, {}, {35, 35});
-  EXPECT_EQ(middles, 1);
-  EXPECT_EQ(paints, 0);
-  EXPECT_FALSE(hole->Dragging());
-}
-
-TEST_F(ClickReports, ADoubleClickIsReportedInPlaceOfItsSecondPress) {
-  int doubles = 0;
-  hole->SetOnDoubleClick([&](ShapeControl&) {
-    ++doubles;
-    return true;
-  });
-  QTest::mouseDClick(W(), Qt::LeftButton, {}, {35, 35});
-  EXPECT_EQ(doubles, 1);
-  EXPECT_EQ(paints, 1) << "only the first press painted";
-  EXPECT_FALSE(hole->Dragging());
-}
-
-TEST_F(ClickReports, ADoubleClickNotTakenActsAsAPress) {
-  int doubles = 0;
-  hole->SetOnDoubleClick([&](ShapeControl&) {
-    ++doubles;
-    return false;
-  });
-  QTest::mouseDClick(W(), Qt::LeftButton, {}, {35, 35});
-  EXPECT_EQ(doubles, 1);
-  EXPECT_EQ(paints, 2);
-  QTest::mouseDClick(W(), Qt::LeftButton, {}, {35, 35});
-  hole->SetOnDoubleClick(nullptr);
-  QTest::mouseDClick(W(), Qt::LeftButton, {}, {35, 35});
-  EXPECT_EQ(paints, 6) << "without a handler both presses paint";
-}
-
-// ---- The frame beneath
-
-TEST(FrameControl, DrawsTwoTonesAlongItsEdgeAndLetsPressesThrough) {
-  Stage stage;
-  stage.resize(200, 100);
-  int presses = 0;
-  auto* hole = new ShapeControl(&stage);
-  hole->setGeometry(40, 30, 20, 20);
-  hole->SetDragMode(ShapeControl::DragModes::Automatic);
-  hole->SetOnStartDrag([&](ShapeControl&) { ++presses; });
-  auto* frame = new FrameControl(&stage);
-  frame->setGeometry(20, 20, 120, 40);
-  frame->SetRing(QRect(18, 8, 24, 24));
-  stage.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
-
-  const QImage shot = stage.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  // Four pixels at the designed size: two dark outside, two light inside.
-  EXPECT_EQ(shot.pixel(80, 20), qRgb(0, 0, 0)) << "dark outer tone on the top edge";
-  EXPECT_EQ(shot.pixel(80, 21), qRgb(0, 0, 0));
-  EXPECT_EQ(shot.pixel(80, 22), FrameControl::LightTone().rgb()) << "light inner tone";
-  EXPECT_EQ(shot.pixel(80, 23), FrameControl::LightTone().rgb());
-  EXPECT_EQ(shot.pixel(80, 40), Backdrop) << "nothing inside";
-  EXPECT_EQ(shot.pixel(80, 59), qRgb(0, 0, 0));
-  EXPECT_EQ(shot.pixel(20, 40), qRgb(0, 0, 0));
-  EXPECT_EQ(shot.pixel(139, 40), qRgb(0, 0, 0));
-  // The ring, antialiased: around where the hole stands.
-  EXPECT_LT(qGray(shot.pixel(38, 40)), 60) << "dark outside";
-  EXPECT_GE(qGray(shot.pixel(40, 40)), 200) << "white inside";
-
-  // Drawn above the hole here, yet the press reaches the hole.
-  QTest::mousePress(stage.windowHandle(), Qt::LeftButton, {}, {50, 40});
-  QTest::mouseRelease(stage.windowHandle(), Qt::LeftButton, {}, {50, 40});
-  EXPECT_EQ(presses, 1);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "kit/board_fixture.h"
 #include "platform/image_control.h"
 #include "core/layout.h"
-#include "platform/shape_control.h"
+#include "platform/board_view.h"
+#include "platform/frame_control.h"
+#include "windows/view_controller.h"
 #include "platform/layout_rect.h"
 
 namespace kelvorn {
@@ -50,69 +52,53 @@ TEST_F(BoardTest, WorkedExampleOnTheWindowObjectByObject) {
   TForm1& f = Form();
   const layout::BoardLayout l = layout::ComputeLayout({470, 485, 8, 12, 1});
 
-  EXPECT_EQ(f.Play().Shape3()->geometry(), QRect(439, 462, 19, 15));
+  EXPECT_EQ(Box(Shape3()), QRect(439, 462, 19, 15));
   EXPECT_EQ(f.Play().MenuButton()->geometry(), QRect(427, 6, 21, 22));
   EXPECT_EQ(f.Play().ExecButton()->geometry(), QRect(287, 367, 21, 22));
-  EXPECT_EQ(f.Play().Shape3()->BrushColor(), PegPalette[1]) << "aqua picked at start-up";
-  EXPECT_EQ(f.Play().Shape3()->objectName(), QString("Shape3"));
+  EXPECT_EQ(Fill(Shape3()), PegPalette[1]) << "aqua picked at start-up";
 
   for (int p = 1; p <= 12; ++p) {
-    ShapeControl* disc = B().PaletteShapes[p];
-    ASSERT_NE(disc, nullptr) << p;
-    EXPECT_EQ(disc->geometry(), ToQRect(l.PaletteShapes[p])) << "disc " << p;
-    EXPECT_EQ(disc->BrushColor(), PegPalette[p]);
-    EXPECT_EQ(disc->Shape(), ShapeControl::Kind::Circle);
-    EXPECT_EQ(disc->DragMode(), ShapeControl::DragModes::Automatic);
-    EXPECT_TRUE(disc->HasStartDrag());
-    EXPECT_FALSE(disc->HasDragOver());
+    ASSERT_TRUE(OnBoard(Disc(p))) << p;
+    EXPECT_EQ(Box(Disc(p)), ToQRect(l.PaletteShapes[p])) << "disc " << p;
+    EXPECT_EQ(Fill(Disc(p)), PegPalette[p]);
+    EXPECT_EQ(InputOf(Disc(p)), board::Input::Source);
   }
-  EXPECT_EQ(B().PaletteShapes[1]->geometry(), QRect(0, 445, 45, 35));
-  EXPECT_EQ(B().PaletteShapes[12]->geometry(), QRect(270, 403, 45, 35));
+  EXPECT_EQ(Box(Disc(1)), QRect(0, 445, 45, 35));
+  EXPECT_EQ(Box(Disc(12)), QRect(270, 403, 45, 35));
 
   for (int r = 1; r <= 12; ++r) {
     for (int c = 1; c <= 8; ++c) {
-      ShapeControl* hole = B().GuessHoles[r][c];
-      ShapeControl* key = B().KeyHoles[r][c];
-      ASSERT_NE(hole, nullptr);
-      ASSERT_NE(key, nullptr);
-      EXPECT_EQ(hole->geometry(), ToQRect(l.GuessHoles[r][c])) << "guess " << r << "," << c;
-      EXPECT_EQ(key->geometry(), ToQRect(l.KeyHoles[r][c])) << "key " << r << "," << c;
-      EXPECT_EQ(hole->BrushColor(), EmptyHoleColor);
-      EXPECT_EQ(hole->DragMode(), ShapeControl::DragModes::Automatic);
-      EXPECT_TRUE(hole->HasDragOver());
-      EXPECT_FALSE(hole->HasStartDrag());
-      EXPECT_EQ(key->BrushColor(), NoColor);
-      EXPECT_EQ(key->PenColor(), 0x00000000u);
-      EXPECT_EQ(key->DragMode(), ShapeControl::DragModes::Manual);
+      EXPECT_EQ(Box(Hole(r, c)), ToQRect(l.GuessHoles[r][c])) << "guess " << r << "," << c;
+      EXPECT_EQ(Box(Key(r, c)), ToQRect(l.KeyHoles[r][c])) << "key " << r << "," << c;
+      EXPECT_EQ(Fill(Hole(r, c)), EmptyHoleColor);
+      EXPECT_EQ(InputOf(Hole(r, c)), board::Input::Target);
+      EXPECT_EQ(Fill(Key(r, c)), NoColor);
+      EXPECT_EQ(InputOf(Key(r, c)), board::Input::None);
     }
   }
-  EXPECT_EQ(B().GuessHoles[1][1]->geometry(), QRect(0, 366, 21, 29));
-  EXPECT_EQ(B().GuessHoles[12][8]->geometry(), QRect(252, 58, 21, 29));
-  EXPECT_EQ(B().KeyHoles[1][1]->geometry(), QRect(322, 370, 17, 13));
-  EXPECT_EQ(B().KeyHoles[12][8]->geometry(), QRect(448, 62, 17, 13));
+  EXPECT_EQ(Box(Hole(1, 1)), QRect(0, 366, 21, 29));
+  EXPECT_EQ(Box(Hole(12, 8)), QRect(252, 58, 21, 29));
+  EXPECT_EQ(Box(Key(1, 1)), QRect(322, 370, 17, 13));
+  EXPECT_EQ(Box(Key(12, 8)), QRect(448, 62, 17, 13));
   for (int c = 1; c <= 8; ++c) {
-    ShapeControl* secret = B().SecretShapes[c];
-    EXPECT_EQ(secret->geometry(), QRect(36 * (c - 1), 28, 21, 29)) << c;
-    EXPECT_EQ(secret->Shape(), ShapeControl::Kind::RoundSquare);
-    EXPECT_EQ(secret->BrushColor(), EmptyHoleColor);
-    EXPECT_EQ(secret->PenColor(), PegPalette[2]);
-    EXPECT_EQ(secret->DragMode(), ShapeControl::DragModes::Manual);
+    EXPECT_EQ(Box(Secret(c)), QRect(36 * (c - 1), 28, 21, 29)) << c;
+    EXPECT_EQ(Fill(Secret(c)), EmptyHoleColor);
+    EXPECT_EQ(InputOf(Secret(c)), board::Input::None);
   }
-  EXPECT_EQ(LiveShapes(), 12 + 96 + 96 + 8 + 1);
+  EXPECT_EQ(InputOf(Shape3()), board::Input::None);
+  EXPECT_FALSE(OnBoard(Hole(1, 9))) << "nothing beyond the board's size";
 }
 
-TEST_F(BoardTest, PickedColourAndButtonsAreDrawnAboveTheBoard) {
+TEST_F(BoardTest, TheBoardViewLiesUnderTheButtonsAndOverTheFrames) {
   Open(8, 12);
   TForm1& f = Form();
   auto stacked = [&] {
     const QObjectList kids = f.children();
-    const qsizetype shape3 = kids.indexOf(f.Play().Shape3());
+    const qsizetype view = kids.indexOf(&View());
     const qsizetype exec = kids.indexOf(f.Play().ExecButton());
     const qsizetype menu = kids.indexOf(f.Play().MenuButton());
-    qsizetype lastHole = -1;
-    for (qsizetype i = 0; i < kids.size(); ++i)
-      if (qobject_cast<ShapeControl*>(kids[i]) && kids[i] != f.Play().Shape3()) lastHole = i;
-    return lastHole < shape3 && shape3 < exec && exec < menu;
+    const qsizetype frame = kids.indexOf(f.View().GuessFrame());
+    return frame < view && view < exec && exec < menu && View().geometry() == f.rect();
   };
   EXPECT_TRUE(stacked()) << "at start-up";
   Item("NewGame1")->trigger();
@@ -126,12 +112,12 @@ TEST_F(BoardTest, EveryResizeLaysTheBoardOutAgain) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.size() == QSize(504, 378); }));
   EXPECT_EQ(f.Play().ExecButton()->width(), 23);
   EXPECT_EQ(f.Play().MenuButton()->width(), 23);
-  EXPECT_EQ(B().GuessHoles[3][2]->size(), QSize(23, 23));
-  EXPECT_EQ(B().SecretShapes[8]->size(), QSize(23, 23));
+  EXPECT_EQ(Box(Hole(3, 2)).size(), QSize(23, 23));
+  EXPECT_EQ(Box(Secret(8)).size(), QSize(23, 23));
   const layout::BoardLayout l = layout::ComputeLayout({504, 378, 8, 12, 1});
-  EXPECT_EQ(B().KeyHoles[7][5]->geometry(), ToQRect(l.KeyHoles[7][5]));
-  EXPECT_EQ(B().PaletteShapes[9]->geometry(), ToQRect(l.PaletteShapes[9]));
-  EXPECT_EQ(f.Play().Shape3()->geometry(), ToQRect(l.Shape3));
+  EXPECT_EQ(Box(Key(7, 5)), ToQRect(l.KeyHoles[7][5]));
+  EXPECT_EQ(Box(Disc(9)), ToQRect(l.PaletteShapes[9]));
+  EXPECT_EQ(Box(Shape3()), ToQRect(l.Shape3));
 }
 
 TEST_F(BoardTest, LayoutPutsExecButtonLevelWithCurrentRow) {
@@ -164,33 +150,21 @@ TEST_F(BoardTest, LayoutClosesAGameLeftOnRowThirteen) {
   EXPECT_EQ(f.Play().Game().CurrentRow, 12);
 }
 
-TEST_F(BoardTest, RebuildFromEightToFourPegsReplacesOnlyTheBoardShapes) {
+TEST_F(BoardTest, RebuildFromEightToFourPegsMakesANewBoardAndKeepsThePickAndTheButtons) {
   Open(8, 12);
   TForm1& f = Form();
-  Click(B().PaletteShapes[5]);
-  ASSERT_EQ(f.Play().Shape3()->BrushColor(), PegPalette[5]);
-  ShapeControl* shape3 = f.Play().Shape3();
+  FillRow(1, {1, 2, 3, 4});
+  Score();
+  Click(Disc(5));
+  ASSERT_EQ(Fill(Shape3()), PegPalette[5]);
   ImageControl* exec = f.Play().ExecButton();
   ImageControl* menu = f.Play().MenuButton();
+  const BoardView* view = &View();
 
-  int destroyed = 0;
-  bool spareDestroyed = false;
-  // The counters live as long as this guard, not as long as the shapes.
-  QObject guard;
-  for (ShapeControl* s : f.findChildren<ShapeControl*>(Qt::FindDirectChildrenOnly)) {
-    if (s == shape3) {
-      QObject::connect(s, &QObject::destroyed, &guard, [&] { spareDestroyed = true; });
-    } else {
-      QObject::connect(s, &QObject::destroyed, &guard, [&] { ++destroyed; });
-    }
-  }
   Item("N4Pegs1")->trigger();
 
-  EXPECT_EQ(destroyed, 12 + 96 + 96 + 8);
-  EXPECT_FALSE(spareDestroyed);
-  EXPECT_EQ(LiveShapes(), 12 + 48 + 48 + 4 + 1);
-  EXPECT_EQ(f.Play().Shape3(), shape3);
-  EXPECT_EQ(f.Play().Shape3()->BrushColor(), PegPalette[5]);
+  EXPECT_EQ(&View(), view) << "one view for every board";
+  EXPECT_EQ(Fill(Shape3()), PegPalette[5]);
   EXPECT_EQ(f.Play().ExecButton(), exec);
   EXPECT_EQ(f.Play().MenuButton(), menu);
   EXPECT_TRUE(exec->isVisible());
@@ -198,13 +172,24 @@ TEST_F(BoardTest, RebuildFromEightToFourPegsReplacesOnlyTheBoardShapes) {
   EXPECT_EQ(f.Play().Game().PegCount, 4);
   EXPECT_TRUE(Item("N4Pegs1")->isChecked());
   EXPECT_FALSE(Item("N8Pegs1")->isChecked());
-  for (int r = 1; r <= 12; ++r)
-    for (int c = 5; c <= 8; ++c) {
-      EXPECT_EQ(B().GuessHoles[r][c], nullptr);
-      EXPECT_EQ(B().KeyHoles[r][c], nullptr);
+  for (int r = 1; r <= 12; ++r) {
+    for (int c = 1; c <= 4; ++c) {
+      EXPECT_EQ(Fill(Hole(r, c)), EmptyHoleColor) << "the old guesses are gone";
+      EXPECT_EQ(Fill(Key(r, c)), NoColor);
+      EXPECT_EQ(InputOf(Hole(r, c)), board::Input::Target);
     }
+    for (int c = 5; c <= 8; ++c) {
+      EXPECT_FALSE(OnBoard(Hole(r, c)));
+      EXPECT_FALSE(OnBoard(Key(r, c)));
+      EXPECT_TRUE(Box(Hole(r, c)).isEmpty());
+    }
+  }
+  EXPECT_FALSE(OnBoard(Secret(5)));
+  // Where a fifth column's hole stood, a press hits nothing.
+  const layout::BoardLayout eight = layout::ComputeLayout({470, 485, 8, 12, 1});
+  EXPECT_EQ(View().PartAt(ToQRect(eight.GuessHoles[3][6]).center()).Kind, board::PartKind::None);
   EXPECT_EQ(f.Play().ExecButton()->geometry(), QRect(287, 367, 21, 22)) << "level with row 1";
-  EXPECT_EQ(B().GuessHoles[12][4]->geometry(), QRect(108, 58, 21, 29)) << "laid out at once";
+  EXPECT_EQ(Box(Hole(12, 4)), QRect(108, 58, 21, 29)) << "laid out at once";
 }
 
 TEST_F(BoardTest, ExecButtonShowsItsPressedPictureForAnyButton) {
@@ -268,17 +253,36 @@ TEST_F(BoardTest, RightClickOnBoardObjectsOpensThePopupAtThePointer) {
   TForm1& f = Form();
   f.move(0, 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry().topLeft() == QPoint(0, 0); }));
-  for (QWidget* w : std::initializer_list<QWidget*>{B().GuessHoles[12][3], B().KeyHoles[12][2], B().SecretShapes[1],
-                                                    B().PaletteShapes[8], f.Play().Shape3()}) {
-    const QPoint at = Centre(w);
+  for (const board::Part& part : {Hole(12, 3), Key(12, 2), Secret(1), Disc(8), Shape3()}) {
+    const QPoint at = Centre(part);
     Press(at, Qt::RightButton);
     const OpenedMenu menu = WhileMenuOpen(f, [&] { Release(at, Qt::RightButton); });
-    EXPECT_TRUE(menu.opened) << w->metaObject()->className();
-    if (w->y() < 200) {
+    EXPECT_TRUE(menu.opened) << static_cast<int>(part.Kind);
+    if (Box(part).y() < 200) {
       EXPECT_EQ(menu.at, f.mapToGlobal(at)) << "the menu fits below the pointer";
     }
   }
   EXPECT_EQ(f.Play().PickedColor(), PegPalette[1]) << "a right press picks nothing";
+}
+
+TEST_F(BoardTest, ThePickedColoursDiscIsMarkedAndTheMarkFollowsThePick) {
+  Open(8, 12);
+  const auto around = [&](int disc) {
+    return Form().grab(Box(Disc(disc)).adjusted(-4, -4, 4, 4)).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage firstPicked = around(1);
+  const QImage fifthPlain = around(5);
+  Click(Disc(5));
+  EXPECT_NE(around(5), fifthPlain) << "the new pick is marked";
+  EXPECT_NE(around(1), firstPicked) << "the old one no longer";
+  // Picking from a scored row marks the palette's disc of that colour.
+  FillRow(1, {3, 3, 3, 3, 3, 3, 3, 3});
+  Score();
+  Click(Disc(7));
+  const QImage thirdPlain = around(3);
+  Click(Hole(1, 2));
+  EXPECT_EQ(PickedColor(), PegPalette[3]);
+  EXPECT_NE(around(3), thirdPlain);
 }
 
 }  // namespace

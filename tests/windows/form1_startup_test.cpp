@@ -150,14 +150,17 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   EXPECT_FALSE(test::Item(form, "CodesLeft1")->isEnabled()) << "an information line";
   for (QAction* a : test::SubMenu(form, "ViewMenu")->actions()) view << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(view, (QStringList{"Peg &symbols", "&High contrast", "&Ask before scoring an incomplete row",
-                               "Ask before &leaving a game in progress", "Sound &effects", "-",
+                               "Ask before &leaving a game in progress", "A&nimations", "Sound &effects", "-",
                                "Reset &window size", "&English help"}));
   EXPECT_TRUE(test::Item(form, "SoundEffects1")->isChecked()) << "the game's sounds are on by default";
+  EXPECT_TRUE(test::Item(form, "Animations1")->isChecked()) << "motion is on by default";
   for (const char* name : {"PegSymbols1", "HighContrast1", "AskScore1", "AskLeave1"}) {
     EXPECT_TRUE(test::Item(form, name)->isCheckable()) << name;
     EXPECT_FALSE(test::Item(form, name)->isChecked()) << name << " is off by default";
     EXPECT_EQ(test::Item(form, name)->actionGroup(), nullptr) << name << ": a plain check mark";
   }
+  EXPECT_TRUE(test::Item(form, "Animations1")->isCheckable());
+  EXPECT_TRUE(test::Item(form, "Animations1")->isChecked()) << "motion is on by default";
   EXPECT_FALSE(test::Item(form, "EnglishHelp1")->isCheckable());
   EXPECT_TRUE(test::Item(form, "Duplicates")->isCheckable());
   EXPECT_EQ(test::Item(form, "Duplicates")->actionGroup(), nullptr) << "a plain check mark";

@@ -16,7 +16,7 @@
 #include "kit/board_fixture.h"
 #include "kit/loopback.h"
 #include "platform/image_control.h"
-#include "platform/shape_control.h"
+#include "platform/board_view.h"
 #include "core/solver/solver.h"
 #include "windows/hint_worker.h"
 #include "windows/hints_controller.h"
@@ -52,7 +52,7 @@ class HintsTest : public test::BoardFixture {
   }
   std::vector<Color> Revealed() {
     std::vector<Color> out;
-    for (int c = 1; c <= Game().PegCount; ++c) out.push_back(B().SecretShapes[c]->BrushColor());
+    for (int c = 1; c <= Game().PegCount; ++c) out.push_back(Fill(Secret(c)));
     return out;
   }
   SizeStats StatsOf(const BoardSize& size) { return ReadStats(ProfileFile(dir.SettingsPath()), size); }
@@ -106,7 +106,7 @@ TEST_F(HintsTest, TheComputerFinishesAnEightByTwelveGameThroughTheScoringPathAnd
   std::vector<solver::ScoredRow> before = {BoardRow(1)};
   for (int r = 2; r < won; ++r) {
     EXPECT_TRUE(solver::Fits({8, 12, true}, before, solver::CodeFromColors(RowColors(r), 12))) << "row " << r;
-    EXPECT_FALSE(B().GuessHoles[r][1]->HasDragOver()) << "row " << r << " is a colour source";
+    EXPECT_FALSE((InputOf(Hole(r, 1)) == board::Input::Target)) << "row " << r << " is a colour source";
     before.push_back(BoardRow(r));
   }
   EXPECT_FALSE(Form().Hints().Finishing());
@@ -120,8 +120,8 @@ TEST_F(HintsTest, TheComputerFinishesAnEightByTwelveGameThroughTheScoringPathAnd
 TEST_F(HintsTest, APressAKeyOrACommandOfThePlayerStopsTheComputer) {
   OpenWithSecret(4, 6, {1, 2, 3, 4});
   const std::vector<std::pair<const char*, std::function<void()>>> stoppers = {
-      {"a press on a palette disc", [&] { Press(Centre(B().PaletteShapes[2])); }},
-      {"a press on a hole", [&] { Click(B().GuessHoles[3][1]); }},
+      {"a press on a palette disc", [&] { Press(Centre(Disc(2))); }},
+      {"a press on a hole", [&] { Click(Hole(3, 1)); }},
       {"a key", [&] { QTest::keyClick(&Form(), Qt::Key_Space); }},
       {"a command", [&] { Choose("Suggest1"); }},
       {"ExecButton", [&] { Click(ExecButton()); }},
@@ -132,7 +132,7 @@ TEST_F(HintsTest, APressAKeyOrACommandOfThePlayerStopsTheComputer) {
     stop();
     EXPECT_FALSE(Form().Hints().Finishing()) << what;
     EXPECT_FALSE(Timer3()->isActive()) << what;
-    Release(Centre(B().PaletteShapes[2]));
+    Release(Centre(Disc(2)));
   }
   EXPECT_TRUE(ui.informations.isEmpty());
 }

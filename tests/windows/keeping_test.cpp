@@ -16,7 +16,6 @@
 #include "core/resume/saved_game.h"
 #include "kit/board_fixture.h"
 #include "platform/image_control.h"
-#include "platform/shape_control.h"
 #include "windows/effects_controller.h"
 #include "windows/english_help_form.h"
 #include "windows/form1.h"
@@ -45,7 +44,7 @@ class Keeping : public BoardFixture {
   std::vector<int> Shown() {
     std::vector<int> out;
     for (int c = 1; c <= Game().PegCount; ++c) {
-      const Color f = B().SecretShapes[c]->BrushColor();
+      const Color f = Fill(Secret(c));
       out.push_back(f == EmptyHoleColor ? 0 : marks::PegIndexOf(f));
     }
     return out;
@@ -85,7 +84,7 @@ TEST_F(Keeping, AGameClosedInTheMiddleGoesOnAfterTheRestart) {
       << Form().StatusShown().toStdString();
   EXPECT_TRUE(Play().Match().Assisted()) << "the hint is remembered";
   // The scored rows are colour sources again, not drop targets.
-  Click(B().GuessHoles[2][2]);
+  Click(Hole(2, 2));
   EXPECT_EQ(PickedColor(), PegPalette[8]);
 
   // And it is the same combination: it wins where it would have.
@@ -128,7 +127,7 @@ TEST_F(Keeping, AFileThatDoesNotReadBackStartsANewGameAndLeavesTheSettingsAlone)
     FillRow(1, {1, 0, 0, 0, 0});
     Score();
     EXPECT_EQ(resume::Read(SavePath()).Status, resume::ReadStatus::Ok) << c.what;
-    EXPECT_EQ(Form().StatusShown(), StatusText::Of({GameStatus::Stand::Playing, 0, Form().Keeper().ElapsedMs(), {}}))
+    EXPECT_EQ(Form().StatusShown(), StatusText::Of({GameStatus::Stand::Playing, 0, Form().Keeper().ElapsedMs(), {}}, Form().StatusText()))
         << c.what << ": the note goes with the first row";
   }
 }
@@ -152,7 +151,7 @@ TEST_F(Keeping, CtrlZTakesBackPegsOfTheCurrentRowOnly) {
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Fills(2), (std::vector<int>{5, 0, 0, 0}));
   // A hole emptied with a middle click comes back too.
-  Click(B().GuessHoles[2][1], Qt::MiddleButton);
+  Click(Hole(2, 1), Qt::MiddleButton);
   EXPECT_EQ(Fills(2), (std::vector<int>{0, 0, 0, 0}));
   Item("Undo1")->trigger();
   EXPECT_EQ(Fills(2), (std::vector<int>{5, 0, 0, 0}));
@@ -164,7 +163,7 @@ TEST_F(Keeping, CtrlZTakesBackPegsOfTheCurrentRowOnly) {
   Item("Suggest1")->trigger();
   const std::vector<int> suggested = Fills(2);
   ASSERT_NE(suggested, (std::vector<int>{0, 0, 0, 0}));
-  Click(B().GuessHoles[2][1], Qt::MiddleButton);
+  Click(Hole(2, 1), Qt::MiddleButton);
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Fills(2), suggested);
   Key(Qt::Key_Z, Qt::ControlModifier);
@@ -224,7 +223,7 @@ TEST_F(Keeping, TheEndOfAGameSaysHowItWentAndTheButtonRests) {
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(ExecButton()->isEnabled());
   EXPECT_EQ(ExecButton()->toolTip(), QString("Score this row"));
-  EXPECT_TRUE(QRegularExpression("^Time \\d+:\\d\\d$").match(Form().StatusShown()).hasMatch())
+  EXPECT_TRUE(QRegularExpression("^Row 1 of 12 .* \u00b7 Time \\d+:\\d\\d$").match(Form().StatusShown()).hasMatch())
       << Form().StatusShown().toStdString();
 }
 
@@ -334,7 +333,7 @@ TEST_F(Keeping, TheGamesOwnSoundsFollowThePlayAndTheirOption) {
   ASSERT_TRUE(Item("SoundEffects1")->isChecked());
   FillRow(1, {1, 2, 0, 0});
   EXPECT_EQ(fx.Played(Sound::Peg), 2) << "one for each peg put in";
-  Click(B().GuessHoles[1][1], Qt::MiddleButton);
+  Click(Hole(1, 1), Qt::MiddleButton);
   EXPECT_EQ(fx.Played(Sound::Peg), 2) << "an emptied hole is no peg";
   Score();
   EXPECT_EQ(fx.Played(Sound::Score), 1);

@@ -20,7 +20,6 @@
 #include "core/solver/code_space.h"
 #include "core/stats/game_stats.h"
 #include "kit/board_fixture.h"
-#include "platform/shape_control.h"
 #include "windows/combination_form.h"
 #include "windows/mode_controller.h"
 #include "windows/score_form.h"
@@ -228,7 +227,7 @@ TEST_F(ModesTest, ThePlayerScoresAndAContradictionIsCorrected) {
   };
   Choose("HideMode1");
   EXPECT_EQ(Game().SecretColors[1], Colors(secret)[0]);
-  EXPECT_EQ(B().SecretShapes[1]->BrushColor(), EmptyHoleColor) << "hidden from view, as asked";
+  EXPECT_EQ(board::FillOf(Form().Play().Picture(), board::SecretShape(1)), EmptyHoleColor) << "hidden from view, as asked";
   test::Timer(Form(), "HideTimer")->setInterval(1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.informations.isEmpty(); }, 20000));
   EXPECT_EQ(ui.informations, QStringList{"The computer found your combination."});

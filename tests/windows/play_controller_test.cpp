@@ -6,7 +6,8 @@
 #include <QWidget>
 
 #include "kit/fixed_random.h"
-#include "platform/shape_control.h"
+#include "platform/board_view.h"
+#include "platform/layout_rect.h"
 #include "windows/play_controller.h"
 
 namespace kelvorn {
@@ -16,29 +17,30 @@ TEST(PlayControllerLayout, WaitsUntilEveryObjectExists) {
   QWidget window;
   window.resize(470, 485);
   test::FixedRandom random;
-  PlayController play(window, random, {[](ShapeControl&) {}, [](ShapeControl&) {}, nullptr});
+  PlayController play(window, random, {});
   play.LayOut();
-  EXPECT_EQ(play.Shape3(), nullptr) << "nothing to place, nothing placed";
+  EXPECT_FALSE(play.LaidOut()) << "nothing to place, nothing placed";
   play.Match().StartUp({4, 12});
   play.CreateShape3AndButtons(QImage(), QImage());
-  const QRect atStartUp = play.Shape3()->geometry();
+  const QRect atStartUp = play.View()->BoxOf(board::PickedIndicator());
   play.LayOut();
-  EXPECT_EQ(play.Shape3()->geometry(), atStartUp) << "no board yet";
+  EXPECT_FALSE(play.LaidOut()) << "no board yet";
+  EXPECT_EQ(play.View()->BoxOf(board::PickedIndicator()), atStartUp);
   play.BuildBoard(4, 12);
   play.LayOut();
-  EXPECT_EQ(play.Shape3()->geometry(), QRect(439, 462, 19, 15));
+  EXPECT_EQ(play.View()->BoxOf(board::PickedIndicator()), QRect(439, 462, 19, 15));
 
   // Between a change of the game size and the new board (the match's
   // effects not yet carried out), columns 5 to 8 do not exist yet.
-  const QRect before = play.Shapes().GuessHoles[1][1]->geometry();
+  const QRect before = play.View()->BoxOf(board::Hole(1, 1));
   play.Match().SetPegs(8);
   window.resize(600, 500);
   play.LayOut();
-  EXPECT_EQ(play.Shapes().GuessHoles[1][1]->geometry(), before);
+  EXPECT_EQ(play.View()->BoxOf(board::Hole(1, 1)), before);
   play.BuildBoard(8, 12);
   play.LayOut();
-  EXPECT_NE(play.Shapes().GuessHoles[1][1]->geometry(), QRect()) << "the new board laid out";
-  EXPECT_NE(play.Shapes().GuessHoles[1][1]->geometry(), before);
+  EXPECT_EQ(play.View()->BoxOf(board::Hole(1, 8)), ToQRect(play.Layout().GuessHoles[1][8])) << "the new board laid out";
+  EXPECT_NE(play.View()->BoxOf(board::Hole(1, 1)), before);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "windows/net_form.h"
 #include "windows/net_session.h"
 #include "platform/image_control.h"
-#include "platform/shape_control.h"
+#include "platform/board_view.h"
 #include "platform/client_socket.h"
 #include "platform/server_socket.h"
 
@@ -36,7 +36,7 @@ class PlayTest : public test::BoardFixture {
   }
   std::vector<Color> Revealed() {
     std::vector<Color> out;
-    for (int c = 1; c <= Game().PegCount; ++c) out.push_back(B().SecretShapes[c]->BrushColor());
+    for (int c = 1; c <= Game().PegCount; ++c) out.push_back(Fill(Secret(c)));
     return out;
   }
 };
@@ -44,49 +44,47 @@ class PlayTest : public test::BoardFixture {
 TEST_F(PlayTest, PressingOnHolesFillsThemWithThePickedColour) {
   Open(4, 6);
   ASSERT_EQ(PickedColor(), Aqua);
-  const QPoint hole = Centre(B().GuessHoles[1][1]);
+  const QPoint hole = Centre(Hole(1, 1));
   Press(hole);
-  EXPECT_EQ(B().GuessHoles[1][1]->BrushColor(), Aqua) << "painted on the press itself";
+  EXPECT_EQ(Fill(Hole(1, 1)), Aqua) << "painted on the press itself";
   Release(hole);
-  for (int c = 2; c <= 4; ++c) Click(B().GuessHoles[1][c]);
+  for (int c = 2; c <= 4; ++c) Click(Hole(1, c));
   EXPECT_EQ(RowColors(1), std::vector<Color>(4, Aqua));
-  EXPECT_EQ(Shape3()->BrushColor(), Aqua);
+  EXPECT_EQ(Fill(Shape3()), Aqua);
 }
 
 TEST_F(PlayTest, OneDragPaintsEveryHoleItCrosses) {
   Open(4, 6);
-  Press(Centre(B().PaletteShapes[2]));
-  EXPECT_EQ(Shape3()->BrushColor(), Red) << "picked on the press, before any move";
+  Press(Centre(Disc(2)));
+  EXPECT_EQ(Fill(Shape3()), Red) << "picked on the press, before any move";
   // Up to row 1, then along it through the gaps between its holes.
-  MoveTo(Centre(B().GuessHoles[2][1]) + QPoint(0, 60));
+  MoveTo(Centre(Hole(2, 1)) + QPoint(0, 60));
   for (int c = 1; c <= 4; ++c) {
-    MoveTo(Centre(B().GuessHoles[1][c]));
-    MoveTo(Centre(B().GuessHoles[1][c]) + QPoint(B().GuessHoles[1][c]->width() / 2 + 4, 0));
+    MoveTo(Centre(Hole(1, c)));
+    MoveTo(Centre(Hole(1, c)) + QPoint(Box(Hole(1, c)).width() / 2 + 4, 0));
   }
-  Release(Centre(B().GuessHoles[1][4]));
+  Release(Centre(Hole(1, 4)));
   EXPECT_EQ(RowColors(1), std::vector<Color>(4, Red));
   EXPECT_EQ(RowColors(2), std::vector<Color>(4, EmptyHoleColor)) << "row 2 was not crossed";
-  EXPECT_EQ(B().PaletteShapes[2]->BrushColor(), Red);
+  EXPECT_EQ(Fill(Disc(2)), Red);
 
   // Later rows take colours in advance.
-  Press(Centre(B().PaletteShapes[3]));
-  MoveTo(Centre(B().GuessHoles[7][2]));
-  Release(Centre(B().GuessHoles[7][2]));
-  EXPECT_EQ(B().GuessHoles[7][2]->BrushColor(), Lime);
+  Press(Centre(Disc(3)));
+  MoveTo(Centre(Hole(7, 2)));
+  Release(Centre(Hole(7, 2)));
+  EXPECT_EQ(Fill(Hole(7, 2)), Lime);
 }
 
 TEST_F(PlayTest, DraggingOntoTheRestOfTheBoardChangesNothing) {
   Open(4, 6);
-  Press(Centre(B().PaletteShapes[2]));
-  for (QWidget* w : std::initializer_list<QWidget*>{B().PaletteShapes[4], B().KeyHoles[1][1], B().SecretShapes[2],
-                                                    Shape3()})
-    MoveTo(Centre(w));
+  Press(Centre(Disc(2)));
+  for (const board::Part& part : {Disc(4), Key(1, 1), Secret(2), Shape3()}) MoveTo(Centre(part));
   MoveTo({460, 200});
   Release({460, 200});
-  EXPECT_EQ(B().PaletteShapes[4]->BrushColor(), PegPalette[4]);
-  EXPECT_EQ(B().KeyHoles[1][1]->BrushColor(), NoColor);
-  EXPECT_EQ(B().SecretShapes[2]->BrushColor(), EmptyHoleColor);
-  EXPECT_EQ(Shape3()->BrushColor(), Red);
+  EXPECT_EQ(Fill(Disc(4)), PegPalette[4]);
+  EXPECT_EQ(Fill(Key(1, 1)), NoColor);
+  EXPECT_EQ(Fill(Secret(2)), EmptyHoleColor);
+  EXPECT_EQ(Fill(Shape3()), Red);
 }
 
 TEST_F(PlayTest, AScoredRowIsASecondPaletteAndTakesNoMoreColours) {
@@ -94,19 +92,19 @@ TEST_F(PlayTest, AScoredRowIsASecondPaletteAndTakesNoMoreColours) {
   FillRow(1, {2, 1, 1, 1});
   Score();
   for (int c = 1; c <= 4; ++c) {
-    EXPECT_FALSE(B().GuessHoles[1][c]->HasDragOver());
-    EXPECT_TRUE(B().GuessHoles[1][c]->HasStartDrag());
+    EXPECT_FALSE((InputOf(Hole(1, c)) == board::Input::Target));
+    EXPECT_TRUE((InputOf(Hole(1, c)) == board::Input::Source));
   }
-  Click(B().GuessHoles[1][1]);
+  Click(Hole(1, 1));
   EXPECT_EQ(PickedColor(), Red);
-  EXPECT_EQ(Shape3()->BrushColor(), Red);
+  EXPECT_EQ(Fill(Shape3()), Red);
 
-  Press(Centre(B().PaletteShapes[3]));
-  MoveTo(Centre(B().GuessHoles[1][2]));
-  MoveTo(Centre(B().GuessHoles[2][2]));
-  Release(Centre(B().GuessHoles[2][2]));
-  EXPECT_EQ(B().GuessHoles[1][2]->BrushColor(), Aqua) << "a scored hole never changes";
-  EXPECT_EQ(B().GuessHoles[2][2]->BrushColor(), Lime);
+  Press(Centre(Disc(3)));
+  MoveTo(Centre(Hole(1, 2)));
+  MoveTo(Centre(Hole(2, 2)));
+  Release(Centre(Hole(2, 2)));
+  EXPECT_EQ(Fill(Hole(1, 2)), Aqua) << "a scored hole never changes";
+  EXPECT_EQ(Fill(Hole(2, 2)), Lime);
 }
 
 TEST_F(PlayTest, AnEmptyRowScoresNoKeyPegAndTheButtonMovesUp) {
@@ -137,7 +135,7 @@ TEST_F(PlayTest, WinOnRowFive) {
     // and the button moves; the button looks pressed meanwhile.
     EXPECT_EQ(KeyColors(5), std::vector<Color>(4, KeyBlack));
     EXPECT_EQ(Revealed(), (std::vector<Color>{Aqua, Red, Lime, PegPalette[4]}));
-    EXPECT_TRUE(B().GuessHoles[5][1]->HasDragOver());
+    EXPECT_TRUE((InputOf(Hole(5, 1)) == board::Input::Target));
     EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(5));
     EXPECT_EQ(ExecButton()->Picture(), Form().Look().ExecPressedBitmap());
     checkedInsideBox = true;
@@ -148,7 +146,7 @@ TEST_F(PlayTest, WinOnRowFive) {
   EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(6));
   EXPECT_EQ(Game().CurrentRow, 6);
   EXPECT_TRUE(Game().GameOver);
-  EXPECT_FALSE(B().GuessHoles[5][1]->HasDragOver());
+  EXPECT_FALSE((InputOf(Hole(5, 1)) == board::Input::Target));
 
   FillRow(6, {1, 2, 3, 4});
   Score();
@@ -200,7 +198,8 @@ TEST_F(PlayTest, DuplicatesIsForcedWhileColoursAreFewerThanPegs) {
   EXPECT_FALSE(Item("N12Color1")->isChecked());
   EXPECT_TRUE(Item("Duplicates")->isChecked());
   EXPECT_FALSE(Item("Duplicates")->isEnabled());
-  EXPECT_EQ(LiveShapes(), 6 + 96 + 96 + 8 + 1);
+  EXPECT_TRUE(OnBoard(Disc(6)));
+  EXPECT_FALSE(OnBoard(Disc(7))) << "a palette of six";
 
   Item("N6Pegs1")->trigger();
   EXPECT_EQ(Game().PegCount, 6);
@@ -218,13 +217,13 @@ TEST_F(PlayTest, DuplicatesIsForcedWhileColoursAreFewerThanPegs) {
 
 TEST_F(PlayTest, APickedColourOutOfPlayKeepsPaintingAndNeverScores) {
   Open(4, 12);
-  Click(B().PaletteShapes[12]);
+  Click(Disc(12));
   ASSERT_EQ(PickedColor(), Black);
   Item("N6Color1")->trigger();
   EXPECT_EQ(PickedColor(), Black);
-  EXPECT_EQ(Shape3()->BrushColor(), Black);
-  EXPECT_EQ(B().PaletteShapes[7], nullptr);
-  for (int c = 1; c <= 4; ++c) Click(B().GuessHoles[1][c]);
+  EXPECT_EQ(Fill(Shape3()), Black);
+  EXPECT_FALSE(OnBoard(Disc(7)));
+  for (int c = 1; c <= 4; ++c) Click(Hole(1, c));
   EXPECT_EQ(RowColors(1), std::vector<Color>(4, Black));
   Score();
   EXPECT_EQ(KeyColors(1), std::vector<Color>(4, NoColor));
@@ -233,7 +232,7 @@ TEST_F(PlayTest, APickedColourOutOfPlayKeepsPaintingAndNeverScores) {
 TEST_F(PlayTest, SinglePlayerNewGameDrawsAFreshGameSendsNothingAndKeepsThePick) {
   OpenWithSecret(4, 6, {1, 2, 3, 4});
   MissRows(1, 3);
-  Click(B().PaletteShapes[5]);
+  Click(Disc(5));
   const int reseeds = random.reseeds;
   random.values = {5, 4, 3, 2};
   Item("NewGame1")->trigger();
@@ -284,7 +283,7 @@ TEST_F(PlayTest, ANewGameBegunWhileTheLoseBoxIsOpenIsNotMovedOn) {
   EXPECT_EQ(Game().CurrentRow, 1) << "the new game starts on row 1";
   EXPECT_FALSE(Game().GameOver);
   EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(1));
-  for (int c = 1; c <= 4; ++c) EXPECT_TRUE(B().GuessHoles[1][c]->HasDragOver()) << "row 1 still open";
+  for (int c = 1; c <= 4; ++c) EXPECT_TRUE((InputOf(Hole(1, c)) == board::Input::Target)) << "row 1 still open";
 
   FillRow(1, {1, 2, 3, 4});
   Score();
@@ -301,7 +300,7 @@ TEST_F(PlayTest, ANewGameBegunWhileTheWinBoxIsOpenIsLeftAlone) {
   EXPECT_EQ(Game().CurrentRow, 1);
   EXPECT_FALSE(Game().GameOver);
   EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(1));
-  for (int r = 1; r <= 12; ++r) EXPECT_TRUE(B().GuessHoles[r][1]->HasDragOver()) << "row " << r;
+  for (int r = 1; r <= 12; ++r) EXPECT_TRUE((InputOf(Hole(r, 1)) == board::Input::Target)) << "row " << r;
 }
 
 TEST_F(PlayTest, AGameClosedWhileTheHostsWinBoxIsOpenStaysClosed) {
@@ -330,7 +329,7 @@ TEST_F(PlayTest, AGameClosedWhileTheHostsWinBoxIsOpenStaysClosed) {
   EXPECT_EQ(Game().CurrentRow, 13) << "never 14";
   EXPECT_TRUE(Game().GameOver);
   EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(3)) << "a closed game is not moved on";
-  EXPECT_FALSE(B().GuessHoles[3][1]->HasDragOver()) << "the scored row is still a colour source";
+  EXPECT_FALSE((InputOf(Hole(3, 1)) == board::Input::Target)) << "the scored row is still a colour source";
 
   Form().FormResize(nullptr);
   EXPECT_EQ(Game().CurrentRow, 12);

@@ -10,7 +10,7 @@
 #include "core/row_frames.h"
 #include "kit/test_dir.h"
 #include "platform/frame_control.h"
-#include "platform/shape_control.h"
+#include "platform/board_view.h"
 #include "platform/layout_rect.h"
 
 namespace kelvorn {
@@ -24,34 +24,28 @@ TEST(ViewController, OptionsReachEveryMarkedShapeAndTheFileAndNothingElse) {
   ProfileFile file(dir.SettingsPath());
   QWidget window;
   ViewController view(window);
-  auto* peg = new ShapeControl(&window);
-  auto* key = new ShapeControl(&window);
-  auto* plain = new ShapeControl(&window);
-  view.MarkPeg(*peg);
-  view.MarkKey(*key);
+  auto* board = new BoardView(&window);
+  view.MarkBoard(board);
   view.Load(file);
   EXPECT_TRUE(view.Options().Contrast);
-  EXPECT_TRUE(peg->HighContrast());
-  EXPECT_TRUE(key->HighContrast());
-  EXPECT_FALSE(plain->HighContrast()) << "a shape with no part in the board";
+  EXPECT_TRUE(board->HighContrast());
+  EXPECT_FALSE(board->ShowsSymbols());
 
   view.Set(view::SymbolsKey, true, &file);
-  EXPECT_TRUE(peg->ShowsSymbol());
-  EXPECT_TRUE(key->ShowsSymbol());
-  EXPECT_FALSE(plain->ShowsSymbol());
+  EXPECT_TRUE(board->ShowsSymbols());
   EXPECT_EQ(file.ReadString("VIEW", "SYMBOLS", ""), "1");
   view.Set(view::ContrastKey, false, &file);
-  EXPECT_FALSE(peg->HighContrast());
+  EXPECT_FALSE(board->HighContrast());
   EXPECT_EQ(dir.Read("Kelvorn.ini"), "[VIEW]\r\nCONTRAST=0\r\nSYMBOLS=1\r\n");
 
-  // A shape marked later takes the options as they stand.
-  auto* later = new ShapeControl(&window);
-  view.MarkDisc(*later, 8);
-  EXPECT_TRUE(later->ShowsSymbol());
-  EXPECT_EQ(later->toolTip(), QString("Navy (key 8)"));
+  // A board given later takes the options as they stand.
+  auto* later = new BoardView(&window);
+  view.MarkBoard(later);
+  EXPECT_TRUE(later->ShowsSymbols());
+  EXPECT_EQ(ViewController::DiscToolTip(8), QString("Navy (key 8)"));
 }
 
-TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingComesWithTheKeys) {
+TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingShowsWhileTheRowHasTheFocus) {
   QWidget window;
   window.resize(478, 512);
   ViewController view(window);
@@ -63,7 +57,9 @@ TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingComesWithTheKeys) {
   EXPECT_EQ(view.GuessFrame()->geometry(), ToQRect(f.Guess));
   EXPECT_EQ(view.KeyFrame()->geometry(), ToQRect(f.Keys));
   EXPECT_TRUE(view.GuessFrame()->isVisibleTo(&window));
-  EXPECT_FALSE(view.GuessFrame()->Ring().has_value()) << "no ring before a key";
+  ASSERT_TRUE(view.GuessFrame()->Ring().has_value()) << "the ring from the start of the row";
+  EXPECT_EQ(view.GuessFrame()->Ring()->translated(view.GuessFrame()->pos()),
+            ToQRect(layout::CursorRingBounds(l.GuessHoles[3][1], f.Ring)));
 
   view.FollowRow(3);
   const keyboard::PlayView play{6, 12, true, std::vector<Color>(6, EmptyHoleColor), PegPalette[1]};
@@ -72,6 +68,10 @@ TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingComesWithTheKeys) {
   ASSERT_TRUE(view.GuessFrame()->Ring().has_value());
   const QRect ring = view.GuessFrame()->Ring()->translated(view.GuessFrame()->pos());
   EXPECT_EQ(ring, ToQRect(layout::CursorRingBounds(l.GuessHoles[3][2], f.Ring))) << "around column 2";
+  view.MoveFocus(/*backward=*/true, true);
+  ASSERT_EQ(view.Zone(), board::FocusZone::Palette);
+  view.PlaceFrames(l, 3, 6, true);
+  EXPECT_FALSE(view.GuessFrame()->Ring().has_value()) << "the focus went to the palette";
 
   view.PlaceFrames(l, 3, 6, false);
   EXPECT_FALSE(view.GuessFrame()->isVisibleTo(&window)) << "a closed game has no current row";

@@ -21,7 +21,11 @@
 #include "kit/board_fixture.h"
 #include "platform/frame_control.h"
 #include "platform/image_control.h"
-#include "platform/shape_control.h"
+#include "platform/board_view.h"
+#include "platform/peg_painter.h"
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
 #include "windows/english_help_form.h"
 #include "windows/help_form.h"
 #include "windows/view_controller.h"
@@ -77,6 +81,20 @@ class ViewWindow : public BoardFixture {
   QImage Shot() { return Form().grab().toImage().convertToFormat(QImage::Format_RGB32); }
   FrameControl* GuessFrame() { return Form().View().GuessFrame(); }
   FrameControl* KeyFrame() { return Form().View().KeyFrame(); }
+  // The part as drawn once every motion has finished.
+  QImage Grab(const board::Part& part) {
+    View().FinishAnimations();
+    return Form().grab(Box(part)).toImage();
+  }
+  // The tooltip the board shows over a part.
+  QString ToolTipAt(const board::Part& part) {
+    const QPoint at = View().BoxOf(part).center();
+    QHelpEvent help(QEvent::ToolTip, at, View().mapToGlobal(at));
+    QCoreApplication::sendEvent(&View(), &help);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+  }
 };
 
 // ---- Key sequences
@@ -202,14 +220,15 @@ TEST_F(ViewWindow, KeysDoNothingWhileABoxIsOpen) {
   EXPECT_EQ(Fills(1), (std::vector<int>{1, 0, 0, 0}));
 }
 
-TEST_F(ViewWindow, TheCursorRingComesWithTheFirstPlayKeyAndFollowsTheCursor) {
+TEST_F(ViewWindow, TheCursorRingShowsFromTheStartOfEveryRowAndFollowsTheCursor) {
   OpenWithSecret(6, 8, {3, 1, 8, 2, 1, 1});
   ASSERT_TRUE(GuessFrame()->isVisible());
-  EXPECT_FALSE(GuessFrame()->Ring().has_value()) << "not before a key";
-  Keys("Right Right");
-  ASSERT_TRUE(GuessFrame()->Ring().has_value());
   const layout::BoardLayout l = layout::ComputeLayout({470, 485, 6, 8, 1});
   const int ring = layout::CurrentRowFrames(l, 1, 6).Ring;
+  ASSERT_TRUE(GuessFrame()->Ring().has_value()) << "before any key";
+  EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[1][1], ring)));
+  Keys("Right Right");
+  ASSERT_TRUE(GuessFrame()->Ring().has_value());
   EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[1][3], ring)));
   Keys("Ret");
   EXPECT_EQ(GuessFrame()->Ring()->translated(GuessFrame()->pos()), ToQRect(layout::CursorRingBounds(l.GuessHoles[2][1], ring)))
@@ -224,11 +243,11 @@ TEST_F(ViewWindow, AMiddleClickEmptiesAHoleOfTheCurrentRowOnly) {
   Score();
   FillRow(2, {5, 6, 7, 8});
   FillRow(3, {1, 1, 0, 0});
-  Click(B().GuessHoles[2][2], Qt::MiddleButton);
+  Click(Hole(2, 2), Qt::MiddleButton);
   EXPECT_EQ(Fills(2), (std::vector<int>{5, 0, 7, 8}));
-  EXPECT_EQ(B().GuessHoles[2][2]->BrushColor(), EmptyHoleColor) << "the designed empty-hole colour";
-  Click(B().GuessHoles[1][1], Qt::MiddleButton);
-  Click(B().GuessHoles[3][1], Qt::MiddleButton);
+  EXPECT_EQ(Fill(Hole(2, 2)), EmptyHoleColor) << "the designed empty-hole colour";
+  Click(Hole(1, 1), Qt::MiddleButton);
+  Click(Hole(3, 1), Qt::MiddleButton);
   EXPECT_EQ(Fills(1), (std::vector<int>{1, 2, 3, 4})) << "a scored row keeps its pegs";
   EXPECT_EQ(Fills(3), (std::vector<int>{1, 1, 0, 0})) << "a later row is not the current one";
   EXPECT_EQ(PickedColor(), PegPalette[1]) << "a middle click picks nothing";
@@ -239,12 +258,12 @@ TEST_F(ViewWindow, ADoubleClickEmptiesAFilledHoleOfTheCurrentRowAndElsewhereActs
   FillRow(1, {1, 2, 3, 4});
   Score();
   FillRow(2, {5, 6, 7, 8});
-  QTest::mouseDClick(Form().windowHandle(), Qt::LeftButton, {}, Centre(B().GuessHoles[2][3]));
+  QTest::mouseDClick(Form().windowHandle(), Qt::LeftButton, {}, Centre(Hole(2, 3)));
   EXPECT_EQ(Fills(2), (std::vector<int>{5, 6, 0, 8}));
   // On a scored hole both presses pick its colour; on a later row both paint.
-  QTest::mouseDClick(Form().windowHandle(), Qt::LeftButton, {}, Centre(B().GuessHoles[1][2]));
+  QTest::mouseDClick(Form().windowHandle(), Qt::LeftButton, {}, Centre(Hole(1, 2)));
   EXPECT_EQ(PickedColor(), PegPalette[2]);
-  QTest::mouseDClick(Form().windowHandle(), Qt::LeftButton, {}, Centre(B().GuessHoles[4][1]));
+  QTest::mouseDClick(Form().windowHandle(), Qt::LeftButton, {}, Centre(Hole(4, 1)));
   EXPECT_EQ(Fills(4), (std::vector<int>{2, 0, 0, 0}));
 }
 
@@ -253,7 +272,7 @@ TEST_F(ViewWindow, NoHoleIsEmptiedOnceTheGameIsOver) {
   FillRow(1, {3, 1, 8, 2});
   Score();
   FillRow(2, {1, 1, 0, 0});
-  Click(B().GuessHoles[2][1], Qt::MiddleButton);
+  Click(Hole(2, 1), Qt::MiddleButton);
   EXPECT_EQ(Fills(2), (std::vector<int>{1, 1, 0, 0}));
 }
 
@@ -356,21 +375,19 @@ TEST_F(ViewWindow, OptionsReadBackAfterARestartAndLeaveOtherKeysUntouched) {
   EXPECT_TRUE(test::Item(Form(), "AskLeave1")->isChecked());
   EXPECT_FALSE(test::Item(Form(), "HighContrast1")->isChecked());
   EXPECT_FALSE(test::Item(Form(), "AskScore1")->isChecked());
-  EXPECT_TRUE(B().PaletteShapes[1]->ShowsSymbol());
-  EXPECT_TRUE(B().GuessHoles[12][4]->ShowsSymbol());
-  EXPECT_TRUE(B().SecretShapes[1]->ShowsSymbol());
-  EXPECT_TRUE(B().KeyHoles[1][1]->ShowsSymbol());
-  EXPECT_TRUE(Shape3()->ShowsSymbol());
-  EXPECT_FALSE(B().PaletteShapes[1]->HighContrast());
+  EXPECT_TRUE(View().ShowsSymbols());
+  EXPECT_FALSE(View().HighContrast());
 }
 
 TEST_F(ViewWindow, AnOptionReachesTheBoardsMadeLater) {
   Open(4, 8);
   test::Item(Form(), "HighContrast1")->trigger();
   test::Item(Form(), "N6Pegs1")->trigger();
-  EXPECT_TRUE(B().GuessHoles[1][6]->HighContrast());
-  EXPECT_TRUE(B().KeyHoles[12][6]->HighContrast());
-  EXPECT_TRUE(B().PaletteShapes[8]->HighContrast());
+  EXPECT_TRUE(View().HighContrast());
+  // Dark discs carry the ring on the new board too.
+  const QImage ringed = Grab(Disc(8));
+  test::Item(Form(), "HighContrast1")->trigger();
+  EXPECT_NE(Grab(Disc(8)), ringed);
 }
 
 // ---- Frames, tooltips, the English help
@@ -403,9 +420,9 @@ TEST_F(ViewWindow, ButtonsAndPaletteDiscsHaveTooltips) {
   Open(4, 12);
   EXPECT_EQ(ExecButton()->toolTip(), QString("Score this row"));
   EXPECT_EQ(MenuButton()->toolTip(), QString("Menu"));
-  EXPECT_EQ(B().PaletteShapes[1]->toolTip(), QString("Aqua (key 1)"));
-  EXPECT_EQ(B().PaletteShapes[10]->toolTip(), QString("Purple (key 0)"));
-  EXPECT_EQ(B().PaletteShapes[12]->toolTip(), QString("Black (key =)"));
+  EXPECT_EQ(ToolTipAt(Disc(1)), QString("Aqua (key 1)"));
+  EXPECT_EQ(ToolTipAt(Disc(10)), QString("Purple (key 0)"));
+  EXPECT_EQ(ToolTipAt(Disc(12)), QString("Black (key =)"));
 }
 
 TEST_F(ViewWindow, EnglishHelpOpensOneWindowBesideTheItalianOne) {
@@ -435,10 +452,29 @@ TEST_F(ViewWindow, EnglishHelpOpensOneWindowBesideTheItalianOne) {
 
 // ---- Pixels
 
-// Every shape drawn as a plain shape, as the board was drawn before the
-// View options existed.
-void DrawPlain(TForm1& form) {
-  for (ShapeControl* s : form.findChildren<ShapeControl*>()) s->SetRole(ShapeControl::Role::Plain);
+// The board drawn as plain figures, as it was drawn before the View options
+// existed: the window without its board view, each part's figure over it.
+QImage DrawPlain(TForm1& form, BoardView& view) {
+  view.hide();
+  QImage out = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  view.show();
+  QPainter p(&out);
+  for (const board::Part& part : board::PartsInDrawingOrder(view.Picture())) {
+    PegLook look;
+    look.Fill = board::FillOf(view.Picture(), part);
+    if (part.Kind == board::PartKind::Secret) {
+      look.Figure = PegLook::Kind::RoundSquare;
+      look.Pen = PegPalette[2];
+    }
+    if (part.Kind == board::PartKind::Shape3) look.Figure = PegLook::Kind::Rectangle;
+    // The picked colour's ring is no option: it is always there.
+    look.Picked = part.Kind == board::PartKind::Palette && look.Fill == view.Picture().Picked;
+    DrawPeg(p, view.BoxOf(part).translated(view.pos()), look, 1.0);
+  }
+  // The status strip is no option either.
+  if (view.StatusBox())
+    p.drawImage(view.StatusBox()->topLeft(), StatusImage(view.font(), view.StatusBox()->size(), view.StatusText(), 1.0));
+  return out;
 }
 
 TEST_F(ViewWindow, WithEveryOptionOffTheBoardIsAsDesignedButForTheCurrentRowsFrames) {
@@ -451,8 +487,7 @@ TEST_F(ViewWindow, WithEveryOptionOffTheBoardIsAsDesignedButForTheCurrentRowsFra
   GuessFrame()->hide();
   KeyFrame()->hide();
   const QImage framesHidden = Shot();
-  DrawPlain(Form());
-  EXPECT_EQ(Shot(), framesHidden) << "no shape draws anything new";
+  EXPECT_EQ(DrawPlain(Form(), View()), framesHidden) << "no part draws anything new";
 
   int changed = 0;
   for (int y = 0; y < withFrames.height(); ++y)
@@ -468,12 +503,10 @@ TEST_F(ViewWindow, AScoredRowWithNoKeyPegKeepsAMark) {
   OpenWithSecret(4, 8, {3, 1, 8, 2});
   Keys("4 4 4 4 Ret");
   ASSERT_EQ(Keyed(1), "----");
-  for (int c = 1; c <= 4; ++c) {
-    EXPECT_TRUE(B().KeyHoles[1][c]->Scored());
-    EXPECT_FALSE(B().KeyHoles[2][c]->Scored());
-  }
-  const QImage scored = B().KeyHoles[1][1]->grab().toImage();
-  const QImage unscored = B().KeyHoles[2][1]->grab().toImage();
+  EXPECT_TRUE(View().Picture().Scored[1]);
+  EXPECT_FALSE(View().Picture().Scored[2]);
+  const QImage scored = Grab(Key(1, 1));
+  const QImage unscored = Grab(Key(2, 1));
   EXPECT_NE(scored, unscored);
 }
 
@@ -481,18 +514,18 @@ TEST_F(ViewWindow, SymbolsAndContrastShowOnTheRealBoard) {
   Open(8, 12, TForm1::DesignedWidth, TForm1::DesignedHeight, {3, 1, 8, 2, 4, 4, 4, 4});
   Keys("1 2 3 4 5 6 7 8 Ret");
   std::vector<QImage> plain;
-  for (int p = 1; p <= 12; ++p) plain.push_back(B().PaletteShapes[p]->grab().toImage());
-  const QImage keysPlain = B().KeyHoles[1][1]->grab().toImage();
+  for (int p = 1; p <= 12; ++p) plain.push_back(Grab(Disc(p)));
+  const QImage keysPlain = Grab(Key(1, 1));
 
   test::Item(Form(), "PegSymbols1")->trigger();
   for (int p = 1; p <= 12; ++p)
-    EXPECT_NE(B().PaletteShapes[p]->grab().toImage(), plain[p - 1]) << marks::PegColorName(p);
-  EXPECT_NE(B().KeyHoles[1][1]->grab().toImage(), keysPlain) << "the key peg's mark";
+    EXPECT_NE(Grab(Disc(p)), plain[p - 1]) << marks::PegColorName(p);
+  EXPECT_NE(Grab(Key(1, 1)), keysPlain) << "the key peg's mark";
 
   test::Item(Form(), "PegSymbols1")->trigger();
   test::Item(Form(), "HighContrast1")->trigger();
   for (int p = 1; p <= 12; ++p) {
-    const bool ringed = B().PaletteShapes[p]->grab().toImage() != plain[p - 1];
+    const bool ringed = Grab(Disc(p)) != plain[p - 1];
     EXPECT_EQ(ringed, marks::IsDark(PegPalette[p])) << marks::PegColorName(p);
   }
 }
