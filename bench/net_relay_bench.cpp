@@ -82,10 +82,11 @@ void GameHostRelay(benchmark::State& state) {
     auto* c = new ClientSocket(&owner);
     c->OnConnect = [&](SocketConnection&) { ++connected; };
     c->OnRead = [&, i](SocketConnection& s) {
-      if (s.ReceiveText().endsWith(QString::number(round)) && got[i] != round) {
-        got[i] = round;
-        ++reached;
-      }
+      for (const QString& text : s.ReceiveMessages())
+        if (text.endsWith(QString::number(round)) && got[i] != round) {
+          got[i] = round;
+          ++reached;
+        }
     };
     c->Open("127.0.0.1", env.NetworkPort);
     clients.push_back(c);

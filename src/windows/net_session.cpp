@@ -42,6 +42,7 @@ NetSession::NetSession(QWidget& window, MessagesHost& messagesHost, RandomSource
       server_(new ServerSocket(&window)),
       client_(new ClientSocket(&window)) {
   server_->setObjectName(QStringLiteral("ServerSocket1"));
+  server_->SetRefusalNotice(Q(protocol::GameFullNotice));
   client_->setObjectName(QStringLiteral("ClientSocket1"));
 }
 
@@ -56,13 +57,15 @@ void NetSession::SendToPeers(const QString& text, bool hosting) {
   if (client_->Active()) client_->Socket()->SendText(text);
 }
 
-void NetSession::AddLine(const QString& line) {
-  if (messages_) messages_->AddLine(line);
+void NetSession::AddLine(const QString& line, bool notice) {
+  if (messages_) messages_->AddLine(line, notice ? TMessForm::LineStyle::Notice : TMessForm::LineStyle::Peer);
 }
 
 // ---- Set-up
 
-std::optional<QString> NetSession::SetUp(bool asHost, const QString& serverText, QPoint messagesAt) {
+std::optional<QString> NetSession::SetUp(bool asHost, const QString& serverText, QPoint messagesAt,
+                                         const net::Options& options) {
+  server_->SetMaxGuests(options.MaxGuests);
   if (messages_) {
     // Destroyed without being closed: Timer2 keeps running.
     messages_->hide();

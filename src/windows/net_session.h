@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/net_options.h"
+
 class QWidget;
 
 namespace kelvorn {
@@ -41,15 +43,17 @@ class NetSession {
 
   // One text to every guest when hosting, else to the host.
   void SendToPeers(const QString& text, bool hosting);
-  // Appends a line to the messages window's log (when there is one).
-  void AddLine(const QString& line);
+  // Appends a line to the messages window's log (when there is one); a
+  // notice of the program's own is drawn apart from what peers wrote.
+  void AddLine(const QString& line, bool notice = true);
   // Stops the listener (every guest connection closes), then the client.
   void StopSockets();
 
   // A confirmed set-up: a new messages window at `messagesAt` (the old one
   // goes, its log with it), the role's sockets and this machine's address.
   // A listener that cannot start comes back as its box's text.
-  std::optional<QString> SetUp(bool asHost, const QString& serverText, QPoint messagesAt);
+  // `options` are the settings' "NET" section.
+  std::optional<QString> SetUp(bool asHost, const QString& serverText, QPoint messagesAt, const net::Options& options);
   // The main window's caption after a set-up.
   QString Caption(const QString& nick) const;
 
