@@ -509,12 +509,14 @@ void TForm1::Timer1Timer() { music_->Tick(); }
 void TForm1::NetworkGame1Click(QObject*) { RunNetworkSetUp(); }
 
 bool TForm1::RunNetworkSetUp() {
+  const net::Options options = net::ReadOptions(settingsFile_);
   TNetForm dialog(this);
+  dialog.ListenForGames(QHostAddress(Q(options.AnnounceAddress)), static_cast<quint16>(options.AnnouncePort));
   if (ui_->ExecModal(dialog) != QDialog::Accepted) return false;
   const bool asHost = dialog.ItemIndex() == TNetForm::ServerIndex;
   const QString nick = dialog.NickName->text();
   const std::optional<QString> failure =
-      net_->SetUp(asHost, dialog.ServertoConnect->text(), QPoint(x() + OuterWidth(), y()), net::ReadOptions(settingsFile_));
+      net_->SetUp(asHost, dialog.ServertoConnect->text(), QPoint(x() + OuterWidth(), y()), options, nick);
   Carry(play_->Match().SetUpConfirmed(asHost ? match::SetUpRole::Server : match::SetUpRole::Client, S(nick)));
   if (failure) ui_->ShowInformation(this, *failure);
   setWindowTitle(net_->Caption(nick));

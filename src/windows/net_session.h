@@ -16,6 +16,7 @@ class QWidget;
 namespace kelvorn {
 
 class ClientSocket;
+class LanAnnouncer;
 class MessagesHost;
 class RandomSource;
 class ServerSocket;
@@ -52,8 +53,12 @@ class NetSession {
   // A confirmed set-up: a new messages window at `messagesAt` (the old one
   // goes, its log with it), the role's sockets and this machine's address.
   // A listener that cannot start comes back as its box's text.
-  // `options` are the settings' "NET" section.
-  std::optional<QString> SetUp(bool asHost, const QString& serverText, QPoint messagesAt, const net::Options& options);
+  // `options` are the settings' "NET" section. A host announces its game
+  // on the local network (`nick`, its port and guests) while it listens.
+  std::optional<QString> SetUp(bool asHost, const QString& serverText, QPoint messagesAt, const net::Options& options,
+                               const QString& nick);
+  // Whether this host's game is being announced on the local network.
+  bool Announcing() const;
   // The main window's caption after a set-up.
   QString Caption(const QString& nick) const;
 
@@ -68,6 +73,7 @@ class NetSession {
   quint16 port_;
   ServerSocket* server_;
   ClientSocket* client_;
+  LanAnnouncer* announcer_;
   TMessForm* messages_ = nullptr;
 
   QString serverAddress_;
