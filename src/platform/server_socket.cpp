@@ -7,6 +7,7 @@
 
 #include "platform/application.h"
 #include "platform/descriptor_limit.h"
+#include "platform/memory_trim.h"
 #include "core/protocol.h"
 
 namespace kelvorn {
@@ -104,8 +105,19 @@ void ServerSocket::Refuse(QTcpSocket* socket) {
   if (OnRefused) RunGuarded([this, &address] { OnRefused(address); });
 }
 
+void ServerSocket::TrimSoon() {
+  if (trimArmed_) return;
+  trimArmed_ = true;
+  // After the released connections have deleted themselves.
+  QTimer::singleShot(100, this, [this] {
+    trimArmed_ = false;
+    ReturnFreedMemory();
+  });
+}
+
 void ServerSocket::Forget(SocketConnection& connection) {
   connections_.erase(std::remove(connections_.begin(), connections_.end(), &connection), connections_.end());
+  TrimSoon();
 }
 
 }  // namespace kelvorn
