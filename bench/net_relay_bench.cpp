@@ -63,6 +63,8 @@ bool Spin(const std::function<bool()>& done, int limitMs = WaitLimitMs) {
   while (!done()) {
     if (t.elapsed() > limitMs) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // As the program's own event loop does: objects let go are deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   return true;
 }
@@ -338,6 +340,77 @@ void HostMenuWhileGuestsChat(benchmark::State& state) {
   state.counters["rss_after_MiB"] = ResidentMiB();
   host->close();
 }
+
+// Guests in a child process that connect and never read, with little room
+// in their systems' buffers.
+pid_t StartSleepingGuests(quint16 port, int count, const int stop[2]) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  close(stop[1]);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  for (int i = 0; i < count; ++i) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 4096;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    if (fd < 0 || connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) _exit(1);
+    if (i % ConnectBatch == ConnectBatch - 1) usleep(20000);
+  }
+  pollfd wait{stop[0], POLLIN, 0};
+  poll(&wait, 1, 120000);
+  _exit(0);
+}
+
+// 200 guests that stopped reading while the host chats: each is cut off
+// once its queue passes the cap, and the memory goes back.
+void SlowGuestsMemory(benchmark::State& state) {
+  const int guests = static_cast<int>(state.range(0));
+  RaiseDescriptorLimit();
+  QTemporaryDir dir;
+  QDir(dir.path()).mkdir("Skins");
+  HostUi ui;
+  AppEnvironment env;
+  env.AppDir = Utf8ToPath(dir.path().toStdString());
+  env.Ui = &ui;
+  env.NetworkPort = FreePort();
+  env.ListenAddress = QHostAddress::LocalHost;
+  auto host = std::make_unique<TForm1>(env);
+  host->NetworkGame1Click(nullptr);
+  Spin([] { return false; }, 200);
+  const double alone = ResidentMiB();
+  int stop[2];
+  if (pipe(stop) != 0) return;
+  const pid_t child = StartSleepingGuests(env.NetworkPort, guests, stop);
+  close(stop[0]);
+  Spin([&] { return host->Net().Server().ActiveConnections() == guests; }, 60000);
+  double peak = alone;
+  QElapsedTimer cutIn;
+  for (auto _ : state) {
+    cutIn.start();
+    const QString line = QStringLiteral("Host: ") + QString(1000, QChar('x'));
+    while (host->Net().Server().ActiveConnections() > 0 && cutIn.elapsed() < 60000) {
+      for (int i = 0; i < 20; ++i) host->Net().SendToPeers(line, true);
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      peak = std::max(peak, ResidentMiB());
+    }
+  }
+  const double cutSeconds = static_cast<double>(cutIn.elapsed()) / 1000.0;
+  Spin([] { return false; }, 1000);
+  state.counters["guests_left"] = host->Net().Server().ActiveConnections();
+  state.counters["cut_all_s"] = cutSeconds;
+  state.counters["rss_alone_MiB"] = alone;
+  state.counters["rss_peak_MiB"] = peak;
+  state.counters["rss_after_MiB"] = ResidentMiB();
+
+  close(stop[1]);
+  waitpid(child, nullptr, 0);
+  host->close();
+}
+
+BENCHMARK(SlowGuestsMemory)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(HostMenuWhileGuestsChat)
     ->Args({500, 50})

@@ -21,6 +21,8 @@ constexpr int ListenBacklog = 1024;
 // After the system refused to accept (out of descriptors), listening goes
 // on after this pause instead of stopping for good.
 constexpr int AcceptRetryMs = 200;
+// How long after the last guest left its memory is given back.
+constexpr int TrimDelayMs = 300;
 // What a guest may send a second: far more than anyone types, far less
 // than a flood.
 constexpr qint64 GuestReadBudget = 64 * 1024;
@@ -106,13 +108,14 @@ void ServerSocket::Refuse(QTcpSocket* socket) {
 }
 
 void ServerSocket::TrimSoon() {
-  if (trimArmed_) return;
-  trimArmed_ = true;
-  // After the released connections have deleted themselves.
-  QTimer::singleShot(100, this, [this] {
-    trimArmed_ = false;
-    ReturnFreedMemory();
-  });
+  if (!trim_) {
+    trim_ = new QTimer(this);
+    trim_->setSingleShot(true);
+    trim_->setInterval(TrimDelayMs);
+    connect(trim_, &QTimer::timeout, this, [] { ReturnFreedMemory(); });
+  }
+  // Restarted by each one that leaves: once, after the last of a crowd.
+  trim_->start();
 }
 
 void ServerSocket::Forget(SocketConnection& connection) {

@@ -58,9 +58,9 @@ class ServerSocket : public QObject {
   void AcceptPending();
   void Forget(SocketConnection& connection);
   void Refuse(class QTcpSocket* socket);
-  // Once the guests leaving in this turn are gone, their memory goes back.
+  // Once guests have stopped leaving for a moment, their memory goes back.
   void TrimSoon();
-  bool trimArmed_ = false;
+  class QTimer* trim_ = nullptr;
 
   QTcpServer* server_;
   std::vector<SocketConnection*> connections_;
