@@ -24,15 +24,19 @@
 #include <memory>
 #include <vector>
 
+// The guests of the crowd benchmarks are bare POSIX sockets in a child
+// process; elsewhere only the relay benchmarks are built.
+#ifndef _WIN32
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#define KELVORN_CROWD_BENCH 1
+#endif
 
 #include "platform/application.h"
 #include "platform/descriptor_limit.h"
@@ -185,6 +189,8 @@ void BareFanOut(benchmark::State& state) {
     }
   }
 }
+
+#ifdef KELVORN_CROWD_BENCH
 
 // The host's resident memory, in MiB.
 double ResidentMiB() {
@@ -418,6 +424,8 @@ BENCHMARK(HostMenuWhileGuestsChat)
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+#endif  // KELVORN_CROWD_BENCH
 BENCHMARK(GameHostRelay)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareFanOut)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
