@@ -87,6 +87,7 @@ void Match::BeginGame(Effects& out, bool received) {
     if (net_.NetworkMode) {
       // The guests play this one now: a win in it is taken.
       round_ = Round::InProgress;
+      players_ = guests_;
       refusedWins_.clear();
       out.push_back(SendToPeers{protocol::BuildCombinationMessage(game_)});
       out.push_back(AddLine{std::string(protocol::NewGameLine)});

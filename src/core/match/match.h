@@ -226,6 +226,8 @@ class Match {
   enum class Round { NotStarted, InProgress, Won };
   Round round_ = Round::NotStarted;
   std::set<PeerId> guests_;
+  // The guests that were sent the game in progress: only they can win it.
+  std::set<PeerId> players_;
   // Waiting for acknowledgements: the guests there at the win, and those of
   // them that have acknowledged.
   bool awaitingAcks_ = false;

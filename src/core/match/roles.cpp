@@ -28,6 +28,7 @@ Effects Match::SetUpConfirmed(SetUpRole role, std::string nick) {
 
 void Match::ForgetGuests() {
   guests_.clear();
+  players_.clear();
   expected_.clear();
   acked_.clear();
   awaitingAcks_ = false;
@@ -52,6 +53,7 @@ void Match::MaybeEnableNewGame(Effects& out) {
 Effects Match::HostGuestLeft(PeerId guest, std::string_view remoteAddress) {
   Effects out{AddLine{protocol::ClientDisconnectedLine(remoteAddress)}};
   guests_.erase(guest);
+  players_.erase(guest);
   // Counted out: the others' acknowledgements are enough.
   expected_.erase(guest);
   acked_.erase(guest);
@@ -99,8 +101,10 @@ Effects Match::HostRead(PeerId guest, std::string_view text) {
       break;
     case protocol::HostKind::Win: {
       const std::string sentence = Shown(protocol::MsgTail(text));
-      if (round_ != Round::InProgress) {
-        // Before any game, or after the game's win: a line, once each.
+      if (round_ != Round::InProgress || !players_.contains(guest)) {
+        // Before any game, after the game's win, or from a guest that came
+        // after the game began (it never had the combination): a line,
+        // once each.
         if (refusedWins_.size() < MaxQueuedBoxes * 8 && refusedWins_.insert(sentence).second)
           out.push_back(AddLine{sentence, LineStyle::Peer});
         break;
