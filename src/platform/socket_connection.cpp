@@ -61,9 +61,11 @@ void SocketConnection::SendText(const QString& text) {
         Qt::QueuedConnection);
     return;
   }
-  // Qt writes what was queued in this turn of the event loop together: one
-  // system call for a burst of lines, not one for each.
   socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  // Handed to the system now, one send per message: the wire has no
+  // terminator, and two chat lines that reach a peer joined can never be
+  // told apart again (a known message can: the peer cuts it out).
+  socket_->flush();
 }
 
 bool SocketConnection::BudgetSpent() {

@@ -40,8 +40,8 @@ class SocketConnection : public QObject {
   SocketConnection(QTcpSocket* socket, QObject* parent);
   ~SocketConnection() override;
 
-  // Sends the text as one message in code page 1252. It goes out with the
-  // others queued in this turn of the event loop, in one write.
+  // Sends the text as one message in code page 1252, handed to the system
+  // at once.
   void SendText(const QString& text);
   // Takes what has arrived (at most MaxReadBytes) and gives the messages
   // made whole by it, in order.

@@ -179,6 +179,35 @@ TEST_F(HostilePeer, JoinedAndSplitTextsAreTheMessagesTheyAre) {
   EXPECT_EQ(host->form->Play().Match().Network().RestoreCount, 2);
 }
 
+TEST_F(HostilePeer, AGuestThatStopsReadingIsDisconnectedWithALine) {
+  // A second bare guest that reads everything, to see what an honest one gets.
+  RawGuest reader(port);
+  ASSERT_TRUE(WaitFor([&] { return host->Server().ActiveConnections() == 3; }));
+  // The raw peer reads nothing more, and its system holds little for it.
+  raw->socket.setReadBufferSize(1);
+  raw->socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+  host->Server().Connections(1)->Socket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
+  TMessForm& messages = host->Messages();
+  const QString line = QString(1000, QChar('x'));
+  QByteArray expected;
+  int sent = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    for (int i = 0; i < 10; ++i, ++sent) {
+      const QString typed = QStringLiteral("%1 ").arg(sent) + line;
+      messages.Edit1->setText(typed);
+      messages.SpeedButton1Click();
+      expected += "Host: " + typed.toLatin1();
+    }
+    reader.Seen();
+    return host->HasLine("127.0.0.1 was too slow and has been disconnected");
+  }));
+  EXPECT_EQ(host->Server().ActiveConnections(), 2);
+  // The guest that reads got every line, in order, none left out: the slow
+  // one was cut off, not served a thinned stream.
+  ASSERT_TRUE(WaitFor([&] { return reader.Seen().size() >= expected.size(); }));
+  EXPECT_TRUE(reader.Seen() == expected) << reader.Seen().size() << " bytes of " << expected.size();
+}
+
 TEST(HostileHost, ACombinationBehindChatIsStillACombination) {
   QTcpServer fakeHost;
   ASSERT_TRUE(fakeHost.listen(QHostAddress::LocalHost, 0));
