@@ -176,6 +176,8 @@ TEST(ServerSocketLayer, AGuestThatDoesNotReadIsCutOffNotThinned) {
   ASSERT_TRUE(sleeper.waitForConnected(WaitMs));
   sleeper.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
   ASSERT_TRUE(WaitFor([&] { return server->ActiveConnections() == 1; }));
+  // Little waits in the systems' buffers: what it reads later is soon read.
+  server->Connections(0)->Socket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
   // Numbered lines of 1000 characters, a turn of the event loop at a time,
   // as a relay sends them.
   constexpr int LineLength = 1000;

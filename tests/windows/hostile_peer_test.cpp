@@ -286,6 +286,8 @@ TEST(HostileCrowd, ElevenHundredConnectionsAgainstADescriptorLimitOf1024) {
   ASSERT_TRUE(flood.Started());
   ASSERT_TRUE(WaitFor([&] { return host.Server().ActiveConnections() + host.Server().Refused() >= Flood + 1; }))
       << host.Server().ActiveConnections() << " kept, " << host.Server().Refused() << " refused";
+  RecordProperty("kept", host.Server().ActiveConnections());
+  RecordProperty("refused", host.Server().Refused());
   EXPECT_LT(host.Server().ActiveConnections(), 1024);
   EXPECT_GT(host.Server().Refused(), 0);
   EXPECT_TRUE(host.Server().Active()) << "still listening";
