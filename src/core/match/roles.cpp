@@ -90,7 +90,8 @@ void Match::WinAnnouncedAtHost(std::string sentence, Effects& out) {
 
 Effects Match::HostRead(PeerId guest, std::string_view text) {
   Effects out;
-  switch (protocol::ClassifyAtHost(text)) {
+  const protocol::HostKind kind = protocol::ClassifyAtHost(text);
+  switch (kind) {
     case protocol::HostKind::Acknowledgement:
       // Once per guest that saw the win; the guests ignore it, so it is not
       // relayed.
@@ -124,7 +125,7 @@ Effects Match::HostRead(PeerId guest, std::string_view text) {
       // Only a host sends these; from a guest they are neither taken nor
       // relayed. The farewell's text is also a chat line of the nick
       // "WARNING", shown here only.
-      if (protocol::ClassifyAtHost(text) == protocol::HostKind::Farewell)
+      if (kind == protocol::HostKind::Farewell)
         out.push_back(AddLine{std::string(text), LineStyle::Peer});
       break;
     case protocol::HostKind::Chat: {
