@@ -13,6 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -159,10 +162,17 @@ TEST_F(HostilePeer, LineBreaksInChatCannotFakeTheProgramsOwnLines) {
     EXPECT_FALSE(lines.contains(NewGameLine));
     EXPECT_FALSE(lines.contains("Client Disconnected: 10.0.0.7"));
   }
-  // The program's own lines are drawn apart.
+  // The program's own lines are drawn apart: another colour, in italics.
   const int own = static_cast<int>(host->Lines().indexOf("Select New Game to Start Network Game!!"));
   ASSERT_GE(own, 0);
   EXPECT_TRUE(host->Messages().IsNoticeLine(own));
+  const QTextDocument* log = host->Messages().Memo1->document();
+  const QTextCharFormat notice = log->findBlockByNumber(own).begin().fragment().charFormat();
+  const QTextCharFormat peer =
+      log->findBlockByNumber(static_cast<int>(host->Lines().indexOf(joined))).begin().fragment().charFormat();
+  EXPECT_NE(notice.foreground().color(), peer.foreground().color());
+  EXPECT_TRUE(notice.fontItalic());
+  EXPECT_FALSE(peer.fontItalic());
 }
 
 TEST_F(HostilePeer, JoinedAndSplitTextsAreTheMessagesTheyAre) {
