@@ -132,9 +132,21 @@ int CountAcknowledgements(std::string_view text) {
 HostKind ClassifyAtHost(std::string_view text) {
   if (CountAcknowledgements(text) > 0) return HostKind::Acknowledgement;
   const std::string head = MsgHead(text);
-  if (head == WinHead) return HostKind::Win;
-  if (head == LossHead) return HostKind::Loss;
+  if (head == WinHead && text.ends_with(WinSuffix)) return HostKind::Win;
+  if (head == LossHead && text.ends_with(LossSuffix)) return HostKind::Loss;
+  if (head == CombinationHead) return HostKind::Combination;
+  if (text == Farewell) return HostKind::Farewell;
   return HostKind::Chat;
+}
+
+std::string SafeChatForGuests(std::string_view line) {
+  std::string safe(line);
+  if (ClassifyAtGuest(safe) == GuestKind::Chat) return safe;
+  // U+00A6 BROKEN BAR, in code page 1252 too.
+  const auto bar = safe.find('|');
+  if (bar != std::string::npos) safe.replace(bar, 1, "\xC2\xA6");
+  if (ClassifyAtGuest(safe) != GuestKind::Chat) safe.insert(0, " ");
+  return safe;
 }
 
 GuestKind ClassifyAtGuest(std::string_view text) {

@@ -13,7 +13,8 @@
 // Numbers are decimal without sign. The host relays every text it receives
 // to every guest, the sender included, before it acts on it. A text's kind is
 // read from the part before the first "|" (MsgHead) or from the whole text:
-//   host:  "RESTORE" whole, then WIN, then LOSE, else chat;
+//   host:  "RESTORE" whole, then WIN and LOSE by their endings, then the
+//          texts only a host sends (COMB, the farewell), else chat;
 //   guest: WIN, LOSE, COMB, the farewell whole, "RESTORE" whole, else chat.
 
 #include <array>
@@ -47,6 +48,9 @@ inline constexpr std::string_view ConnectedHead = "Connected to: ";
 inline constexpr std::string_view WaitingForStartLine = "Waiting for Start...";
 inline constexpr std::string_view ErrorConnectingHead = "SYSTEM: Error connecting to ";
 inline constexpr std::string_view MalformedCombinationHead = "SYSTEM: Ignored a malformed combination: ";
+// What a host sends a guest it cannot take, before it closes the
+// connection: a chat-shaped text, which every guest shows as a line.
+inline constexpr std::string_view GameFullNotice = "SYSTEM: Sorry, this game is full.";
 // How much of an ignored combination its line quotes, in characters.
 inline constexpr std::size_t MalformedQuoteLength = 80;
 
@@ -112,11 +116,19 @@ std::optional<Combination> ParseCombinationMessage(std::string_view text);
 // guest's own indexes stay as they were.
 void ApplyCombination(const Combination& combination, GameState& game);
 
-enum class HostKind { Acknowledgement, Win, Loss, Chat };
+// At the host a win or a loss must end as its sentence does ("WIN|x: hi" is
+// a chat line), and a combination or the farewell is named so that it can
+// be refused: only a host sends them.
+enum class HostKind { Acknowledgement, Win, Loss, Combination, Farewell, Chat };
 enum class GuestKind { Win, Loss, Combination, Farewell, RelayedAcknowledgement, Chat };
 
 HostKind ClassifyAtHost(std::string_view text);
 GuestKind ClassifyAtGuest(std::string_view text);
+
+// A chat line as the host relays it: one that any guest, of today's or of
+// older versions, reads as chat. Where the text would read as another kind
+// (a nick that begins "WIN|"), its first bar becomes a broken bar.
+std::string SafeChatForGuests(std::string_view line);
 
 // How many acknowledgements a received text holds: 1 for "RESTORE", k for k
 // of them run together by the network (TCP may join messages sent close

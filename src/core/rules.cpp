@@ -34,7 +34,7 @@ int ClockRandom::Next(int bound) {
 }
 
 bool IsValidGameSize(int pegCount, int colorCount) {
-  return pegCount >= 4 && pegCount <= MaxPegs && colorCount >= 6 && colorCount <= MaxColors &&
+  return pegCount >= MinPegs && pegCount <= MaxPegs && colorCount >= 6 && colorCount <= MaxColors &&
          colorCount % 2 == 0;
 }
 

@@ -11,6 +11,7 @@ namespace kelvorn {
 // 0x00BBGGRR: red in the lowest byte.
 using Color = std::uint32_t;
 
+inline constexpr int MinPegs = 4;
 inline constexpr int MaxPegs = 8;
 inline constexpr int MaxColors = 12;
 inline constexpr int RowCount = 12;

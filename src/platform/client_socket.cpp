@@ -44,11 +44,7 @@ void ClientSocket::Open(const QString& address, quint16 port) {
       // Closed before the host's name came: report the connection, then
       // what arrived on it, then its end.
       ReportConnect(&c, QString());
-      while (c.Socket()->bytesAvailable() > 0 && OnRead) {
-        const qint64 before = c.Socket()->bytesAvailable();
-        RunGuarded([this, &c] { OnRead(c); });
-        if (c.Socket()->bytesAvailable() >= before) break;
-      }
+      for (int reads = 0; c.HasUnread() && OnRead && reads < 2; ++reads) RunGuarded([this, &c] { OnRead(c); });
     }
     connection_ = nullptr;
     c.Release();

@@ -2,9 +2,13 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/descriptor_limit.h"
+#include "platform/memory_trim.h"
+#include "core/protocol.h"
 
 namespace kelvorn {
 
@@ -14,12 +18,27 @@ namespace {
 // Qt's default of 50 drops the rest of a burst. The system may cap this
 // at its own limit (net.core.somaxconn on Linux, 4096 by default).
 constexpr int ListenBacklog = 1024;
+// After the system refused to accept (out of descriptors), listening goes
+// on after this pause instead of stopping for good.
+constexpr int AcceptRetryMs = 200;
+// How long after the last guest left its memory is given back.
+constexpr int TrimDelayMs = 300;
+// What a guest may send a second: far more than anyone types, far less
+// than a flood.
+constexpr qint64 GuestReadBudget = 64 * 1024;
 
 }  // namespace
 
 ServerSocket::ServerSocket(QObject* parent) : QObject(parent), server_(new QTcpServer(this)) {
   server_->setListenBacklogSize(ListenBacklog);
   connect(server_, &QTcpServer::newConnection, this, [this] { AcceptPending(); });
+  // Qt stops accepting on such an error; the guests already in are served
+  // meanwhile, and accepting starts again once descriptors may be free.
+  connect(server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
+    QTimer::singleShot(AcceptRetryMs, this, [this] {
+      if (server_->isListening()) server_->resumeAccepting();
+    });
+  });
 }
 
 ServerSocket::~ServerSocket() = default;
@@ -44,7 +63,13 @@ void ServerSocket::Close() {
 void ServerSocket::AcceptPending() {
   while (server_->hasPendingConnections()) {
     QTcpSocket* socket = server_->nextPendingConnection();
+    if (static_cast<int>(connections_.size()) >= maxGuests_ || NearDescriptorLimit(socket->socketDescriptor())) {
+      Refuse(socket);
+      continue;
+    }
     auto* connection = new SocketConnection(socket, this);
+    connection->SetId(++lastId_);
+    connection->SetReadBudget(GuestReadBudget);
     connection->OnRead = [this](SocketConnection& c) {
       if (OnClientRead) OnClientRead(c);
     };
@@ -53,14 +78,49 @@ void ServerSocket::AcceptPending() {
       if (OnClientDisconnect) OnClientDisconnect(c);
       c.Release();
     };
+    connection->OnTooSlow = [this](SocketConnection& c) {
+      Forget(c);
+      if (OnClientTooSlow) OnClientTooSlow(c);
+      c.Release(true);
+    };
     connections_.push_back(connection);
     if (OnAccept) RunGuarded([this, connection] { OnAccept(*connection); });
     if (OnClientConnect) RunGuarded([this, connection] { OnClientConnect(*connection); });
   }
 }
 
+void ServerSocket::Refuse(QTcpSocket* socket) {
+  const QHostAddress peer = socket->peerAddress();
+  bool isV4 = false;
+  const quint32 v4 = peer.toIPv4Address(&isV4);
+  const QString address = isV4 ? QHostAddress(v4).toString() : peer.toString();
+  ++refused_;
+  // The notice goes to the system, and the descriptor is given back at
+  // once: a burst of refusals must not eat the program's reserve.
+  if (!refusal_.isEmpty()) {
+    const std::string bytes = protocol::EncodeForWire(refusal_.toStdString());
+    socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    socket->flush();
+  }
+  socket->abort();
+  socket->deleteLater();
+  if (OnRefused) RunGuarded([this, &address] { OnRefused(address); });
+}
+
+void ServerSocket::TrimSoon() {
+  if (!trim_) {
+    trim_ = new QTimer(this);
+    trim_->setSingleShot(true);
+    trim_->setInterval(TrimDelayMs);
+    connect(trim_, &QTimer::timeout, this, [] { ReturnFreedMemory(); });
+  }
+  // Restarted by each one that leaves: once, after the last of a crowd.
+  trim_->start();
+}
+
 void ServerSocket::Forget(SocketConnection& connection) {
   connections_.erase(std::remove(connections_.begin(), connections_.end(), &connection), connections_.end());
+  TrimSoon();
 }
 
 }  // namespace kelvorn

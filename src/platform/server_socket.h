@@ -1,7 +1,10 @@
 #pragma once
 // The host's listening socket and its guests' connections, listed in the
 // order of acceptance. Stopping it closes every connection without reporting
-// their disconnection.
+// their disconnection. It keeps at most MaxGuests connections, and none that
+// would take the program's last descriptors: the next guest gets a short
+// notice and is closed. A guest that does not read what is sent to it is cut
+// off.
 
 #include <QHostAddress>
 #include <QObject>
@@ -29,6 +32,15 @@ class ServerSocket : public QObject {
   void Close();
   bool Active() const;
 
+  // Guests kept at most; the next is refused.
+  void SetMaxGuests(int count) { maxGuests_ = count; }
+  int MaxGuests() const { return maxGuests_; }
+  // What a refused guest is sent before it is closed (wire text).
+  void SetRefusalNotice(const QString& text) { refusal_ = text; }
+
+  // Guests refused since the listener was made.
+  int Refused() const { return refused_; }
+
   int ActiveConnections() const { return static_cast<int>(connections_.size()); }
   // The connection at an index, 0 upward, in the order of acceptance.
   SocketConnection* Connections(int index) const { return connections_.at(static_cast<std::size_t>(index)); }
@@ -37,14 +49,26 @@ class ServerSocket : public QObject {
   std::function<void(SocketConnection&)> OnClientConnect;
   std::function<void(SocketConnection&)> OnClientDisconnect;
   std::function<void(SocketConnection&)> OnClientRead;
+  // A guest cut off for not reading; it is no longer listed.
+  std::function<void(SocketConnection&)> OnClientTooSlow;
+  // A guest refused: the peer's dotted address.
+  std::function<void(const QString&)> OnRefused;
 
  private:
   void AcceptPending();
   void Forget(SocketConnection& connection);
+  void Refuse(class QTcpSocket* socket);
+  // Once guests have stopped leaving for a moment, their memory goes back.
+  void TrimSoon();
+  class QTimer* trim_ = nullptr;
 
   QTcpServer* server_;
   std::vector<SocketConnection*> connections_;
   QString error_;
+  int maxGuests_ = 250;
+  QString refusal_;
+  quint64 lastId_ = 0;
+  int refused_ = 0;
 };
 
 }  // namespace kelvorn

@@ -1,6 +1,8 @@
 #include "platform/socket_connection.h"
 
+#include <QDateTime>
 #include <QHostAddress>
+#include <algorithm>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -25,6 +27,13 @@ SocketConnection::SocketConnection(QTcpSocket* socket, QObject* parent) : QObjec
     NotePeer();
   };
   if (IsConnected()) connected();
+  hold_ = new QTimer(this);
+  hold_->setSingleShot(true);
+  hold_->setInterval(HoldLimitMs);
+  connect(hold_, &QTimer::timeout, this, [this] {
+    holdExpired_ = true;
+    ScheduleRead();
+  });
   connect(socket_, &QTcpSocket::connected, this, connected);
   connect(socket_, &QTcpSocket::readyRead, this, [this] { ScheduleRead(); });
   connect(socket_, &QTcpSocket::disconnected, this, [this] {
@@ -35,17 +44,69 @@ SocketConnection::SocketConnection(QTcpSocket* socket, QObject* parent) : QObjec
 SocketConnection::~SocketConnection() = default;
 
 void SocketConnection::SendText(const QString& text) {
-  if (!IsConnected()) return;
+  if (tooSlow_ || released_ || !IsConnected()) return;
   const std::string bytes = protocol::EncodeForWire(text.toStdString());
-  if (socket_->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxPendingWriteBytes) return;
+  if (socket_->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxPendingWriteBytes) {
+    tooSlow_ = true;
+    QPointer<SocketConnection> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this, self] {
+          if (!self || released_) return;
+          if (OnTooSlow) {
+            auto handler = OnTooSlow;
+            RunGuarded([this, &handler] { handler(*this); });
+          }
+        },
+        Qt::QueuedConnection);
+    return;
+  }
   socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
-  // Hand it to the system now, not at the next turn of the event loop.
+  // Handed to the system now, one send per message: the wire has no
+  // terminator, and two chat lines that reach a peer joined can never be
+  // told apart again (a known message can: the peer cuts it out).
   socket_->flush();
 }
 
-QString SocketConnection::ReceiveText() {
-  const QByteArray bytes = socket_->read(MaxReadBytes);
-  return QString::fromStdString(protocol::DecodeFromWire(std::string_view(bytes.constData(), bytes.size())));
+bool SocketConnection::BudgetSpent() {
+  if (readBudget_ <= 0) return false;
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (windowStartMs_ < 0 || now - windowStartMs_ >= 1000 || now < windowStartMs_) {
+    windowStartMs_ = now;
+    windowBytes_ = 0;
+  }
+  if (windowBytes_ < readBudget_) return false;
+  if (!budgetTimerArmed_) {
+    budgetTimerArmed_ = true;
+    const qint64 wait = std::max<qint64>(1, 1000 - (now - windowStartMs_));
+    QTimer::singleShot(static_cast<int>(wait), this, [this] {
+      budgetTimerArmed_ = false;
+      ScheduleRead();
+    });
+  }
+  return true;
+}
+
+QStringList SocketConnection::ReceiveMessages() {
+  const qint64 allowed = readBudget_ > 0 ? std::clamp<qint64>(readBudget_ - windowBytes_, 1, MaxReadBytes) : MaxReadBytes;
+  const QByteArray bytes = socket_->read(allowed);
+  windowBytes_ += bytes.size();
+  splitter_.Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  QStringList messages;
+  auto take = [&messages](const std::string& wire) {
+    messages << QString::fromStdString(protocol::DecodeFromWire(wire));
+  };
+  while (auto m = splitter_.Next()) take(*m);
+  // A pause of HoldLimitMs, or the end of the connection, lets the held
+  // part go as it is.
+  if (holdExpired_ || socket_->state() != QAbstractSocket::ConnectedState)
+    if (auto rest = splitter_.Flush()) take(*rest);
+  holdExpired_ = false;
+  if (splitter_.Held() == 0)
+    hold_->stop();
+  else if (!hold_->isActive())
+    hold_->start();
+  return messages;
 }
 
 void SocketConnection::NotePeer() {
@@ -57,17 +118,27 @@ void SocketConnection::NotePeer() {
 
 bool SocketConnection::IsConnected() const { return socket_->state() == QAbstractSocket::ConnectedState; }
 
+bool SocketConnection::HasUnread() const { return socket_->bytesAvailable() > 0 || splitter_.Held() > 0; }
+
 void SocketConnection::HoldReads(bool held) {
   held_ = held;
   if (!held_ && socket_->bytesAvailable() > 0) ScheduleRead();
 }
 
-void SocketConnection::Release() {
+void SocketConnection::Release(bool cut) {
   if (released_) return;
   released_ = true;
+  hold_->stop();
   OnRead = nullptr;
+  OnTooSlow = nullptr;
   OnDisconnect = nullptr;
   socket_->disconnect(this);
+  if (cut)
+    socket_->abort();
+  else
+    // What was queued in this turn (a farewell) reaches the system now, so
+    // that it outlives the socket's object.
+    socket_->flush();
   if (socket_->state() == QAbstractSocket::UnconnectedState) {
     deleteLater();
     return;
@@ -88,7 +159,8 @@ void SocketConnection::ScheduleRead() {
 
 void SocketConnection::DeliverRead() {
   readPending_ = false;
-  if (released_ || held_ || socket_->bytesAvailable() <= 0) return;
+  if (released_ || held_ || (socket_->bytesAvailable() <= 0 && !holdExpired_)) return;
+  if (!holdExpired_ && BudgetSpent()) return;
   QPointer<SocketConnection> self(this);
   if (OnRead) RunGuarded([this] { OnRead(*this); });
   // A bounded read may have left data behind; it is the next text.
@@ -99,10 +171,11 @@ void SocketConnection::DeliverDisconnect() {
   if (released_) return;
   QPointer<SocketConnection> self(this);
   // Whatever arrived before the close is read before the close is reported.
-  while (self && !released_ && !held_ && socket_->bytesAvailable() > 0 && OnRead) {
-    const qint64 before = socket_->bytesAvailable();
+  while (self && !released_ && !held_ && (socket_->bytesAvailable() > 0 || splitter_.Held() > 0) && OnRead) {
+    const qint64 before = socket_->bytesAvailable() + static_cast<qint64>(splitter_.Held());
+    holdExpired_ = true;
     RunGuarded([this] { OnRead(*this); });
-    if (self && socket_->bytesAvailable() >= before) break;
+    if (self && socket_->bytesAvailable() + static_cast<qint64>(splitter_.Held()) >= before) break;
   }
   if (self && !released_ && OnDisconnect) {
     auto handler = OnDisconnect;

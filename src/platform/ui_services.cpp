@@ -22,6 +22,19 @@ bool UiServices::ShowInformation(QWidget* parent, const QString& text) {
   return box.exec() == QMessageBox::Ok;
 }
 
+void UiServices::OpenInformation(QWidget* parent, const QString& text, std::function<void(bool)> closed) {
+  QWidget* owner = Owner(parent);
+  auto* box = new QMessageBox(QMessageBox::Information, KelvornApplication::Title(), text, QMessageBox::Ok, owner);
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // Over its window only; with none shown yet, over the application.
+  box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+  QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)](int result) {
+    if (closed) RunGuarded([&] { closed(result == QMessageBox::Ok); });
+  });
+  box->open();
+}
+
 bool UiServices::Question(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Question, KelvornApplication::Title(), text, QMessageBox::Yes | QMessageBox::No,
                   Owner(parent));

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -32,6 +33,11 @@ class UiServices {
   // Modal box with the information icon and one OK button; true when it
   // was closed with OK.
   virtual bool ShowInformation(QWidget* parent, const QString& text);
+  // The same box, opened window-modal without an event loop of its own: it
+  // returns at once, and `closed` runs (from the event loop) once the box
+  // is closed, with true for OK. The game's boxes open this way, so that
+  // no count of them can nest.
+  virtual void OpenInformation(QWidget* parent, const QString& text, std::function<void(bool)> closed);
   // Modal box with the question icon and the buttons Yes and No; true for
   // Yes. Closing it any other way counts as No.
   virtual bool Question(QWidget* parent, const QString& text);

@@ -3,6 +3,8 @@
 
 #include "windows/form1.h"
 
+#include "core/net_options.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -204,6 +206,10 @@ void TForm1::WireSockets() {
   server.OnClientConnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientConnect(s); });
   server.OnClientDisconnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientDisconnect(s); });
   server.OnClientRead = Guarded([this](SocketConnection& s) { ServerSocket1ClientRead(s); });
+  server.OnClientTooSlow = Guarded([this](SocketConnection& s) {
+    Carry(play_->Match().HostGuestTooSlow(s.Id(), S(s.RemoteAddress())));
+  });
+  server.OnRefused = Guarded([this](const QString& address) { Carry(play_->Match().HostRefused(S(address))); });
   ClientSocket& client = net_->Client();
   client.OnConnect = Guarded([this](SocketConnection& s) { ClientSocket1Connect(s); });
   client.OnDisconnect = Guarded([this](SocketConnection& s) { ClientSocket1Disconnect(s); });
@@ -698,7 +704,9 @@ void TForm1::Timer1Timer() { music_->Tick(); }
 void TForm1::NetworkGame1Click(QObject*) { RunNetworkSetUp(); }
 
 bool TForm1::RunNetworkSetUp() {
+  const net::Options options = net::ReadOptions(settingsFile_);
   TNetForm dialog(this);
+  dialog.ListenForGames(QHostAddress(Q(options.AnnounceAddress)), static_cast<quint16>(options.AnnouncePort));
   keeper_->BoxOpened();
   int answer = QDialog::Rejected;
   {
@@ -709,7 +717,7 @@ bool TForm1::RunNetworkSetUp() {
   const bool asHost = dialog.ItemIndex() == TNetForm::ServerIndex;
   const QString nick = dialog.NickName->text();
   const std::optional<QString> failure =
-      net_->SetUp(asHost, dialog.ServertoConnect->text(), QPoint(x() + OuterWidth(), y()));
+      net_->SetUp(asHost, dialog.ServertoConnect->text(), QPoint(x() + OuterWidth(), y()), options, nick);
   Carry(play_->Match().SetUpConfirmed(asHost ? match::SetUpRole::Server : match::SetUpRole::Client, S(nick)));
   // A network game is never kept: the file goes.
   KeepGame();
@@ -721,18 +729,19 @@ bool TForm1::RunNetworkSetUp() {
 void TForm1::Timer2Timer() { net_->DockAndPromote(QPoint(x() + OuterWidth(), y())); }
 
 void TForm1::ServerSocket1Accept(SocketConnection& socket) {
-  Carry(play_->Match().HostAccepted(S(socket.RemoteAddress())));
+  Carry(play_->Match().HostAccepted(socket.Id(), S(socket.RemoteAddress())));
 }
 
 void TForm1::ServerSocket1ClientConnect(SocketConnection&) {}
 
 void TForm1::ServerSocket1ClientDisconnect(SocketConnection& socket) {
-  Carry(play_->Match().HostGuestLeft(S(socket.RemoteAddress())));
+  Carry(play_->Match().HostGuestLeft(socket.Id(), S(socket.RemoteAddress())));
 }
 
 void TForm1::ServerSocket1ClientRead(SocketConnection& socket) {
-  const QString text = socket.ReceiveText();
-  Carry(play_->Match().HostRead(S(text), net_->OpenConnections()));
+  // A connection closed by what a text did (a guest cut off) reads no more.
+  const quint64 id = socket.Id();
+  for (const QString& text : socket.ReceiveMessages()) Carry(play_->Match().HostRead(id, S(text)));
 }
 
 void TForm1::ClientSocket1Connect(SocketConnection& socket) {
@@ -741,7 +750,9 @@ void TForm1::ClientSocket1Connect(SocketConnection& socket) {
 
 void TForm1::ClientSocket1Disconnect(SocketConnection&) { Carry(play_->Match().GuestDisconnected()); }
 
-void TForm1::ClientSocket1Read(SocketConnection& socket) { Carry(play_->Match().GuestRead(S(socket.ReceiveText()))); }
+void TForm1::ClientSocket1Read(SocketConnection& socket) {
+  for (const QString& text : socket.ReceiveMessages()) Carry(play_->Match().GuestRead(S(text)));
+}
 
 void TForm1::ClientSocket1Error(const ClientError& error) {
   // Only an address that is not dotted IPv4 is explained in a box.

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include "platform/ui_services.h"
@@ -25,6 +26,15 @@ template <typename... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
+QString TForm1::NoticeText(const match::AddNotice& notice) {
+  const QString who = Q(notice.Subject);
+  switch (notice.Kind) {
+    case match::NoticeKind::GuestTooSlow: return tr("%1 was too slow and has been disconnected").arg(who);
+    case match::NoticeKind::GuestRefused: return tr("%1 was refused: the game is full").arg(who);
+  }
+  return who;
+}
+
 void TForm1::Carry(const match::Effects& effects) {
   match::Match& m = play_->Match();
   // Whatever the effects did to the row, the frames follow.
@@ -42,24 +52,28 @@ void TForm1::Carry(const match::Effects& effects) {
   });
   for (const match::Effect& effect : effects) {
     // A box waits: the list ends with it, and the steps after it are the
-    // match's answer once it has closed, on the state as it is then.
+    // match's answer once it has closed, on the state as it is then. It
+    // opens window-modal and returns at once: no event loop nests here.
     if (const auto* box = std::get_if<match::ShowBox>(&effect)) {
       // The board says how things stand before the box.
       ShowCurrentRow();
       // The game's time stands still while a box waits.
       keeper_->BoxOpened();
-      bool ok = false;
-      {
-        const auto reopened = qScopeGuard([this] { keeper_->BoxClosed(); });
-        ok = ui_->ShowInformation(this, Q(box->Text));
-      }
-      Carry(m.BoxClosed(box->Id, ok));
-      return;
+      QPointer<TForm1> self(this);
+      const match::BoxId id = box->Id;
+      ui_->OpenInformation(this, Q(box->Text), [self, id](bool ok) {
+        if (!self) return;
+        self->keeper_->BoxClosed();
+        self->Carry(self->play_->Match().BoxClosed(id, ok));
+        // Two players: the round's end waited for its box.
+        self->AfterModeRound();
+      });
+      continue;
     }
     if (const auto* setUp = std::get_if<match::ShowSetUp>(&effect)) {
       const bool confirmed = RunNetworkSetUp();
       Carry(m.BoxClosed(setUp->Id, confirmed));
-      return;
+      continue;
     }
     std::visit(
         Overloaded{
@@ -84,7 +98,8 @@ void TForm1::Carry(const match::Effects& effects) {
             [&](const match::SetNewGameEnabled& e) { NewGame1->setEnabled(e.Enabled); },
             [&](const match::UpdateNetworkMenus& e) { UpdateNetworkMenus(e.GameItems); },
             [&](const match::SendToPeers& e) { net_->SendToPeers(Q(e.Text), m.Network().IsHost); },
-            [&](const match::AddLine& e) { net_->AddLine(Q(e.Text)); },
+            [&](const match::AddLine& e) { net_->AddLine(Q(e.Text), e.Style == match::LineStyle::Notice); },
+            [&](const match::AddNotice& e) { net_->AddLine(NoticeText(e), true); },
             [&](const match::StopSockets&) { net_->StopSockets(); },
             [&](const match::FillRow& e) { play_->FillRow(e.Row, e.Colors); },
             [&](const match::RevealPeg& e) { play_->RevealPeg(e.Position, e.Colour); },

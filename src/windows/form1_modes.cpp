@@ -157,6 +157,8 @@ void TForm1::StartTwoPlayerRound() {
 
 void TForm1::AfterModeRound() {
   if (!modes_->RoundWaiting()) return;
+  // Not under the round's own box: its closing comes back here.
+  if (play_->Match().OpenBoxes() > 0) return;
   modes_->SetRoundWaiting(false);
   modes::TwoPlayers& two = modes_->Two();
   QString text = tr("Rows so far: Player 1 %1, Player 2 %2.").arg(two.Rows(0)).arg(two.Rows(1));

@@ -20,6 +20,10 @@ namespace {
 constexpr int PanelHeight = 28;
 const QColor Teal(0, 128, 128);
 const QColor Lime(0, 255, 0);
+// The program's own notices: pale yellow italics on the teal.
+const QColor NoticeColour(255, 255, 160);
+// Marks a notice's paragraph, so that a test (and the log) can tell it.
+constexpr int NoticeProperty = QTextFormat::UserProperty + 1;
 }  // namespace
 
 TMessForm::TMessForm(QWidget& owner, MessagesHost& host)
@@ -78,8 +82,9 @@ void TMessForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TMessForm::AddLine(const QString& line) {
+void TMessForm::AddLine(const QString& line, LineStyle style) {
   pending_ << (line.size() > MaxLineLength ? line.left(MaxLineLength - 1) + QChar(0x2026) : line);
+  pendingStyles_ << style;
   if (!flush_->isActive()) flush_->start();
 }
 
@@ -87,17 +92,30 @@ void TMessForm::FlushLog() const {
   flush_->stop();
   if (pending_.isEmpty()) return;
   // Lines that the log would drop at once need not go in at all.
-  if (pending_.size() > MaxLogLines) pending_.erase(pending_.begin(), pending_.end() - MaxLogLines);
+  if (pending_.size() > MaxLogLines) {
+    pending_.erase(pending_.begin(), pending_.end() - MaxLogLines);
+    pendingStyles_.erase(pendingStyles_.begin(), pendingStyles_.end() - MaxLogLines);
+  }
+  QTextCharFormat peer;
+  peer.setForeground(Lime);
+  QTextCharFormat notice;
+  notice.setForeground(NoticeColour);
+  notice.setFontItalic(true);
+  QTextBlockFormat peerBlock;
+  QTextBlockFormat noticeBlock;
+  noticeBlock.setProperty(NoticeProperty, true);
   // The log starts with one empty line; each line is its own paragraph.
   QTextCursor cursor(Memo1->document());
   cursor.beginEditBlock();
   cursor.movePosition(QTextCursor::End);
-  for (const QString& line : std::as_const(pending_)) {
-    cursor.insertBlock();
-    cursor.insertText(line);
+  for (qsizetype i = 0; i < pending_.size(); ++i) {
+    const bool isNotice = pendingStyles_[i] == LineStyle::Notice;
+    cursor.insertBlock(isNotice ? noticeBlock : peerBlock, isNotice ? notice : peer);
+    cursor.insertText(pending_[i], isNotice ? notice : peer);
   }
   cursor.endEditBlock();
   pending_.clear();
+  pendingStyles_.clear();
   Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
 
@@ -106,6 +124,12 @@ QStringList TMessForm::Lines() const {
   QStringList lines;
   for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) lines << b.text();
   return lines;
+}
+
+bool TMessForm::IsNoticeLine(int index) const {
+  FlushLog();
+  const QTextBlock block = Memo1->document()->findBlockByNumber(index);
+  return block.isValid() && block.blockFormat().boolProperty(NoticeProperty);
 }
 
 void TMessForm::showEvent(QShowEvent* event) {

@@ -41,7 +41,12 @@ class TMessForm : public QWidget {
   // reach the shown log together, a moment later (FlushDelayMs), or when the
   // window is shown or the log is read: laying out and repainting the log
   // once for every line would cost a busy host more than relaying them.
-  void AddLine(const QString& line);
+  // A notice of the program's own is drawn apart (another colour, italic)
+  // from what peers wrote, so that no chat line can look like one.
+  enum class LineStyle { Notice, Peer };
+  void AddLine(const QString& line, LineStyle style = LineStyle::Notice);
+  // Whether the log's line at this index (as Lines() counts) is a notice.
+  bool IsNoticeLine(int index) const;
   static constexpr int FlushDelayMs = 30;
   // The log's lines, the starting empty one first, lines just added too.
   QStringList Lines() const;
@@ -66,6 +71,7 @@ class TMessForm : public QWidget {
   MessagesHost& host_;
   // Mutable: reading the log puts them in first.
   mutable QStringList pending_;
+  mutable QList<LineStyle> pendingStyles_;
   QTimer* flush_ = nullptr;
 };
 

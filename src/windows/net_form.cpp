@@ -7,13 +7,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QGuiApplication>
 
+#include "core/player_text.h"
+#include "platform/lan_games.h"
 #include "platform/platform_fonts.h"
+#include "windows/qt_text.h"
 
 namespace kelvorn {
 
@@ -22,7 +26,7 @@ TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
   setWindowTitle(QStringLiteral("Network Game"));
   const QFont font = PixelFont(SansSerifFamilies(), 11);
   setFont(font);
-  setFixedSize(DesignedClientWidth, DesignedClientHeight);
+  setFixedSize(DesignedClientWidth, DesignedClientHeight + GamesHeight);
 
   RadioGroup1 = new QGroupBox(QStringLiteral("Start As"), this);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -72,6 +76,23 @@ TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
     b->setDefault(false);
   }
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+  NickProblem = new QLabel(this);
+  NickProblem->setObjectName(QStringLiteral("NickProblem"));
+  NickProblem->setGeometry(8, 148, 148, 34);
+  NickProblem->setWordWrap(true);
+  QPalette warning = NickProblem->palette();
+  warning.setColor(QPalette::WindowText, QColor(176, 0, 0));
+  NickProblem->setPalette(warning);
+  NickProblem->hide();
+
+  GamesLabel = new QLabel(tr("Games on the local network:"), this);
+  GamesLabel->setObjectName(QStringLiteral("GamesLabel"));
+  GamesLabel->setGeometry(8, DesignedClientHeight, 313, 16);
+  GamesList = new QListWidget(this);
+  GamesList->setObjectName(QStringLiteral("GamesList"));
+  GamesList->setGeometry(8, DesignedClientHeight + 18, 313, GamesHeight - 26);
+  connect(GamesList, &QListWidget::itemClicked, this, [this] { GamesListClick(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
   setTabOrder(ServerItem, ClientItem);
@@ -79,6 +100,7 @@ TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
   setTabOrder(NickName, ServertoConnect);
   setTabOrder(ServertoConnect, Button1);
   setTabOrder(Button1, Button2);
+  setTabOrder(Button2, GamesList);
 
   // Centred on the screen.
   const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
@@ -110,7 +132,55 @@ void TNetForm::RadioGroup1Click() {
   ServertoConnect->setPalette(colors);
 }
 
-void TNetForm::Button1Click() { done(QDialog::Accepted); }
+QString TNetForm::NickProblemText(const QString& nick) {
+  switch (protocol::CheckNick(S(nick))) {
+    case protocol::NickProblem::None: return {};
+    case protocol::NickProblem::Bar: return tr("A nick name cannot hold \"|\".");
+    case protocol::NickProblem::ControlCharacter: return tr("A nick name cannot hold control characters.");
+    case protocol::NickProblem::TooLong:
+      return tr("A nick name has at most %1 characters.").arg(protocol::MaxNickLength);
+  }
+  return {};
+}
+
+void TNetForm::Button1Click() {
+  const QString problem = NickProblemText(NickName->text());
+  if (!problem.isEmpty()) {
+    NickProblem->setText(problem);
+    NickProblem->show();
+    NickName->setFocus();
+    return;
+  }
+  done(QDialog::Accepted);
+}
+
+void TNetForm::ListenForGames(const QHostAddress& address, quint16 port) {
+  if (listener_) return;
+  listener_ = new LanListener(this);
+  listener_->OnChanged = [this] { ShowGames(); };
+  listener_->Listen(address, port);
+}
+
+void TNetForm::ShowGames() {
+  const QString picked = GamesList->currentItem() ? GamesList->currentItem()->data(Qt::UserRole).toString() : QString();
+  GamesList->clear();
+  for (const LanGame& g : listener_->Games()) {
+    const QString nick = Q(g.Game.Nick);
+    const QString text = g.Game.Guests == 1 ? tr("%1 at %2, 1 guest").arg(nick, g.Address)
+                                            : tr("%1 at %2, %3 guests").arg(nick, g.Address, QString::number(g.Game.Guests));
+    auto* item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, g.Address);
+    GamesList->addItem(item);
+    if (g.Address == picked) GamesList->setCurrentItem(item);
+  }
+}
+
+void TNetForm::GamesListClick() {
+  const QListWidgetItem* item = GamesList->currentItem();
+  if (!item) return;
+  SetItemIndex(ClientIndex);
+  ServertoConnect->setText(item->data(Qt::UserRole).toString());
+}
 void TNetForm::Button2Click() { done(QDialog::Rejected); }
 
 void TNetForm::keyPressEvent(QKeyEvent* event) {

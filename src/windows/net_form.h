@@ -2,22 +2,28 @@
 // The network set-up dialog: the role, the nick and the host's address.
 
 #include <QDialog>
+#include <QHostAddress>
 
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 namespace kelvorn {
+
+class LanListener;
 
 class TNetForm : public QDialog {
   Q_OBJECT
  public:
   static constexpr int DesignedClientWidth = 327;
   static constexpr int DesignedClientHeight = 186;
+  // The list of games on the local network adds this much below.
+  static constexpr int GamesHeight = 104;
   static constexpr int ServerIndex = 0;
   static constexpr int ClientIndex = 1;
   static constexpr const char* Label1Design = "Local IP Address:           ";
@@ -36,6 +42,18 @@ class TNetForm : public QDialog {
   QLineEdit* ServertoConnect = nullptr;
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
+  // Why OK did not close the dialog (a nick that cannot be used).
+  QLabel* NickProblem = nullptr;
+  // The games heard of on the local network; picking one fills the
+  // address (typing one works as ever).
+  QLabel* GamesLabel = nullptr;
+  QListWidget* GamesList = nullptr;
+
+  // Lists the games announced to this address and port while the dialog is
+  // open.
+  void ListenForGames(const QHostAddress& address, quint16 port);
+  // The nick's problem in the player's words; empty when it can be used.
+  static QString NickProblemText(const QString& nick);
 
   // The radio group's selected item: 0 "Server", 1 "Client".
   int ItemIndex() const;
@@ -44,7 +62,10 @@ class TNetForm : public QDialog {
 
   void FormCreate();
   void RadioGroup1Click();
+  // OK: closes the dialog, unless the nick cannot be used.
   void Button1Click();
+  // A game of the list picked: its address is the one to connect to.
+  void GamesListClick();
   void Button2Click();
 
   // This machine's IPv4 address for other players to type: the last one
@@ -56,7 +77,10 @@ class TNetForm : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void ShowGames();
+
   QButtonGroup* items_ = nullptr;
+  LanListener* listener_ = nullptr;
 };
 
 }  // namespace kelvorn

@@ -8,6 +8,7 @@
 #include "core/protocol.h"
 #include "core/rules.h"
 #include "platform/client_socket.h"
+#include "platform/lan_games.h"
 #include "platform/server_socket.h"
 #include "windows/mess_form.h"
 #include "windows/net_form.h"
@@ -40,8 +41,10 @@ NetSession::NetSession(QWidget& window, MessagesHost& messagesHost, RandomSource
       listenAddress_(std::move(listenAddress)),
       port_(port),
       server_(new ServerSocket(&window)),
-      client_(new ClientSocket(&window)) {
+      client_(new ClientSocket(&window)),
+      announcer_(new LanAnnouncer(&window)) {
   server_->setObjectName(QStringLiteral("ServerSocket1"));
+  server_->SetRefusalNotice(Q(protocol::GameFullNotice));
   client_->setObjectName(QStringLiteral("ClientSocket1"));
 }
 
@@ -56,13 +59,17 @@ void NetSession::SendToPeers(const QString& text, bool hosting) {
   if (client_->Active()) client_->Socket()->SendText(text);
 }
 
-void NetSession::AddLine(const QString& line) {
-  if (messages_) messages_->AddLine(line);
+void NetSession::AddLine(const QString& line, bool notice) {
+  if (messages_) messages_->AddLine(line, notice ? TMessForm::LineStyle::Notice : TMessForm::LineStyle::Peer);
 }
 
 // ---- Set-up
 
-std::optional<QString> NetSession::SetUp(bool asHost, const QString& serverText, QPoint messagesAt) {
+bool NetSession::Announcing() const { return announcer_->Active(); }
+
+std::optional<QString> NetSession::SetUp(bool asHost, const QString& serverText, QPoint messagesAt,
+                                         const net::Options& options, const QString& nick) {
+  server_->SetMaxGuests(options.MaxGuests);
   if (messages_) {
     // Destroyed without being closed: Timer2 keeps running.
     messages_->hide();
@@ -82,7 +89,15 @@ std::optional<QString> NetSession::SetUp(bool asHost, const QString& serverText,
       AddLine(Q(protocol::SystemLine(protocol::ListenFailure(port_, reason))));
       failure = Q(protocol::ListenFailureAdvice(port_, reason));
     }
+    if (server_->Active()) {
+      const std::string shownNick = S(nick);
+      announcer_->Start(QHostAddress(Q(options.AnnounceAddress)), static_cast<quint16>(options.AnnouncePort),
+                        [this, shownNick] {
+                          return protocol::HostedGame{port_, server_->ActiveConnections(), shownNick};
+                        });
+    }
   } else {
+    announcer_->Stop();
     if (server_->Active()) server_->Close();
     client_->Close();
     serverAddress_ = TrimControls(serverText);
@@ -98,6 +113,7 @@ QString NetSession::Caption(const QString& nick) const {
 }
 
 void NetSession::StopSockets() {
+  announcer_->Stop();
   server_->Close();
   client_->Close();
 }

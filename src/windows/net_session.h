@@ -9,11 +9,14 @@
 #include <QString>
 #include <optional>
 
+#include "core/net_options.h"
+
 class QWidget;
 
 namespace kelvorn {
 
 class ClientSocket;
+class LanAnnouncer;
 class MessagesHost;
 class RandomSource;
 class ServerSocket;
@@ -41,15 +44,21 @@ class NetSession {
 
   // One text to every guest when hosting, else to the host.
   void SendToPeers(const QString& text, bool hosting);
-  // Appends a line to the messages window's log (when there is one).
-  void AddLine(const QString& line);
+  // Appends a line to the messages window's log (when there is one); a
+  // notice of the program's own is drawn apart from what peers wrote.
+  void AddLine(const QString& line, bool notice = true);
   // Stops the listener (every guest connection closes), then the client.
   void StopSockets();
 
   // A confirmed set-up: a new messages window at `messagesAt` (the old one
   // goes, its log with it), the role's sockets and this machine's address.
   // A listener that cannot start comes back as its box's text.
-  std::optional<QString> SetUp(bool asHost, const QString& serverText, QPoint messagesAt);
+  // `options` are the settings' "NET" section. A host announces its game
+  // on the local network (`nick`, its port and guests) while it listens.
+  std::optional<QString> SetUp(bool asHost, const QString& serverText, QPoint messagesAt, const net::Options& options,
+                               const QString& nick);
+  // Whether this host's game is being announced on the local network.
+  bool Announcing() const;
   // The main window's caption after a set-up.
   QString Caption(const QString& nick) const;
 
@@ -64,6 +73,7 @@ class NetSession {
   quint16 port_;
   ServerSocket* server_;
   ClientSocket* client_;
+  LanAnnouncer* announcer_;
   TMessForm* messages_ = nullptr;
 
   QString serverAddress_;

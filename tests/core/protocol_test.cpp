@@ -60,10 +60,13 @@ TEST(Protocol, Classification) {
       {"RESTORERESTORE", HostKind::Acknowledgement, GuestKind::RelayedAcknowledgement},
       {"RESTOREAnn: hi", HostKind::Chat, GuestKind::Chat},
       {"WIN|Ann is the Winner!!", HostKind::Win, GuestKind::Win},
-      {"WIN|x: chat that looks like a win", HostKind::Win, GuestKind::Win},
+      // At the host a win must end as its sentence does.
+      {"WIN|x: chat that looks like a win", HostKind::Chat, GuestKind::Win},
+      {"WIN|x is the Winner!!", HostKind::Win, GuestKind::Win},
+      {"LOSE|x: hi", HostKind::Chat, GuestKind::Loss},
       {"LOSE|Bo has Lost!!", HostKind::Loss, GuestKind::Loss},
-      {"COMB|4,6,1,2,3,4,", HostKind::Chat, GuestKind::Combination},
-      {"WARNING: Server Disconnected!", HostKind::Chat, GuestKind::Farewell},
+      {"COMB|4,6,1,2,3,4,", HostKind::Combination, GuestKind::Combination},
+      {"WARNING: Server Disconnected!", HostKind::Farewell, GuestKind::Farewell},
       {"WARNING: Server Disconnected!!", HostKind::Chat, GuestKind::Chat},
       {"win|lower case", HostKind::Chat, GuestKind::Chat},
       {"Ann: hello", HostKind::Chat, GuestKind::Chat},
@@ -76,6 +79,19 @@ TEST(Protocol, Classification) {
   EXPECT_EQ(CountAcknowledgements("RESTORERESTORERESTORE"), 3);
   EXPECT_EQ(CountAcknowledgements("RESTORERESTOR"), 0);
   EXPECT_EQ(CountAcknowledgements(""), 0);
+}
+
+TEST(Protocol, ChatRelayedIsChatForEveryGuest) {
+  const SplitCase cases[] = {
+      {"Ann: hi", "Ann: hi", ""},
+      {"WIN|x: hi", "WIN\xC2\xA6x: hi", ""},
+      {"COMB|x: a|b", "COMB\xC2\xA6x: a|b", ""},
+      {"LOSE|: hi", "LOSE\xC2\xA6: hi", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SafeChatForGuests(c.text), c.head) << c.text;
+    EXPECT_EQ(ClassifyAtGuest(SafeChatForGuests(c.text)), GuestKind::Chat) << c.text;
+  }
 }
 
 TEST(Protocol, CombinationParsing) {

@@ -16,6 +16,28 @@ bool FakeUi::ShowInformation(QWidget*, const QString& text) {
   return closeWithOk;
 }
 
+void FakeUi::OpenInformation(QWidget* parent, const QString& text, std::function<void(bool)> closed) {
+  if (realInformationBoxes) {
+    informations << text;
+    UiServices::OpenInformation(parent, text, std::move(closed));
+    return;
+  }
+  if (holdOpenBoxes) {
+    informations << text;
+    openBoxes_.push_back(std::move(closed));
+    return;
+  }
+  const bool ok = ShowInformation(parent, text);
+  if (closed) closed(ok);
+}
+
+void FakeUi::CloseOpenBox(bool ok) {
+  if (openBoxes_.empty()) return;
+  auto closed = std::move(openBoxes_.front());
+  openBoxes_.pop_front();
+  if (closed) closed(ok);
+}
+
 bool FakeUi::Question(QWidget*, const QString& text) {
   questions << text;
   if (!whileQuestionOpen.empty()) {

@@ -14,6 +14,17 @@ namespace kelvorn::test {
 class FakeUi : public UiServices {
  public:
   bool ShowInformation(QWidget* parent, const QString& text) override;
+  // Recorded with the modal ones, in `informations`, and answered the same
+  // way: closed before it returns unless `holdOpenBoxes` is set, which keeps
+  // every box open until CloseOpenBox.
+  void OpenInformation(QWidget* parent, const QString& text, std::function<void(bool)> closed) override;
+  bool holdOpenBoxes = false;
+  // Opens the program's real box instead (recorded all the same).
+  bool realInformationBoxes = false;
+  // Boxes opened and not yet closed (with holdOpenBoxes).
+  int OpenBoxCount() const { return static_cast<int>(openBoxes_.size()); }
+  // Closes the oldest open box.
+  void CloseOpenBox(bool ok = true);
   bool Question(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;
   std::optional<QString> GetOpenFileName(QWidget* parent, const OpenDialogOptions& options) override;
@@ -41,6 +52,9 @@ class FakeUi : public UiServices {
   std::deque<std::optional<QString>> openFileAnswers;
   // Called for every modal dialog; returns its result. Default: rejected.
   std::function<int(QDialog&)> onModal;
+
+ private:
+  std::deque<std::function<void(bool)>> openBoxes_;
 };
 
 // Records what reaches the application's error box for its lifetime.

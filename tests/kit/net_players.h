@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "core/net_options.h"
+#include "core/profile_file.h"
 #include "kit/loopback.h"
 #include "kit/window_under_test.h"
 #include "platform/client_socket.h"
@@ -31,6 +33,11 @@ struct Player {
     window.port = port;
     window.listen = listen;
     window.Start();
+  }
+
+  // A key of the settings' "NET" section, read by the next set-up.
+  void SetNetOption(std::string_view key, const std::string& value) {
+    ProfileFile(form->SettingsPlace().File).WriteString(net::Section, key, value);
   }
 
   // Confirms the set-up dialog with a role, a nick and an address.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <stdexcept>
@@ -66,7 +69,7 @@ TEST(ServerSocketLayer, AHandlerThatThrowsIsShownAndTheConnectionKeepsReading) {
   auto* server = new ServerSocket(&owner);
   QStringList texts;
   server->OnClientRead = [&](SocketConnection& c) {
-    texts << c.ReceiveText();
+    texts << c.ReceiveMessages();
     if (texts.size() == 1) throw std::runtime_error("first read failed");
   };
   const quint16 port = FreePort();
@@ -82,6 +85,123 @@ TEST(ServerSocketLayer, AHandlerThatThrowsIsShownAndTheConnectionKeepsReading) {
   ASSERT_TRUE(WaitFor([&] { return texts.size() == 2; }));
   EXPECT_EQ(texts, (QStringList{"one", "two"}));
   EXPECT_EQ(errors.messages, QStringList{"first read failed"});
+}
+
+// A host with one raw guest, whose reads are collected as messages.
+struct Reader {
+  Reader() {
+    server->OnClientRead = [this](SocketConnection& c) { messages << c.ReceiveMessages(); };
+    server->Open(QHostAddress::LocalHost, port);
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    peer.waitForConnected(WaitMs);
+  }
+  void Send(const QByteArray& bytes) {
+    peer.write(bytes);
+    peer.flush();
+  }
+  QObject owner;
+  ServerSocket* server = new ServerSocket(&owner);
+  quint16 port = FreePort();
+  QTcpSocket peer;
+  QStringList messages;
+};
+
+TEST(ServerSocketLayer, TheStreamIsCutIntoMessagesAcrossReads) {
+  Reader r;
+  ASSERT_EQ(r.peer.state(), QAbstractSocket::ConnectedState);
+  r.Send("RESTOREAnn: hi");
+  ASSERT_TRUE(WaitFor([&] { return r.messages.size() == 2; }));
+  EXPECT_EQ(r.messages, (QStringList{"RESTORE", "Ann: hi"}));
+  // Cut by the network: the first part waits for the rest.
+  r.Send("WIN|An");
+  QTest::qWait(50);
+  EXPECT_EQ(r.messages.size(), 2);
+  r.Send("n is the Winner!!");
+  ASSERT_TRUE(WaitFor([&] { return r.messages.size() == 3; }));
+  EXPECT_EQ(r.messages.last(), "WIN|Ann is the Winner!!");
+}
+
+TEST(ServerSocketLayer, APartThatNeverCompletesIsTakenAsItIsAfterAPause) {
+  Reader r;
+  r.Send("WIN|x: hello");
+  ASSERT_TRUE(WaitFor([&] { return r.messages.size() == 1; }));
+  EXPECT_EQ(r.messages, QStringList{"WIN|x: hello"});
+}
+
+TEST(ServerSocketLayer, GuestsPastTheCapAreToldAndClosed) {
+  QObject owner;
+  auto* server = new ServerSocket(&owner);
+  server->SetMaxGuests(2);
+  server->SetRefusalNotice("SYSTEM: full");
+  QStringList refused;
+  server->OnRefused = [&](const QString& address) { refused << address; };
+  const quint16 port = FreePort();
+  ASSERT_TRUE(server->Open(QHostAddress::LocalHost, port));
+  std::vector<std::unique_ptr<QTcpSocket>> peers;
+  for (int i = 0; i < 3; ++i) {
+    peers.push_back(std::make_unique<QTcpSocket>());
+    peers.back()->connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(peers.back()->waitForConnected(WaitMs));
+    ASSERT_TRUE(WaitFor([&] { return server->ActiveConnections() + refused.size() == i + 1; }));
+  }
+  EXPECT_EQ(server->ActiveConnections(), 2);
+  EXPECT_EQ(refused, QStringList{"127.0.0.1"});
+  QByteArray told;
+  ASSERT_TRUE(WaitFor([&] {
+    told += peers[2]->readAll();
+    return peers[2]->state() == QAbstractSocket::UnconnectedState;
+  }));
+  told += peers[2]->readAll();
+  EXPECT_EQ(told, "SYSTEM: full");
+  // One that leaves makes room for the next.
+  peers[0]->disconnectFromHost();
+  ASSERT_TRUE(WaitFor([&] { return server->ActiveConnections() == 1; }));
+  QTcpSocket next;
+  next.connectToHost(QHostAddress::LocalHost, port);
+  ASSERT_TRUE(WaitFor([&] { return server->ActiveConnections() == 2; }));
+  EXPECT_EQ(refused.size(), 1);
+}
+
+TEST(ServerSocketLayer, AGuestThatDoesNotReadIsCutOffNotThinned) {
+  QObject owner;
+  auto* server = new ServerSocket(&owner);
+  int cut = 0;
+  server->OnClientTooSlow = [&](SocketConnection&) { ++cut; };
+  const quint16 port = FreePort();
+  ASSERT_TRUE(server->Open(QHostAddress::LocalHost, port));
+  QTcpSocket sleeper;
+  // It reads nothing for now, and the system holds little for it.
+  sleeper.setReadBufferSize(1);
+  sleeper.connectToHost(QHostAddress::LocalHost, port);
+  ASSERT_TRUE(sleeper.waitForConnected(WaitMs));
+  sleeper.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+  ASSERT_TRUE(WaitFor([&] { return server->ActiveConnections() == 1; }));
+  // Little waits in the systems' buffers: what it reads later is soon read.
+  server->Connections(0)->Socket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
+  // Numbered lines of 1000 characters, a turn of the event loop at a time,
+  // as a relay sends them.
+  constexpr int LineLength = 1000;
+  int sent = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    if (server->ActiveConnections() == 1)
+      for (int i = 0; i < 200; ++i, ++sent)
+        server->Connections(0)->SendText(QString::number(sent).rightJustified(8, '0').leftJustified(LineLength, 'x'));
+    return cut == 1;
+  }));
+  EXPECT_EQ(server->ActiveConnections(), 0);
+  // What did reach it is every line from the first, whole, with none left
+  // out: the guest was cut off, never sent a thinned stream.
+  sleeper.setReadBufferSize(0);
+  QByteArray got;
+  ASSERT_TRUE(WaitFor([&] {
+    got += sleeper.readAll();
+    return sleeper.state() == QAbstractSocket::UnconnectedState;
+  }));
+  got += sleeper.readAll();
+  ASSERT_GT(got.size(), 0);
+  const int whole = static_cast<int>(got.size()) / LineLength;
+  for (int i = 0; i < whole; ++i) ASSERT_EQ(got.mid(i * LineLength, 8).toInt(), i) << "line " << i;
+  EXPECT_LT(whole, sent);
 }
 
 TEST(ServerSocketLayer, AnOccupiedPortIsRefusedWithTheSystemsReason) {

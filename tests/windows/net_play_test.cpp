@@ -165,16 +165,17 @@ TEST_F(NetworkGame, GuestLeavingBeforeTheLastAcknowledgementLetsItEnableNewGame)
   EXPECT_TRUE(host->HasLine("Client Disconnected: 127.0.0.1"));
 }
 
-TEST_F(NetworkGame, GuestLeavingAfterBothAcknowledgedLeavesNewGameDisabled) {
+TEST_F(NetworkGame, AGuestLeavingWithoutAcknowledgingIsCountedOut) {
   StartGame(3);
   NewGame();
   guests[2]->ui.closeWithOk = false;
   GuestWins(*guests[0], "G1 is the Winner!!");
   ASSERT_TRUE(WaitFor([&] { return host->form->Play().Match().Network().RestoreCount == 2 && guests[2]->HasLine("G1 is the Winner!!"); }));
+  EXPECT_FALSE(test::Item(*host->form, "NewGame1")->isEnabled()) << "G3 has not acknowledged";
   guests[2]->Leave();
   ASSERT_TRUE(WaitFor([&] { return host->HasLine("Client Disconnected: 127.0.0.1"); }));
   EXPECT_EQ(host->form->Net().Server().ActiveConnections(), 2);
-  EXPECT_FALSE(test::Item(*host->form, "NewGame1")->isEnabled());
+  EXPECT_TRUE(test::Item(*host->form, "NewGame1")->isEnabled()) << "every guest still there has acknowledged";
 }
 
 TEST_F(NetworkGame, ChatLinesAreShownExactlyOnceEverywhere) {
@@ -249,21 +250,22 @@ TEST_F(NetworkGame, CombinationDuringAGuestsWinBoxKeepsTheNewGameOpen) {
   EXPECT_FALSE(guest.form->Play().Game().GameOver);
 }
 
-TEST_F(NetworkGame, SecondWinWhileTheHostsFirstBoxIsOpenStillReenablesNewGame) {
+TEST_F(NetworkGame, ASecondWinInTheSameGameIsOnlyALine) {
   StartGame(2);
   NewGame();
   // While the host shows G1's win, G2 (which has not heard of it yet) wins too.
   host->ui.whileInformationOpen.push_back([&] {
     guests[1]->GuessRight();
-    ASSERT_TRUE(WaitFor([&] { return host->ui.informations.size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return host->HasLine("G2 is the Winner!!"); }));
   });
   GuestWins(*guests[0], "G1 is the Winner!!");
   ASSERT_TRUE(WaitFor([&] {
-    return test::Item(*host->form, "NewGame1")->isEnabled() && guests[0]->ui.informations.size() == 2 &&
-           guests[1]->ui.informations.size() == 2;
+    return test::Item(*host->form, "NewGame1")->isEnabled() && guests[0]->ui.informations.size() == 1 &&
+           guests[1]->ui.informations.size() == 1;
   }));
-  ASSERT_TRUE(WaitFor([&] { return host->form->Play().Match().Network().RestoreCount == 2; }));
-  EXPECT_TRUE(test::Item(*host->form, "NewGame1")->isEnabled());
+  EXPECT_EQ(host->ui.informations, QStringList{"G1 is the Winner!!"});
+  EXPECT_EQ(guests[1]->ui.informations, QStringList{"G1 is the Winner!!"}) << "G2's late win is not relayed";
+  EXPECT_EQ(host->form->Play().Match().Network().RestoreCount, 2);
 }
 
 TEST_F(NetworkGame, ListeningThatFailsIsReportedAndCanBeRetried) {

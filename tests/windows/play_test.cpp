@@ -10,6 +10,7 @@
 
 #include "kit/board_fixture.h"
 #include "kit/loopback.h"
+#include "windows/mess_form.h"
 #include "windows/net_form.h"
 #include "windows/net_session.h"
 #include "platform/image_control.h"
@@ -303,37 +304,35 @@ TEST_F(PlayTest, ANewGameBegunWhileTheWinBoxIsOpenIsLeftAlone) {
   for (int r = 1; r <= 12; ++r) EXPECT_TRUE((InputOf(Hole(r, 1)) == board::Input::Target)) << "row " << r;
 }
 
-TEST_F(PlayTest, AGameClosedWhileTheHostsWinBoxIsOpenStaysClosed) {
+TEST_F(PlayTest, AnotherWinWhileTheHostsWinBoxIsOpenIsOnlyALine) {
   // Another player's win announcement reaches the host while its own win
-  // box is open: CurrentRow becomes 13 under the box.
+  // box is open: the game has its winner, so it is a line of the log.
   window.port = test::FreePort();
   OpenWithSecret(4, 6, {1, 2, 3, 4});
   window.SetUpNetwork(TNetForm::ServerIndex, "Host");
   QTcpSocket other;
   other.connectToHost(QHostAddress::LocalHost, window.port);
   ASSERT_TRUE(test::WaitFor([&] { return Form().Net().OpenConnections() == 1; }));
-  // Acknowledgements of an earlier game, still counted.
+  // Acknowledgements with no win to acknowledge count for nothing.
   other.write("RESTORERESTORERESTORE");
-  ASSERT_TRUE(test::WaitFor([&] { return Play().Match().Network().RestoreCount == 3; }));
+  other.flush();
   MissRows(1, 2);
   FillRow(3, {1, 2, 3, 4});
   ui.whileInformationOpen.push_back([&] {
     EXPECT_FALSE(Item("NewGame1")->isEnabled());
     EXPECT_EQ(Play().Match().Network().RestoreCount, 0);
     other.write("WIN|Other is the Winner!!");
-    ASSERT_TRUE(test::WaitFor([&] { return ui.informations.size() == 2; }));
-    EXPECT_EQ(Game().CurrentRow, 13);
+    other.flush();
+    ASSERT_TRUE(test::WaitFor([&] { return Form().Net().Messages()->Lines().contains("Other is the Winner!!"); }));
   });
   Score();
-  EXPECT_EQ(ui.informations, (QStringList{"Host is the Winner!!", "Other is the Winner!!"}));
-  EXPECT_EQ(Game().CurrentRow, 13) << "never 14";
+  EXPECT_EQ(ui.informations, QStringList{"Host is the Winner!!"});
+  EXPECT_EQ(Game().CurrentRow, 4);
   EXPECT_TRUE(Game().GameOver);
-  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(3)) << "a closed game is not moved on";
-  EXPECT_FALSE((InputOf(Hole(3, 1)) == board::Input::Target)) << "the scored row is still a colour source";
-
-  Form().FormResize(nullptr);
-  EXPECT_EQ(Game().CurrentRow, 12);
-  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(12));
+  EXPECT_EQ(ExecButton()->y(), ExecTopAtRow(4));
+  EXPECT_FALSE((InputOf(Hole(3, 1)) == board::Input::Target)) << "the scored row is a colour source";
+  EXPECT_EQ(Play().Match().Network().RestoreCount, 0);
+  EXPECT_FALSE(Item("NewGame1")->isEnabled()) << "the guest has not acknowledged";
 }
 
 TEST_F(PlayTest, AGameClosedWhileTheLoseBoxIsOpenStaysOnRowThirteen) {
@@ -347,10 +346,13 @@ TEST_F(PlayTest, AGameClosedWhileTheLoseBoxIsOpenStaysOnRowThirteen) {
   ASSERT_TRUE(test::WaitFor([&] { return Form().Net().Client().Active(); }));
   MissRows(1, 11);
   FillRow(12, {5, 5, 5, 5});
-  // Another player's win reaches the guest while its lose box is open.
+  // Another player's win reaches the guest while its lose box is open: its
+  // box waits its turn.
   ui.whileInformationOpen.push_back([&] {
     wire->write("WIN|Other is the Winner!!");
-    ASSERT_TRUE(test::WaitFor([&] { return ui.informations.size() == 2; }));
+    wire->flush();
+    ASSERT_TRUE(test::WaitFor([&] { return Play().Match().QueuedBoxes() == 1; }));
+    EXPECT_EQ(ui.informations.size(), 1) << "one box at a time";
   });
   Score();
   EXPECT_EQ(ui.informations, (QStringList{"You Lose!!", "Other is the Winner!!"})) << "shown in network games too";

@@ -26,6 +26,10 @@ class ToldBoxes : public kelvorn::UiServices {
     std::cout << text.toStdString() << std::endl;
     return UiServices::ShowInformation(parent, text);
   }
+  void OpenInformation(QWidget* parent, const QString& text, std::function<void(bool)> closed) override {
+    std::cout << text.toStdString() << std::endl;
+    UiServices::OpenInformation(parent, text, std::move(closed));
+  }
 };
 
 }  // namespace

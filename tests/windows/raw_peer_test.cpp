@@ -79,16 +79,24 @@ TEST(RawPeer, HostRelaysEveryTextUnchangedInCodePage1252) {
   EXPECT_EQ(raw.seen, QByteArray("Host: caf\xE9"));
 }
 
-TEST(RawPeer, AcknowledgementsRunTogetherAreEachCounted) {
+TEST(RawPeer, AcknowledgementsCountOncePerGuest) {
   Player host(FreePort());
   host.Host("Host");
   RawGuest a(host.window.port);
   RawGuest b(host.window.port);
   ASSERT_TRUE(WaitFor([&] { return host.form->Net().Server().ActiveConnections() == 2; }));
+  host.form->NewGame1Click(nullptr);
   a.Send("WIN|A is the Winner!!");
   ASSERT_TRUE(WaitFor([&] { return host.ui.informations.size() == 1; }));
   EXPECT_FALSE(test::Item(*host.form, "NewGame1")->isEnabled());
+  // One guest cannot acknowledge for all.
   a.Send("RESTORERESTORE");
+  ASSERT_TRUE(WaitFor([&] { return host.form->Play().Match().Network().RestoreCount == 1; }));
+  a.Send("RESTORE");
+  QTest::qWait(100);
+  EXPECT_EQ(host.form->Play().Match().Network().RestoreCount, 1);
+  EXPECT_FALSE(test::Item(*host.form, "NewGame1")->isEnabled());
+  b.Send("RESTORE");
   ASSERT_TRUE(WaitFor([&] { return test::Item(*host.form, "NewGame1")->isEnabled(); }));
   EXPECT_EQ(host.form->Play().Match().Network().RestoreCount, 2);
 }
@@ -136,24 +144,23 @@ TEST(RawPeer, FloodingPeerIsReadInBoundedTextsAndTheHostKeepsServing) {
   RawGuest flood(host.window.port);
   ASSERT_TRUE(WaitFor([&] { return host.form->Net().Server().ActiveConnections() == 2; }));
 
-  // 8 MiB in one go, never reading what the host relays back.
+  // 8 MiB in one go, never reading what the host relays back. The host
+  // reads a guest at a bounded pace, so the rest waits in TCP.
   const QByteArray chunk(1024 * 1024, 'x');
   for (int i = 0; i < 8; ++i) flood.socket.write(chunk);
   flood.socket.flush();
-  ASSERT_TRUE(WaitFor([&] {
-    flood.socket.flush();
-    return flood.socket.bytesToWrite() == 0;
-  }));
-  // A line from the other guest, sent after the flood, is still served.
+  auto cutLines = [&] {
+    int cut = 0;
+    for (const QString& line : host.Lines()) cut += line.endsWith(QChar(0x2026)) ? 1 : 0;
+    return cut;
+  };
+  ASSERT_TRUE(WaitFor([&] { return cutLines() > 0; }));
+  // A line from the other guest, sent while the flood goes on, is served at
+  // once, and the whole flood never reaches it.
   guest.form->Net().Messages()->Edit1->setText("still here");
   guest.form->Net().Messages()->SpeedButton1Click();
-  ASSERT_TRUE(WaitFor([&] { return host.HasLine("G: still here"); }));
-  int cut = 0;
-  for (const QString& line : host.Lines()) {
-    EXPECT_LE(line.size(), TMessForm::MaxLineLength);
-    cut += line.endsWith(QChar(0x2026)) ? 1 : 0;
-  }
-  EXPECT_GT(cut, 0);
+  ASSERT_TRUE(WaitFor([&] { return host.HasLine("G: still here") && guest.HasLine("G: still here"); }));
+  for (const QString& line : host.Lines()) EXPECT_LE(line.size(), TMessForm::MaxLineLength);
   // The flooder reads nothing back: what is relayed to it waits within the bound.
   for (int i = 0; i < host.form->Net().Server().ActiveConnections(); ++i)
     EXPECT_LE(host.form->Net().Server().Connections(i)->Socket()->bytesToWrite(), SocketConnection::MaxPendingWriteBytes);
@@ -210,6 +217,7 @@ TEST(RawPeer, ABurstOfGuestsConnectingAtOnceIsEveryOneServed) {
   constexpr int Guests = 300;
   AllowDescriptors(4 * Guests);
   Player host(FreePort());
+  host.SetNetOption(net::MaxGuestsKey, std::to_string(Guests));
   host.Host("Host");
   GuestBurst burst(host.window.port, Guests);
   ASSERT_EQ(burst.Size(), Guests) << "the system refused a socket";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,7 +26,7 @@ namespace {
 TEST(NetForm, LayoutAsDesigned) {
   TNetForm f(nullptr);
   EXPECT_EQ(f.windowTitle(), "Network Game");
-  EXPECT_EQ(f.size(), QSize(327, 186));
+  EXPECT_EQ(f.size(), QSize(327, 186 + TNetForm::GamesHeight)) << "the designed dialog, and the games on the local network below";
   struct Case {
     QWidget* w;
     QRect geometry;
@@ -58,7 +60,8 @@ TEST(NetForm, LayoutAsDesigned) {
   EXPECT_EQ(nextTab(f.NickName), f.ServertoConnect);
   EXPECT_EQ(nextTab(f.ServertoConnect), f.Button1);
   EXPECT_EQ(nextTab(f.Button1), f.Button2);
-  EXPECT_EQ(nextTab(f.Button2), f.ServerItem);
+  EXPECT_EQ(nextTab(f.Button2), static_cast<QWidget*>(f.GamesList));
+  EXPECT_EQ(nextTab(f.GamesList), static_cast<QWidget*>(f.ServerItem));
 }
 
 TEST(NetForm, ServerRoleDisablesTheAddressAndButtonsCloseIt) {

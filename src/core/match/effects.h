@@ -31,8 +31,9 @@ struct RevealSecret {
   friend bool operator==(const RevealSecret&, const RevealSecret&) = default;
 };
 
-// An information box with one OK button. Waits: nothing after it is part of
-// this list; Match::BoxClosed(Id, ok) gives the steps that follow.
+// An information box with one OK button, window-modal, with no event loop of
+// its own. Waits: nothing after it is part of this list; Match::BoxClosed(Id,
+// ok) gives the steps that follow. One box is open at a time.
 struct ShowBox {
   BoxId Id = 0;
   std::string Text;
@@ -105,10 +106,28 @@ struct SendToPeers {
   friend bool operator==(const SendToPeers&, const SendToPeers&) = default;
 };
 
+// How a line of the log is drawn: the program's own notices apart from
+// what peers wrote (chat, their sentences), so that no peer's text can pass
+// for a notice.
+enum class LineStyle { Notice, Peer };
+
 // One line at the end of the messages window's log (when it exists).
 struct AddLine {
   std::string Text;
+  LineStyle Style = LineStyle::Notice;
   friend bool operator==(const AddLine&, const AddLine&) = default;
+};
+
+// A notice of the host's that the window words (it is read by the player,
+// not sent): Subject is the guest's dotted address.
+enum class NoticeKind {
+  GuestTooSlow,  // its send queue passed its cap: cut off
+  GuestRefused,  // the game is full (or descriptors ran short)
+};
+struct AddNotice {
+  NoticeKind Kind = NoticeKind::GuestTooSlow;
+  std::string Subject;
+  friend bool operator==(const AddNotice&, const AddNotice&) = default;
 };
 
 // Stops the listener (every guest connection closes), then the client.
@@ -143,7 +162,7 @@ struct GameEnded {
 
 using Effect = std::variant<PaintKeys, RevealSecret, ShowBox, ShowSetUp, MakeRowSource, MoveExecButtonUp,
                             RebuildBoard, LayOutBoard, CheckPegs, CheckColors, SetDuplicatesItem,
-                            SetNewGameEnabled, UpdateNetworkMenus, SendToPeers, AddLine, StopSockets, FillRow,
+                            SetNewGameEnabled, UpdateNetworkMenus, SendToPeers, AddLine, AddNotice, StopSockets, FillRow,
                             RevealPeg, GameEnded>;
 using Effects = std::vector<Effect>;
 

@@ -10,11 +10,40 @@ namespace kelvorn::match {
 
 Match::Match(RandomSource& random) : random_(random) {}
 
-BoxId Match::Wait(Effects& out, Pending pending, std::string text) {
+void Match::Show(Effects& out, Queued box) {
   const BoxId id = ++lastBox_;
-  pending_.emplace(id, std::move(pending));
-  out.push_back(ShowBox{id, std::move(text)});
-  return id;
+  pending_.emplace(id, std::move(box.What));
+  if (box.SetUp)
+    out.push_back(ShowSetUp{id});
+  else
+    out.push_back(ShowBox{id, std::move(box.Text)});
+}
+
+void Match::Wait(Effects& out, Pending pending, std::string text) {
+  if (pending_.empty() && queue_.empty()) {
+    Show(out, {std::move(pending), std::move(text)});
+    return;
+  }
+  // One box at a time: no count of texts can stack boxes. A repeat of an
+  // announcement for the same game, or one that finds the queue full, is
+  // folded into the log.
+  if (IsAnnouncement(pending.What)) {
+    bool repeat = false;
+    for (const auto& [id, open] : pending_) repeat = repeat || (IsAnnouncement(open.What) && open.Generation == pending.Generation);
+    for (const Queued& q : queue_) repeat = repeat || (IsAnnouncement(q.What.What) && q.What.Generation == pending.Generation);
+    if (repeat || queue_.size() >= MaxQueuedBoxes) {
+      out.push_back(AddLine{std::move(text), LineStyle::Peer});
+      return;
+    }
+  }
+  queue_.push_back({std::move(pending), std::move(text)});
+}
+
+void Match::ShowNextQueued(Effects& out) {
+  if (!pending_.empty() || queue_.empty()) return;
+  Queued next = std::move(queue_.front());
+  queue_.pop_front();
+  Show(out, std::move(next));
 }
 
 void Match::Reveal(Effects& out) const {
@@ -56,6 +85,10 @@ void Match::BeginGame(Effects& out, bool received) {
   if (!received && (!net_.NetworkMode || net_.IsHost)) {
     GenerateSecret(game_, duplicates_, random_);
     if (net_.NetworkMode) {
+      // The guests play this one now: a win in it is taken.
+      round_ = Round::InProgress;
+      players_ = guests_;
+      refusedWins_.clear();
       out.push_back(SendToPeers{protocol::BuildCombinationMessage(game_)});
       out.push_back(AddLine{std::string(protocol::NewGameLine)});
     }
@@ -132,7 +165,7 @@ Effects Match::BoxClosed(BoxId id, bool ok) {
   switch (p.What) {
     case After::ScoredWin:
       // The line records the box that was shown, whatever came meanwhile.
-      if (!p.Line.empty()) out.push_back(AddLine{p.Line});
+      if (!p.Line.empty()) out.push_back(AddLine{p.Line, LineStyle::Peer});
       // The row belonged to a board that a new game has destroyed.
       if (SameGame(p)) FinishScoring(p.Row, out);
       break;
@@ -142,13 +175,13 @@ Effects Match::BoxClosed(BoxId id, bool ok) {
       if (RowStillCurrent(p)) ++game_.CurrentRow;
       break;
     case After::WinAtHost:
-      out.push_back(AddLine{p.Line});
+      out.push_back(AddLine{p.Line, LineStyle::Peer});
       if (SameGame(p)) game_.CurrentRow = ClosedRow;
       break;
     case After::WinAtGuest:
       // After the farewell there is no host left to acknowledge to.
       if (ok && !net_.IsHost) out.push_back(SendToPeers{std::string(protocol::Acknowledgement)});
-      out.push_back(AddLine{p.Line});
+      out.push_back(AddLine{p.Line, LineStyle::Peer});
       // A combination that came while the box was open began a new game,
       // which this win must not close.
       if (SameGame(p)) game_.CurrentRow = ClosedRow;
@@ -162,6 +195,9 @@ Effects Match::BoxClosed(BoxId id, bool ok) {
     case After::GaveUp:
       break;
   }
+  // The host's win with no guest left to acknowledge it.
+  if (p.What == After::WinAtHost || (p.What == After::ScoredWin && net_.IsHost)) MaybeEnableNewGame(out);
+  ShowNextQueued(out);
   return out;
 }
 

@@ -11,8 +11,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,11 +33,15 @@ struct NetworkState {
   bool NetworkMode = false;
   bool IsHost = false;
   std::string PlayerNick;
-  // The host's acknowledgements since the last win announced to it.
+  // The host's acknowledgements of the last win announced to it: one per
+  // guest that was there, counted once.
   int RestoreCount = 0;
 };
 
 enum class SetUpRole { Server, Client };
+
+// The host's name for a guest's connection, unique for the program's life.
+using PeerId = std::uint64_t;
 
 // What start-up reads from the settings file.
 struct Opening {
@@ -58,8 +64,15 @@ class Match {
   bool DuplicatesChecked() const { return duplicates_; }
   // Counts the boards built; a new one means a new game.
   std::uint64_t BoardGeneration() const { return generation_; }
-  // Boxes shown and not yet closed.
+  // Boxes shown and not yet closed (at most one), and those waiting their
+  // turn behind it.
   std::size_t OpenBoxes() const { return pending_.size(); }
+  std::size_t QueuedBoxes() const { return queue_.size(); }
+  // Boxes that wait behind the open one at most; a further announcement is
+  // a line of the log.
+  static constexpr std::size_t MaxQueuedBoxes = 4;
+  // The guests a host counts (those connected now).
+  std::size_t Guests() const { return guests_.size(); }
 
   // ---- The game
 
@@ -172,11 +185,19 @@ class Match {
   // A confirmed set-up dialog. The sockets and the messages window are the
   // window's; the role, the nick and the menus are decided here.
   Effects SetUpConfirmed(SetUpRole role, std::string nick);
-  // The host's notifications. openConnections is the listener's number of
-  // active connections when the text was received.
-  Effects HostAccepted(std::string_view remoteAddress);
-  Effects HostGuestLeft(std::string_view remoteAddress);
-  Effects HostRead(std::string_view text, int openConnections);
+  // The host's notifications, each naming the guest's connection. The host
+  // holds the roles: a guest's combination or farewell is neither taken nor
+  // relayed; a win is taken only in a game in progress, once per game (later
+  // ones are lines of the log); an acknowledgement counts once per guest per
+  // win, and a guest that leaves is counted out.
+  Effects HostAccepted(PeerId guest, std::string_view remoteAddress);
+  Effects HostGuestLeft(PeerId guest, std::string_view remoteAddress);
+  Effects HostRead(PeerId guest, std::string_view text);
+  // A guest cut off for not reading what was sent to it; gone like one that
+  // left.
+  Effects HostGuestTooSlow(PeerId guest, std::string_view remoteAddress);
+  // A guest refused at the door (the game is full).
+  Effects HostRefused(std::string_view remoteAddress);
   // The guest's notifications. notice, when not empty, explains the error in
   // a box before the set-up opens again.
   Effects GuestConnected(std::string_view remoteHost);
@@ -214,7 +235,23 @@ class Match {
     std::string Line;
   };
 
-  BoxId Wait(Effects& out, Pending pending, std::string text);
+  // Shows the box now, or queues it behind the open one; an announcement of
+  // a game already announced, or one that finds the queue full, becomes a
+  // line of the log instead.
+  void Wait(Effects& out, Pending pending, std::string text);
+  // A box (or the set-up) waiting its turn.
+  struct Queued {
+    Pending What;
+    std::string Text;
+    bool SetUp = false;
+  };
+  void Show(Effects& out, Queued box);
+  void ShowNextQueued(Effects& out);
+  static bool IsAnnouncement(After what) { return what == After::WinAtHost || what == After::WinAtGuest; }
+  // New Game comes back once every guest that saw the win and is still
+  // there has acknowledged it.
+  void MaybeEnableNewGame(Effects& out);
+  void ForgetGuests();
   bool SameGame(const Pending& p) const { return p.Generation == generation_; }
   bool RowStillCurrent(const Pending& p) const { return SameGame(p) && game_.CurrentRow == p.Row; }
 
@@ -242,6 +279,22 @@ class Match {
   std::string openingLoseText_;
   BoxId lastBox_ = 0;
   std::map<BoxId, Pending> pending_;
+  std::deque<Queued> queue_;
+  // The host's network game: a win is taken only while one is in progress.
+  enum class Round { NotStarted, InProgress, Won };
+  Round round_ = Round::NotStarted;
+  std::set<PeerId> guests_;
+  // The guests that were sent the game in progress: only they can win it.
+  std::set<PeerId> players_;
+  // Waiting for acknowledgements: the guests there at the win, and those of
+  // them that have acknowledged.
+  bool awaitingAcks_ = false;
+  std::set<PeerId> expected_;
+  std::set<PeerId> acked_;
+  // Win sentences refused in this game, each logged once.
+  std::set<std::string> refusedWins_;
+  // The board a guest last had a win announced on.
+  std::optional<std::uint64_t> announcedGeneration_;
   // The game in play, for the hints and the statistics.
   std::vector<ScoredGuess> scored_;
   bool assisted_ = false;

@@ -1,60 +1,140 @@
 // The network roles: the set-up's outcome, the host's and the guest's
-// notifications, chat, and the farewell.
+// notifications, chat, and the farewell. The host holds the roles: what
+// only a host may send is never taken from a guest, and what a guest sends
+// is relayed only once it is known to be what it claims to be.
 
 #include "core/match/match.h"
+#include "core/player_text.h"
 #include "core/protocol.h"
 
 namespace kelvorn::match {
+
+namespace {
+
+// A text from a peer, made safe to show: no control character can break it
+// into lines.
+std::string Shown(std::string_view text) { return protocol::CleanChatText(text); }
+
+}  // namespace
 
 Effects Match::SetUpConfirmed(SetUpRole role, std::string nick) {
   net_.NetworkMode = true;
   net_.IsHost = role == SetUpRole::Server;
   net_.PlayerNick = std::move(nick);
+  // A guest's listener is stopped: its guests are gone with it.
+  if (!net_.IsHost) ForgetGuests();
   return {UpdateNetworkMenus{net_.IsHost}};
+}
+
+void Match::ForgetGuests() {
+  guests_.clear();
+  players_.clear();
+  expected_.clear();
+  acked_.clear();
+  awaitingAcks_ = false;
+  round_ = Round::NotStarted;
 }
 
 // ---- Host
 
-Effects Match::HostAccepted(std::string_view remoteAddress) {
+Effects Match::HostAccepted(PeerId guest, std::string_view remoteAddress) {
   // Also what makes an instance that chose "Server" after an error a host.
   net_.IsHost = true;
+  guests_.insert(guest);
   return {AddLine{protocol::NewClientLine(remoteAddress)}, AddLine{std::string(protocol::SelectNewGameLine)}};
 }
 
-Effects Match::HostGuestLeft(std::string_view remoteAddress) {
-  return {AddLine{protocol::ClientDisconnectedLine(remoteAddress)}};
+void Match::MaybeEnableNewGame(Effects& out) {
+  if (!awaitingAcks_ || acked_.size() < expected_.size()) return;
+  awaitingAcks_ = false;
+  out.push_back(SetNewGameEnabled{true});
+}
+
+Effects Match::HostGuestLeft(PeerId guest, std::string_view remoteAddress) {
+  Effects out{AddLine{protocol::ClientDisconnectedLine(remoteAddress)}};
+  guests_.erase(guest);
+  players_.erase(guest);
+  // Counted out: the others' acknowledgements are enough.
+  expected_.erase(guest);
+  acked_.erase(guest);
+  // Not while the win's own box is open: it enables New Game as it closes.
+  bool winBoxOpen = false;
+  for (const auto& [id, p] : pending_) winBoxOpen = winBoxOpen || p.What == After::WinAtHost;
+  if (!winBoxOpen) MaybeEnableNewGame(out);
+  return out;
+}
+
+Effects Match::HostGuestTooSlow(PeerId guest, std::string_view remoteAddress) {
+  Effects out = HostGuestLeft(guest, remoteAddress);
+  // Said instead of the plain disconnection.
+  out.front() = AddNotice{NoticeKind::GuestTooSlow, std::string(remoteAddress)};
+  return out;
+}
+
+Effects Match::HostRefused(std::string_view remoteAddress) {
+  return {AddNotice{NoticeKind::GuestRefused, std::string(remoteAddress)}};
 }
 
 void Match::WinAnnouncedAtHost(std::string sentence, Effects& out) {
+  round_ = Round::Won;
   Reveal(out);
   // Reset before the box: acknowledgements keep arriving while it is open.
   out.push_back(SetNewGameEnabled{false});
   net_.RestoreCount = 0;
+  awaitingAcks_ = true;
+  expected_ = guests_;
+  acked_.clear();
   std::string text = sentence;
   Wait(out, Pending{After::WinAtHost, generation_, 0, std::move(sentence)}, std::move(text));
 }
 
-Effects Match::HostRead(std::string_view text, int openConnections) {
-  // Every guest gets the text, its sender included, before the host acts.
-  Effects out{SendToPeers{std::string(text)}};
-  switch (protocol::ClassifyAtHost(text)) {
+Effects Match::HostRead(PeerId guest, std::string_view text) {
+  Effects out;
+  const protocol::HostKind kind = protocol::ClassifyAtHost(text);
+  switch (kind) {
     case protocol::HostKind::Acknowledgement:
-      // Acknowledgements sent close together may arrive as one text; each
-      // one counts, and the count is compared after each.
-      for (int k = protocol::CountAcknowledgements(text); k > 0; --k) {
-        ++net_.RestoreCount;
-        if (net_.RestoreCount == openConnections) out.push_back(SetNewGameEnabled{true});
+      // Once per guest that saw the win; the guests ignore it, so it is not
+      // relayed.
+      if (awaitingAcks_ && expected_.contains(guest) && acked_.insert(guest).second) {
+        net_.RestoreCount = static_cast<int>(acked_.size());
+        MaybeEnableNewGame(out);
       }
       break;
-    case protocol::HostKind::Win:
-      WinAnnouncedAtHost(protocol::MsgTail(text), out);
+    case protocol::HostKind::Win: {
+      const std::string sentence = Shown(protocol::MsgTail(text));
+      if (round_ != Round::InProgress || !players_.contains(guest)) {
+        // Before any game, after the game's win, or from a guest that came
+        // after the game began (it never had the combination): a line,
+        // once each.
+        if (refusedWins_.size() < MaxQueuedBoxes * 8 && refusedWins_.insert(sentence).second)
+          out.push_back(AddLine{sentence, LineStyle::Peer});
+        break;
+      }
+      out.push_back(SendToPeers{std::string(protocol::WinHead) + "|" + sentence});
+      WinAnnouncedAtHost(sentence, out);
       break;
-    case protocol::HostKind::Loss:
-      out.push_back(AddLine{protocol::MsgTail(text)});
+    }
+    case protocol::HostKind::Loss: {
+      const std::string sentence = Shown(protocol::MsgTail(text));
+      out.push_back(SendToPeers{std::string(protocol::LossHead) + "|" + sentence});
+      out.push_back(AddLine{sentence, LineStyle::Peer});
       break;
-    case protocol::HostKind::Chat:
-      out.push_back(AddLine{std::string(text)});
+    }
+    case protocol::HostKind::Combination:
+    case protocol::HostKind::Farewell:
+      // Only a host sends these; from a guest they are neither taken nor
+      // relayed. The farewell's text is also a chat line of the nick
+      // "WARNING", shown here only.
+      if (kind == protocol::HostKind::Farewell)
+        out.push_back(AddLine{std::string(text), LineStyle::Peer});
       break;
+    case protocol::HostKind::Chat: {
+      // Relayed so that every guest, of today's or older, reads it as chat.
+      const std::string line = protocol::SafeChatForGuests(Shown(text));
+      out.push_back(SendToPeers{line});
+      out.push_back(AddLine{line, LineStyle::Peer});
+      break;
+    }
   }
   return out;
 }
@@ -68,7 +148,7 @@ Effects Match::GuestConnected(std::string_view remoteHost) {
 void Match::ApplyReceivedCombination(std::string_view text, Effects& out) {
   const std::optional<protocol::Combination> combination = protocol::ParseCombinationMessage(text);
   if (!combination) {
-    out.push_back(AddLine{protocol::MalformedCombinationLine(text)});
+    out.push_back(AddLine{protocol::MalformedCombinationLine(Shown(text))});
     return;
   }
   protocol::ApplyCombination(*combination, game_);
@@ -83,14 +163,20 @@ Effects Match::GuestRead(std::string_view text) {
   Effects out;
   switch (protocol::ClassifyAtGuest(text)) {
     case protocol::GuestKind::Win: {
-      std::string sentence = protocol::MsgTail(text);
+      std::string sentence = Shown(protocol::MsgTail(text));
+      // A game is announced once: a repeat is a line, acknowledged by none.
+      if (announcedGeneration_ == generation_) {
+        out.push_back(AddLine{std::move(sentence), LineStyle::Peer});
+        break;
+      }
+      announcedGeneration_ = generation_;
       Reveal(out);
       std::string shown = sentence;
       Wait(out, Pending{After::WinAtGuest, generation_, 0, std::move(sentence)}, std::move(shown));
       break;
     }
     case protocol::GuestKind::Loss:
-      out.push_back(AddLine{protocol::MsgTail(text)});
+      out.push_back(AddLine{Shown(protocol::MsgTail(text)), LineStyle::Peer});
       break;
     case protocol::GuestKind::Combination:
       ApplyReceivedCombination(text, out);
@@ -104,22 +190,27 @@ Effects Match::GuestRead(std::string_view text) {
     case protocol::GuestKind::RelayedAcknowledgement:
       break;
     case protocol::GuestKind::Chat:
-      out.push_back(AddLine{std::string(text)});
+      out.push_back(AddLine{Shown(text), LineStyle::Peer});
       break;
   }
   return out;
 }
 
-Effects Match::GuestDisconnected() { return {StopSockets{}}; }
+Effects Match::GuestDisconnected() {
+  ForgetGuests();
+  return {StopSockets{}};
+}
 
 void Match::OpenSetUpAfterError(Effects& out) {
   // The game items come back while the dialog is open; whatever it
   // chooses, the instance is no host until a guest is accepted.
   net_.IsHost = true;
   if (net_.NetworkMode) out.push_back(UpdateNetworkMenus{net_.IsHost});
-  const BoxId id = ++lastBox_;
-  pending_.emplace(id, Pending{After::ErrorSetUp, generation_, 0, {}});
-  out.push_back(ShowSetUp{id});
+  Queued setUp{Pending{After::ErrorSetUp, generation_, 0, {}}, {}, true};
+  if (pending_.empty() && queue_.empty())
+    Show(out, std::move(setUp));
+  else
+    queue_.push_back(std::move(setUp));
 }
 
 Effects Match::GuestError(std::string_view serverAddress, std::string_view notice) {
@@ -136,10 +227,10 @@ Effects Match::GuestError(std::string_view serverAddress, std::string_view notic
 
 Effects Match::ChatTyped(std::string_view typed) {
   if (typed.empty()) return {};
-  std::string line = protocol::ChatLine(net_.PlayerNick, typed);
+  std::string line = protocol::ChatLine(net_.PlayerNick, protocol::CleanChatText(typed));
   Effects out{SendToPeers{line}};
   // A guest's own line comes back through the host's relay.
-  if (net_.IsHost) out.push_back(AddLine{std::move(line)});
+  if (net_.IsHost) out.push_back(AddLine{std::move(line), LineStyle::Peer});
   return out;
 }
 

@@ -94,6 +94,10 @@ Effects Match::ScoreRow(std::span<const Color> guess, const kelvorn::Score& scor
       // Acknowledgements that come while the box is open are counted.
       out.push_back(SetNewGameEnabled{false});
       net_.RestoreCount = 0;
+      round_ = Round::Won;
+      awaitingAcks_ = true;
+      expected_ = guests_;
+      acked_.clear();
       after.Line = protocol::WinSentence(net_.PlayerNick);
       std::string sentence = after.Line;
       Wait(out, std::move(after), std::move(sentence));
@@ -114,7 +118,7 @@ void Match::FinishScoring(int row, Effects& out) {
       Reveal(out);
       if (net_.NetworkMode) {
         out.push_back(SendToPeers{protocol::LossMessage(net_.PlayerNick)});
-        if (net_.IsHost) out.push_back(AddLine{protocol::LossSentence(net_.PlayerNick)});
+        if (net_.IsHost) out.push_back(AddLine{protocol::LossSentence(net_.PlayerNick), LineStyle::Peer});
       } else {
         out.push_back(GameEnded{false, row, assisted_});
       }

@@ -38,7 +38,10 @@ std::string Describe(const Effects& effects) {
     void operator()(const SetNewGameEnabled& e) { o << "SetNewGameEnabled{" << e.Enabled << "}"; }
     void operator()(const UpdateNetworkMenus& e) { o << "UpdateNetworkMenus{" << e.GameItems << "}"; }
     void operator()(const SendToPeers& e) { o << "SendToPeers{\"" << e.Text << "\"}"; }
-    void operator()(const AddLine& e) { o << "AddLine{\"" << e.Text << "\"}"; }
+    void operator()(const AddLine& e) {
+      o << "AddLine{\"" << e.Text << "\"" << (e.Style == LineStyle::Peer ? ", Peer" : "") << "}";
+    }
+    void operator()(const AddNotice& e) { o << "AddNotice{" << static_cast<int>(e.Kind) << ", " << e.Subject << "}"; }
     void operator()(const StopSockets&) { o << "StopSockets"; }
     void operator()(const FillRow& e) {
       o << "FillRow{" << e.Row << "," << std::hex;
@@ -86,7 +89,18 @@ struct SetUp {
 };
 struct HostRead {
   std::string Text;
-  int Connections = 2;
+  PeerId Guest = 1;
+};
+// A guest's connection accepted, closed, or cut off for not reading; guest
+// n comes from 10.0.0.n.
+struct Accept {
+  PeerId Guest;
+};
+struct Leave {
+  PeerId Guest;
+};
+struct TooSlow {
+  PeerId Guest;
 };
 struct GuestRead {
   std::string Text;
@@ -109,7 +123,7 @@ struct Closed {
 }  // namespace ev
 
 using Event = std::variant<ev::Score, ev::NewGame, ev::SetPegs, ev::SetColors, ev::ToggleDuplicates, ev::LayoutPass,
-                           ev::SetUp, ev::HostRead, ev::GuestRead, ev::GuestError, ev::Chat, ev::ShutDown, ev::Suggest, ev::RevealPeg, ev::GiveUp,
+                           ev::SetUp, ev::HostRead, ev::Accept, ev::Leave, ev::TooSlow, ev::GuestRead, ev::GuestError, ev::Chat, ev::ShutDown, ev::Suggest, ev::RevealPeg, ev::GiveUp,
                            ev::Closed>;
 
 Effects Apply(Match& m, const Event& event) {
@@ -129,7 +143,12 @@ Effects Apply(Match& m, const Event& event) {
       return {};
     }
     Effects operator()(const ev::SetUp& e) { return m.SetUpConfirmed(e.Role, e.Nick); }
-    Effects operator()(const ev::HostRead& e) { return m.HostRead(e.Text, e.Connections); }
+    Effects operator()(const ev::HostRead& e) { return m.HostRead(e.Guest, e.Text); }
+    Effects operator()(const ev::Accept& e) { return m.HostAccepted(e.Guest, "10.0.0." + std::to_string(e.Guest)); }
+    Effects operator()(const ev::Leave& e) { return m.HostGuestLeft(e.Guest, "10.0.0." + std::to_string(e.Guest)); }
+    Effects operator()(const ev::TooSlow& e) {
+      return m.HostGuestTooSlow(e.Guest, "10.0.0." + std::to_string(e.Guest));
+    }
     Effects operator()(const ev::GuestRead& e) { return m.GuestRead(e.Text); }
     Effects operator()(const ev::GuestError& e) { return m.GuestError(e.Address, e.Notice); }
     Effects operator()(const ev::Chat& e) { return m.ChatTyped(e.Typed); }
@@ -298,19 +317,40 @@ INSTANTIATE_TEST_SUITE_P(NewGame, MatchTable, ::testing::ValuesIn(NewGameCases),
 
 // ---- The network roles
 
+constexpr LineStyle Peer = LineStyle::Peer;
+// The combination after the first new game: draws 5, 4, 3, 2.
+const RevealSecret Shown2{{Fuchsia, PegPalette[5], Yellow, Lime}};
+// A host with two guests (1 and 2) in a game in progress.
+const std::vector<Event> HostInGame = AsHost + std::vector<Event>{ev::Accept{1}, ev::Accept{2}, ev::NewGame{}};
+const Effects HostAnnounces = {SendToPeers{"WIN|G1 is the Winner!!"}, Shown2, SetNewGameEnabled{false},
+                               ShowBox{1, "G1 is the Winner!!"}};
+
 const Case RoleCases[] = {
-    {"HostsOwnWinAnnouncesAndWaitsForAcknowledgements",
-     AsHost + std::vector<Event>{ev::HostRead{"RESTORE", 5}, ev::HostRead{"RESTORE", 5}},
+    {"HostsOwnWinWithNoGuestGivesNewGameBack",
+     AsHost + std::vector<Event>{ev::HostRead{"RESTORE"}, ev::HostRead{"RESTORE"}},
      {{ev::Score{{1, 2, 3, 4}},
        {PaintKeys{1, 4, 0}, Shown, SendToPeers{"WIN|Host is the Winner!!"}, SetNewGameEnabled{false},
         ShowBox{1, "Host is the Winner!!"}},
        {.Restores = 0}},
-      {ev::Closed{1}, {AddLine{"Host is the Winner!!"}, MakeRowSource{1}, MoveExecButtonUp{}}, {.Row = 2, .Over = true}}}},
+      {ev::Closed{1},
+       {AddLine{"Host is the Winner!!", Peer}, MakeRowSource{1}, MoveExecButtonUp{}, SetNewGameEnabled{true}},
+       {.Row = 2, .Over = true}}}},
+    {"HostsOwnWinWaitsForEachGuestOnce",
+     HostInGame,
+     {{ev::Score{{6, 5, 4, 3}},
+       {PaintKeys{1, 4, 0}, Shown2, SendToPeers{"WIN|Host is the Winner!!"}, SetNewGameEnabled{false},
+        ShowBox{1, "Host is the Winner!!"}}},
+      {ev::Closed{1}, {AddLine{"Host is the Winner!!", Peer}, MakeRowSource{1}, MoveExecButtonUp{}}},
+      {ev::HostRead{"RESTORE", 1}, {}, {.Restores = 1}},
+      // A second one from the same guest counts for nothing.
+      {ev::HostRead{"RESTORE", 1}, {}, {.Restores = 1}},
+      {ev::HostRead{"RESTORE", 2}, {SetNewGameEnabled{true}}, {.Restores = 2}},
+      {ev::HostRead{"RESTORE", 2}, {}, {.Restores = 2}}}},
     {"HostsLossIsSentAndShownAsALine",
      AsHost + Miss(11),
      {{ev::Score{{5, 5, 5, 5}},
-       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|Host has Lost!!"}, AddLine{"Host has Lost!!"},
-        ShowBox{1, "You Lose!!"}}},
+       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|Host has Lost!!"},
+        AddLine{"Host has Lost!!", Peer}, ShowBox{1, "You Lose!!"}}},
       {ev::Closed{1}, {}, {.Row = 13}}}},
     {"GuestsLossIsSentAndItsBoxStillShown",
      AsGuest + Miss(11),
@@ -319,44 +359,78 @@ const Case RoleCases[] = {
     {"GuestsWinAnnouncedIsAcknowledgedOnOk",
      AsGuest + Miss(2),
      {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}, {.Row = 3}},
-      {ev::Closed{1, true}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!"}}, {.Row = 13, .Over = false}},
-      {ev::Score{{1, 2, 3, 4}}, {}}}},
+      {ev::Closed{1, true}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!", Peer}}, {.Row = 13, .Over = false}},
+      {ev::Score{{1, 2, 3, 4}}, {}},
+      // The same game announced again: a line, no box, no acknowledgement.
+      {ev::GuestRead{"WIN|G3 is the Winner!!"}, {AddLine{"G3 is the Winner!!", Peer}}, {.OpenBoxes = 0}}}},
     {"GuestsWinBoxClosedOtherwiseSendsNoAcknowledgement",
      AsGuest,
      {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}},
-      {ev::Closed{1, false}, {AddLine{"G2 is the Winner!!"}}, {.Row = 13}}}},
+      {ev::Closed{1, false}, {AddLine{"G2 is the Winner!!", Peer}}, {.Row = 13}}}},
     {"GuestShowsLossesAndChatAndIgnoresRelayedAcknowledgements",
      AsGuest,
-     {{ev::GuestRead{"LOSE|G2 has Lost!!"}, {AddLine{"G2 has Lost!!"}}},
-      {ev::GuestRead{"RESTORERESTORE"}, {}},
-      // Joined to a chat line, it is a chat line.
-      {ev::GuestRead{"RESTOREHost: hi"}, {AddLine{"RESTOREHost: hi"}}}}},
+     {{ev::GuestRead{"LOSE|G2 has Lost!!"}, {AddLine{"G2 has Lost!!", Peer}}},
+      {ev::GuestRead{"RESTORE"}, {}},
+      {ev::GuestRead{"Host: hi"}, {AddLine{"Host: hi", Peer}}},
+      // No text of a peer can break a line in two.
+      {ev::GuestRead{"Eve: a\r\nClient Disconnected: 10.0.0.7\t"},
+       {AddLine{"Eve: a  Client Disconnected: 10.0.0.7 ", Peer}}}}},
     {"HostRelaysFirstThenShows",
-     AsHost,
-     {{ev::HostRead{"LOSE|G1 has Lost!!"}, {SendToPeers{"LOSE|G1 has Lost!!"}, AddLine{"G1 has Lost!!"}}},
-      {ev::HostRead{"G1: hi"}, {SendToPeers{"G1: hi"}, AddLine{"G1: hi"}}},
-      {ev::HostRead{"WIN|G1 is the Winner!!"},
-       {SendToPeers{"WIN|G1 is the Winner!!"}, Shown, SetNewGameEnabled{false}, ShowBox{1, "G1 is the Winner!!"}}},
-      {ev::Closed{1}, {AddLine{"G1 is the Winner!!"}}, {.Row = 13}}}},
-    {"AcknowledgementsCountedOneByOne",
-     AsHost + std::vector<Event>{ev::HostRead{"WIN|G1 is the Winner!!"}, ev::Closed{1}},
-     {{ev::HostRead{"RESTORE", 2}, {SendToPeers{"RESTORE"}}, {.Restores = 1}},
-      {ev::HostRead{"RESTORE", 2}, {SendToPeers{"RESTORE"}, SetNewGameEnabled{true}}, {.Restores = 2}},
-      // Compared only for equality: a third one enables nothing.
-      {ev::HostRead{"RESTORE", 2}, {SendToPeers{"RESTORE"}}, {.Restores = 3}}}},
-    {"JoinedAcknowledgementsEachCount",
-     AsHost + std::vector<Event>{ev::HostRead{"WIN|G1 is the Winner!!"}, ev::Closed{1}},
-     {{ev::HostRead{"RESTORERESTORE", 2}, {SendToPeers{"RESTORERESTORE"}, SetNewGameEnabled{true}}, {.Restores = 2}}}},
-    {"JoinedAcknowledgementsPassingTheCountEnableOnTheWay",
-     AsHost,
-     {{ev::HostRead{"RESTORERESTORE", 1}, {SendToPeers{"RESTORERESTORE"}, SetNewGameEnabled{true}}, {.Restores = 2}}}},
-    {"JoinedAcknowledgementsShortOfTheCountEnableNothing",
-     AsHost,
-     {{ev::HostRead{"RESTORERESTORE", 3}, {SendToPeers{"RESTORERESTORE"}}, {.Restores = 2}}}},
+     HostInGame,
+     {{ev::HostRead{"LOSE|G1 has Lost!!"}, {SendToPeers{"LOSE|G1 has Lost!!"}, AddLine{"G1 has Lost!!", Peer}}},
+      {ev::HostRead{"G1: hi"}, {SendToPeers{"G1: hi"}, AddLine{"G1: hi", Peer}}},
+      {ev::HostRead{"WIN|G1 is the Winner!!"}, HostAnnounces},
+      {ev::Closed{1}, {AddLine{"G1 is the Winner!!", Peer}}, {.Row = 13}}}},
+    {"AGuestsWinBeforeAnyGameIsALineOnlyAndNewGameStays",
+     AsHost + std::vector<Event>{ev::Accept{1}},
+     {{ev::HostRead{"WIN|G1 is the Winner!!"}, {AddLine{"G1 is the Winner!!", Peer}}, {.OpenBoxes = 0}},
+      // Folded: said once.
+      {ev::HostRead{"WIN|G1 is the Winner!!"}, {}, {.OpenBoxes = 0}},
+      {ev::HostRead{"RESTORE"}, {}, {.Restores = 0}},
+      {ev::NewGame{},
+       {SetDuplicatesItem{true, true}, RebuildBoard{4, 6}, SendToPeers{"COMB|4,6,6,5,4,3,"}, AddLine{NewGameLine},
+        LayOutBoard{}}},
+      {ev::HostRead{"WIN|G1 is the Winner!!"}, HostAnnounces}}},
+    {"OneWinPerGameTheLaterOnesAreLines",
+     HostInGame,
+     {{ev::HostRead{"WIN|G1 is the Winner!!"}, HostAnnounces},
+      {ev::HostRead{"WIN|G2 is the Winner!!", 2}, {AddLine{"G2 is the Winner!!", Peer}}, {.OpenBoxes = 1}},
+      {ev::Closed{1}, {AddLine{"G1 is the Winner!!", Peer}}, {.Row = 13}},
+      {ev::HostRead{"WIN|G1 is the Winner!!"}, {AddLine{"G1 is the Winner!!", Peer}}, {.OpenBoxes = 0}}}},
+    {"AGuestThatCameAfterTheGameBeganCannotWinIt",
+     HostInGame + std::vector<Event>{ev::Accept{3}},
+     {{ev::HostRead{"WIN|G3 is the Winner!!", 3}, {AddLine{"G3 is the Winner!!", Peer}}, {.OpenBoxes = 0}},
+      {ev::HostRead{"WIN|G1 is the Winner!!", 1}, HostAnnounces}}},
+    {"AGuestsCombinationAndFarewellAreNeitherTakenNorRelayed",
+     HostInGame,
+     {{ev::HostRead{"COMB|4,6,1,1,1,1,"}, {}, {.Draws = 2}},
+      {ev::HostRead{"WARNING: Server Disconnected!"}, {AddLine{"WARNING: Server Disconnected!", Peer}}, {.Host = true}}}},
+    {"ChatIsCleanedAndRelayedAsChatForEveryGuest",
+     HostInGame,
+     {{ev::HostRead{"WIN|x: hello"}, {SendToPeers{"WIN\xC2\xA6x: hello"}, AddLine{"WIN\xC2\xA6x: hello", Peer}}},
+      {ev::HostRead{"COMB|x: hi"}, {}},
+      {ev::HostRead{"Eve: a\rSYSTEM: -- NEW Game Started!! --"},
+       {SendToPeers{"Eve: a SYSTEM: -- NEW Game Started!! --"}, AddLine{"Eve: a SYSTEM: -- NEW Game Started!! --", Peer}}},
+      {ev::HostRead{"WIN|E\nve is the Winner!!"}, {SendToPeers{"WIN|E ve is the Winner!!"}, Shown2,
+                                                  SetNewGameEnabled{false}, ShowBox{1, "E ve is the Winner!!"}}}}},
+    {"AGuestThatLeavesIsCountedOut",
+     HostInGame + std::vector<Event>{ev::Accept{3}, ev::HostRead{"WIN|G1 is the Winner!!"}, ev::Closed{1}},
+     {{ev::HostRead{"RESTORE", 1}, {}, {.Restores = 1}},
+      {ev::HostRead{"RESTORE", 2}, {}, {.Restores = 2}},
+      {ev::Leave{3}, {AddLine{"Client Disconnected: 10.0.0.3"}, SetNewGameEnabled{true}}}}},
+    {"AGuestCutOffForNotReadingIsCountedOutWithItsNotice",
+     HostInGame + std::vector<Event>{ev::HostRead{"WIN|G1 is the Winner!!"}, ev::Closed{1}, ev::HostRead{"RESTORE", 1}},
+     {{ev::TooSlow{2}, {AddNotice{NoticeKind::GuestTooSlow, "10.0.0.2"}, SetNewGameEnabled{true}}}}},
+    {"AGuestThatCameAfterTheWinIsNotWaitedFor",
+     HostInGame + std::vector<Event>{ev::HostRead{"WIN|G1 is the Winner!!"}, ev::Closed{1}, ev::Accept{3}},
+     {{ev::HostRead{"RESTORE", 3}, {}, {.Restores = 0}},
+      {ev::HostRead{"RESTORE", 1}, {}},
+      {ev::HostRead{"RESTORE", 2}, {SetNewGameEnabled{true}}, {.Restores = 2}}}},
     {"ChatIsShownLocallyOnlyByTheHost",
      {},
      {{ev::SetUp{SetUpRole::Server, "Host"}, {UpdateNetworkMenus{true}}},
-      {ev::Chat{"hi"}, {SendToPeers{"Host: hi"}, AddLine{"Host: hi"}}},
+      {ev::Chat{"hi"}, {SendToPeers{"Host: hi"}, AddLine{"Host: hi", Peer}}},
+      {ev::Chat{"a\tb"}, {SendToPeers{"Host: a b"}, AddLine{"Host: a b", Peer}}},
       {ev::SetUp{SetUpRole::Client, "G"}, {UpdateNetworkMenus{false}}},
       {ev::Chat{"hi"}, {SendToPeers{"G: hi"}}},
       {ev::Chat{""}, {}}}},
@@ -392,7 +466,7 @@ const Case RoleCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Roles, MatchTable, ::testing::ValuesIn(RoleCases), CaseName);
 
-// ---- Events that arrive while a box is open
+// ---- Events that arrive while a box is open: one box at a time
 
 const Case NestedCases[] = {
     {"NewGameUnderTheWinBoxIsLeftAlone",
@@ -417,39 +491,47 @@ const Case NestedCases[] = {
        {CheckPegs{4}, CheckColors{6}, SetDuplicatesItem{true, true}, RebuildBoard{4, 6}, LayOutBoard{},
         SetNewGameEnabled{false}, AddLine{NewGameLine}}},
       // The host still waits for the acknowledgement of the win it announced.
-      {ev::Closed{1, true}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!"}}, {.Row = 1, .Over = false}}}},
-    {"AnnouncementUnderTheHostsWinBoxClosesTheGame",
+      {ev::Closed{1, true}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!", Peer}}, {.Row = 1, .Over = false}}}},
+    {"AGuestsWinUnderTheHostsWinBoxIsALine",
      AsHost + Miss(2),
      {{ev::Score{{1, 2, 3, 4}},
        {PaintKeys{3, 4, 0}, Shown, SendToPeers{"WIN|Host is the Winner!!"}, SetNewGameEnabled{false},
         ShowBox{1, "Host is the Winner!!"}}},
-      {ev::HostRead{"WIN|G1 is the Winner!!"},
-       {SendToPeers{"WIN|G1 is the Winner!!"}, Shown, SetNewGameEnabled{false}, ShowBox{2, "G1 is the Winner!!"}},
-       {.OpenBoxes = 2}},
-      {ev::Closed{2}, {AddLine{"G1 is the Winner!!"}}, {.Row = 13}},
-      // The scored row still becomes a colour source; the game stays closed.
-      {ev::Closed{1}, {AddLine{"Host is the Winner!!"}, MakeRowSource{3}}, {.Row = 13, .Over = true}},
-      {ev::LayoutPass{}, {}, {.Row = 12, .Over = true}}}},
-    {"AnnouncementUnderTheLoseBoxLeavesRowThirteen",
+      {ev::HostRead{"WIN|G1 is the Winner!!"}, {AddLine{"G1 is the Winner!!", Peer}}, {.OpenBoxes = 1}},
+      {ev::Closed{1},
+       {AddLine{"Host is the Winner!!", Peer}, MakeRowSource{3}, MoveExecButtonUp{}, SetNewGameEnabled{true}},
+       {.Row = 4, .Over = true}}}},
+    {"AnnouncementUnderTheLoseBoxWaitsItsTurn",
      AsGuest + Miss(11),
      {{ev::Score{{5, 5, 5, 5}},
        {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, "You Lose!!"}}},
-      {ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{2, "G2 is the Winner!!"}}},
-      {ev::Closed{2}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!"}}, {.Row = 13}},
-      {ev::Closed{1}, {}, {.Row = 13}}}},
+      {ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown}, {.OpenBoxes = 1}},
+      {ev::Closed{1}, {ShowBox{2, "G2 is the Winner!!"}}, {.Row = 13, .OpenBoxes = 1}},
+      {ev::Closed{2}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!", Peer}}, {.Row = 13, .OpenBoxes = 0}}}},
+    {"ABurstOfWinsGivesOneBoxTheRestAreLines",
+     AsGuest,
+     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}},
+      {ev::GuestRead{"WIN|G3 is the Winner!!"}, {AddLine{"G3 is the Winner!!", Peer}}, {.OpenBoxes = 1}},
+      {ev::GuestRead{"WIN|G2 is the Winner!!"}, {AddLine{"G2 is the Winner!!", Peer}}, {.OpenBoxes = 1}},
+      // A new game's win waits behind the open box.
+      {ev::GuestRead{"COMB|4,6,1,1,1,1,"},
+       {CheckPegs{4}, CheckColors{6}, SetDuplicatesItem{true, true}, RebuildBoard{4, 6}, LayOutBoard{},
+        SetNewGameEnabled{false}, AddLine{NewGameLine}}},
+      {ev::GuestRead{"WIN|G4 is the Winner!!"}, {RevealSecret{{Aqua, Aqua, Aqua, Aqua}}}, {.OpenBoxes = 1}},
+      {ev::Closed{1}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!", Peer}, ShowBox{2, "G4 is the Winner!!"}}},
+      {ev::Closed{2}, {SendToPeers{"RESTORE"}, AddLine{"G4 is the Winner!!", Peer}}, {.Row = 13, .OpenBoxes = 0}}}},
     {"AcknowledgementsUnderTheHostsBoxAreCounted",
-     AsHost,
-     {{ev::HostRead{"WIN|G1 is the Winner!!"},
-       {SendToPeers{"WIN|G1 is the Winner!!"}, Shown, SetNewGameEnabled{false}, ShowBox{1, "G1 is the Winner!!"}}},
-      {ev::HostRead{"RESTORE"}, {SendToPeers{"RESTORE"}}},
-      {ev::HostRead{"RESTORE"}, {SendToPeers{"RESTORE"}, SetNewGameEnabled{true}}, {.Restores = 2}},
-      {ev::Closed{1}, {AddLine{"G1 is the Winner!!"}}, {.Row = 13, .Restores = 2}}}},
+     HostInGame,
+     {{ev::HostRead{"WIN|G1 is the Winner!!"}, HostAnnounces},
+      {ev::HostRead{"RESTORE", 1}, {}},
+      {ev::HostRead{"RESTORE", 2}, {SetNewGameEnabled{true}}, {.Restores = 2}},
+      {ev::Closed{1}, {AddLine{"G1 is the Winner!!", Peer}}, {.Row = 13, .Restores = 2}}}},
     {"FarewellUnderTheWinBoxLeavesNoOneToAcknowledge",
      AsGuest,
      {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}},
       {ev::GuestRead{"WARNING: Server Disconnected!"},
        {UpdateNetworkMenus{true}, AddLine{"WARNING: Server Disconnected!"}}},
-      {ev::Closed{1, true}, {AddLine{"G2 is the Winner!!"}}, {.Row = 13, .Host = true}}}},
+      {ev::Closed{1, true}, {AddLine{"G2 is the Winner!!", Peer}}, {.Row = 13, .Host = true}}}},
     {"BoxesCloseOnceOnly",
      {},
      {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{1, 4, 0}, Shown, GameEnded{true, 1, false}, ShowBox{1, "You Win!!"}}},
@@ -643,6 +725,8 @@ TEST(MatchModes, RowsScoredAsThePlayerSays) {
   EXPECT_TRUE(std::get<ShowBox>(won.back()).Text == "Found");
   EXPECT_EQ(m.Game().SecretIndexes[1], 6);
   EXPECT_TRUE(m.Game().GameOver);
+  // One box at a time: the player closes this one first.
+  m.BoxClosed(std::get<ShowBox>(won.back()).Id, true);
   m.OverrideEndTexts(std::nullopt);
   m.NewGame();
   const Effects again = m.ScoreAs(row2, {4, 0});

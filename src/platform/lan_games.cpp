@@ -1,0 +1,93 @@
+#include "platform/lan_games.h"
+
+#include <QNetworkDatagram>
+#include <QTimer>
+#include <QUdpSocket>
+#include <algorithm>
+
+#include "platform/application.h"
+
+namespace kelvorn {
+
+namespace {
+// Datagrams read in one turn at most: the rest wait for the next.
+constexpr int ReadsPerTurn = 64;
+}  // namespace
+
+LanAnnouncer::LanAnnouncer(QObject* parent)
+    : QObject(parent), socket_(new QUdpSocket(this)), timer_(new QTimer(this)) {
+  timer_->setInterval(IntervalMs);
+  connect(timer_, &QTimer::timeout, this, [this] { Send(); });
+}
+
+void LanAnnouncer::Start(const QHostAddress& to, quint16 port, std::function<protocol::HostedGame()> game) {
+  to_ = to;
+  port_ = port;
+  game_ = std::move(game);
+  Send();
+  timer_->start();
+}
+
+void LanAnnouncer::Stop() { timer_->stop(); }
+
+bool LanAnnouncer::Active() const { return timer_->isActive(); }
+
+void LanAnnouncer::Send() {
+  if (!game_) return;
+  const std::string datagram = protocol::BuildAnnouncement(game_());
+  // Nothing to report: an announcement that does not go out is sent again.
+  socket_->writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()), to_, port_);
+}
+
+LanListener::LanListener(QObject* parent)
+    : QObject(parent), socket_(new QUdpSocket(this)), expiry_(new QTimer(this)) {
+  connect(socket_, &QUdpSocket::readyRead, this, [this] { RunGuarded([this] { ReadPending(); }); });
+  expiry_->setInterval(1000);
+  connect(expiry_, &QTimer::timeout, this, [this] { Expire(); });
+}
+
+bool LanListener::Listen(const QHostAddress& address, quint16 port) {
+  const QHostAddress on = address.isLoopback() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4);
+  // Several dialogs (or instances) on one machine may listen at once.
+  if (!socket_->bind(on, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) return false;
+  expiry_->start();
+  return true;
+}
+
+void LanListener::ReadPending() {
+  bool changed = false;
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  for (int i = 0; i < ReadsPerTurn && socket_->hasPendingDatagrams(); ++i) {
+    // One byte more than an announcement may hold: a longer one is cut and
+    // so refused.
+    const QNetworkDatagram d = socket_->receiveDatagram(static_cast<qint64>(protocol::MaxAnnouncementDatagram) + 1);
+    const QByteArray bytes = d.data();
+    const auto game = protocol::ParseAnnouncement(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    bool isV4 = false;
+    const quint32 v4 = d.senderAddress().toIPv4Address(&isV4);
+    if (!game || !isV4) continue;
+    const QString address = QHostAddress(v4).toString();
+    auto same = std::find_if(games_.begin(), games_.end(), [&](const LanGame& g) {
+      return g.Address == address && g.Game.Port == game->Port;
+    });
+    if (same != games_.end()) {
+      changed = changed || !(same->Game == *game);
+      same->Game = *game;
+      same->SeenMs = now;
+    } else if (games_.size() < MaxGames) {
+      games_.push_back({address, *game, now});
+      changed = true;
+    }
+  }
+  if (socket_->hasPendingDatagrams()) QTimer::singleShot(0, this, [this] { ReadPending(); });
+  if (changed && OnChanged) OnChanged();
+}
+
+void LanListener::Expire() {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const auto before = games_.size();
+  std::erase_if(games_, [now](const LanGame& g) { return now - g.SeenMs > ForgetAfterMs; });
+  if (games_.size() != before && OnChanged) OnChanged();
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,18 @@
+#include "platform/memory_trim.h"
+
+// Any C library header says which library it is.
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace kelvorn {
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace kelvorn
