@@ -27,17 +27,17 @@ app_id=org.dravolen.Kelvorn
 [ -x "$root/lib/kelvorn/kelvorn" ] || fail "no program in lib/kelvorn"
 diff -r "$source/resources/skins" "$root/lib/kelvorn/Skins" || fail "the installed Skins differ from the shipped ones"
 
-launcher="$root/bin/kelvorn"
-[ -L "$launcher" ] || fail "bin/kelvorn is not a symbolic link"
-[ "$(readlink "$launcher")" = "../lib/kelvorn/kelvorn" ] || fail "bin/kelvorn points to $(readlink "$launcher")"
-[ "$(readlink -f "$launcher")" = "$(readlink -f "$root/lib/kelvorn/kelvorn")" ] || fail "bin/kelvorn does not reach the program"
+launcher="$root/games/kelvorn"
+[ -L "$launcher" ] || fail "games/kelvorn is not a symbolic link"
+[ "$(readlink "$launcher")" = "../lib/kelvorn/kelvorn" ] || fail "games/kelvorn points to $(readlink "$launcher")"
+[ "$(readlink -f "$launcher")" = "$(readlink -f "$root/lib/kelvorn/kelvorn")" ] || fail "games/kelvorn does not reach the program"
 
 desktop="$root/share/applications/$app_id.desktop"
 metainfo="$root/share/metainfo/$app_id.metainfo.xml"
 [ -f "$desktop" ] || fail "no desktop entry"
 [ -f "$metainfo" ] || fail "no metainfo"
 exec_cmd="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
-[ -x "$root/bin/$exec_cmd" ] || fail "the desktop entry runs '$exec_cmd', which is not installed in bin"
+[ -x "$root/games/$exec_cmd" ] || fail "the desktop entry runs '$exec_cmd', which is not installed in games"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
 
