@@ -89,9 +89,6 @@ wait "$sdl_job"
 if [ "${1:-}" = "--libraries" ]; then exit 0; fi
 
 # ---- The game
-# pkg-config looks at the Windows libraries only, never at the host's.
-export PKG_CONFIG_LIBDIR="$SDL_PREFIX/lib/pkgconfig"
-export PKG_CONFIG_PATH=
 VERSION="$(sed -n 's/^project(Kelvorn VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$QT_PREFIX;$SDL_PREFIX" \

@@ -1,7 +1,8 @@
 ; The Windows installer: the program's folder under Program Files, a
 ; Start-menu entry, and an uninstaller listed in Apps & features.
 ; scripts/build-windows.sh passes VERSION, STAGE, OUTFILE, ICON, LICENSE, FILES.
-Unicode true
+; A 64-bit installer for a 64-bit program; it runs where the program can.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 !include "x64.nsh"

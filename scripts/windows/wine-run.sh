@@ -15,4 +15,18 @@ if [ -n "${KELVORN_WIN_QT_PLUGINS:-}" ]; then
   QT_PLUGIN_PATH="$(to_windows "$KELVORN_WIN_QT_PLUGINS")"
   export QT_PLUGIN_PATH
 fi
-exec wine "$@"
+# A test program that crashes under Wine can still end with 0: its report,
+# written only at a finished run, is what tells.
+report=""
+for a in "$@"; do
+  case "$a" in --gtest_output=xml:*) report="${a#--gtest_output=xml:}" ;; esac
+done
+if [ -z "$report" ]; then exec wine "$@"; fi
+rm -f "$report"
+status=0
+wine "$@" || status=$?
+if [ "$status" = 0 ] && [ ! -s "$report" ]; then
+  echo "wine-run: $1 ended without its report $report (it crashed)" >&2
+  status=1
+fi
+exit "$status"

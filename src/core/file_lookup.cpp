@@ -3,6 +3,10 @@
 #include <fstream>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace kelvorn {
 
 namespace fs = std::filesystem;
@@ -69,6 +73,16 @@ std::optional<fs::path> FindPath(const fs::path& path) {
     found = std::move(*match);
   }
   return found;
+}
+
+bool HasReadOnlyAttribute(const fs::path& path) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+#else
+  (void)path;
+  return false;
+#endif
 }
 
 bool FileExists(const fs::path& path) {

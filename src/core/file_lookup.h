@@ -23,6 +23,10 @@ bool FileExists(const std::filesystem::path& path);
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
 bool DirectoryExists(const std::filesystem::path& path);
 
+// Windows' read-only attribute on a file; never set on other systems, whose
+// permission bits the system itself enforces.
+bool HasReadOnlyAttribute(const std::filesystem::path& path);
+
 // A path of the game is text; in memory it is UTF-8.
 std::string PathToUtf8(const std::filesystem::path& path);
 std::filesystem::path Utf8ToPath(std::string_view text);

@@ -21,6 +21,11 @@
 #include <QByteArray>
 #include <QLibrary>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <mmsystem.h>
+#endif
+
 #include "core/file_lookup.h"
 #include "core/midi_file.h"
 
@@ -508,6 +513,11 @@ std::unique_ptr<MediaPlayer::Tune> MediaPlayer::OpenTune(const fs::path& fileNam
   } else {
 #else
   if (midiBytes) {
+#ifdef Q_OS_WIN
+    // With no synthesiser to play on the tune would be silence, as without a
+    // soundfont elsewhere: that is an error here too.
+    if (midiOutGetNumDevs() == 0) throw MediaError("No MIDI output device is installed to play MIDI files");
+#endif
     // The mixer's native MIDI knows no length: the file's own is the tune's.
     tune->music.reset(Audio().Mix_LoadMUS(PathToUtf8(path).c_str()));
     if (!tune->music) throw MediaError(MixerError());

@@ -85,7 +85,9 @@ TEST_F(MusicTest, StartUpPlaysTheMusicFileWhenOneExists) {
   const fs::path tune = BaseTune(MakeWav(2500));
   TForm1& f = Start();
   EXPECT_EQ(MusicState(f), "on");
-  EXPECT_EQ(FindPath(f.Music().Player().FileName()), tune) << "the base skin's tune, found without regard to case";
+  const auto found = FindPath(f.Music().Player().FileName());
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(fs::equivalent(*found, tune)) << "the base skin's tune, found without regard to case";
   EXPECT_EQ(test::Timer(f, "Timer1")->interval(), 2500 + 1000) << "the tune's length and a second of silence";
   EXPECT_EQ(test::Timer(f, "Timer1")->timerType(), Qt::PreciseTimer) << "a coarse timer may come up to a second early";
   EXPECT_TRUE(errorBox.messages.isEmpty());
