@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the game like any desktop program, and its Debian package.
 #
 #   <prefix>/lib/kelvorn/kelvorn         the program, and beside it

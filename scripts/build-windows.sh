@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Kelvorn for 64-bit Windows on Debian with MinGW-w64 and makes
 # Kelvorn-<version>-win64.zip (the portable program) and
 # Kelvorn-<version>-setup.exe (an NSIS installer).

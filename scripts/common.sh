@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the two commands of the README: install what is missing, then
 # configure and build into build/.
 set -euo pipefail

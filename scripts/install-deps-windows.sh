@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Called by install-deps.sh --windows: fetches Debian's sources of the libraries
 # the Windows build compiles itself (Debian ships them for Linux only) into
 # DEST, once. Adds a deb-src entry for bookworm main when none is there.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the game and the tests
 # need and this machine lacks. The only place anything gets installed.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game (no tests, no benchmarks), and
 # starts it.
 KELVORN_TARGETS=(kelvorn kelvorn_skins)

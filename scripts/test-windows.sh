@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and its tests for 64-bit Windows (scripts/build-windows.sh)
 # and runs them under Wine: every test program once, then the portable zip's
 # program played on a virtual display, then the installer installed and

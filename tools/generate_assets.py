@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Regenerates every picture and tune that Kelvorn ships.
 
 That is the built-in button pictures, the About pictures, the three skins

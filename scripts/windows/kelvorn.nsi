@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: the program's folder under Program Files, a
 ; Start-menu entry, and an uninstaller listed in Apps & features.
 ; scripts/build-windows.sh passes VERSION, STAGE, OUTFILE, ICON, LICENSE, FILES.

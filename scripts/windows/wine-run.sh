@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine with the cross-built libraries on its
 # search path: the emulator of the Windows build's tests.
 #   KELVORN_WIN_DLL_DIRS  Linux folders holding the DLLs, ':'-separated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File and folder names are matched without regard to letter case, as on the
 // system the game's skins and settings came from: "skins\base\Kexec.bmp" must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shape control: a circle, a rounded square or a rectangle with a fill and
 // an outline colour, placed on the main window. In automatic drag mode a left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game on the main window: the board's objects (the shapes, Shape3 and
 // the two image buttons), the picked colour, and the match, which decides

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built tree into a scratch DESTDIR and checks what a desktop
 # expects of it: the program's folder with the shipped skins, the launcher as
 # a relative link to the program, the icons at their sizes, and a desktop

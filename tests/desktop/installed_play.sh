@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program as a user meets it: installed into a scratch DESTDIR,
 # its folder read-only, started through the games/kelvorn link by an ordinary
 # user on a virtual display. It must find its Skins through the link (the

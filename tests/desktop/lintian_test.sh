@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the Debian package from the build into a scratch folder and has
 # lintian, Debian's own check, look at it: no error and no warning may remain
 # (an override names its reason beside it). Skipped (77) without lintian.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer under Wine, silent (/S): the program, its libraries, the
 # Skins and the uninstaller land under Program Files, the Start-menu entry
 # and the uninstall entry appear; the uninstaller (/S) takes them away again.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The portable zip's program under Wine on a virtual X display: unpacked into
 # a folder of its own, started, a row played and scored by keys, closed as
 # the window manager's close button does; then "Kelvorn.ini" must stand

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether MIDI can sound here. The Windows build plays MIDI with the
 // system's own synthesiser; a system without a MIDI output device (Wine on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The audio driver of a test. The player starts SDL's audio at every open and
 // stops it at every close, and SDL reads its driver from the environment each

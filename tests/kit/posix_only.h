@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cases that rest on what POSIX systems do and Windows does not: absolute
 // paths without a drive, file names that differ only in case, permission

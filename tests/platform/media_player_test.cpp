@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player on SDL's dummy driver (what the calls do) and on its disk
 // driver (what is heard: the mixed output lands in a file).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape control on its own: how each kind is drawn, and the automatic
 // drag mode driven through the window system's mouse path.
 

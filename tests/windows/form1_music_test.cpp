@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background music on the main window: its three states, the commands
 // and steps that move between them, files that cannot be opened, and what
 // comes out of the audio device.

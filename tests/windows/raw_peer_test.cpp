@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact bytes on the wire, spoken by a bare TCP peer, and a peer that
 // floods or sends nonsense.
 
