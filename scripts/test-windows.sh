@@ -29,8 +29,9 @@ wine cmd /c exit >/dev/null 2>&1 </dev/null
 rm -rf "$BUILD/test-results"
 mkdir -p "$BUILD/test-results"
 status=0
-# Port 1024 is the program's own: one suite at a time holds it.
-(cd "$BUILD" && flock /tmp/kelvorn-port1024.lock ctest --output-on-failure -j "${KELVORN_WIN_JOBS:-6}") || status=1
+# Port 1024 is the program's own: as for ./scripts/test.sh, a caller that
+# shares the machine holds /tmp/kelvorn-port1024.lock around the whole run.
+(cd "$BUILD" && ctest --output-on-failure -j "${KELVORN_WIN_JOBS:-6}") || status=1
 
 desktop_passed=0
 desktop_failed=0
