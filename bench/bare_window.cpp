@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: a Qt window with nothing in it, of
 // the main window's designed size.
 

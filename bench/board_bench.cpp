@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's cost per frame: one layout pass of the largest board (12
 // colours, 8 pegs) and one BuildBoard of it, at a normal and a 4K client
 // size. A live resize runs one layout pass per size change, so a pass must

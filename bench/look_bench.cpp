@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look's costs on the paint path and at a skin change: the background
 // file test, one paint of a tiled background, and loading a skin's
 // background picture.

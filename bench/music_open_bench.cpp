@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What opening a MIDI tune costs: FluidSynth starts a synthesiser and loads
 // the whole soundfont on every open. Run by hand:
 //   build/bench/music_open_bench

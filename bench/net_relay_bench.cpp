@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host relaying one chat line to many guests on loopback: the game's host
 // (a real main window and its socket layer) against a bare fan-out relay
 // written here as the floor. Both measure the time from the sending guest's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver playing whole games, and the cost of its two menu queries.
 //
 //   build/bench/solver_bench [--benchmark_filter=...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program's start and end, watched from outside under Xvfb beside a
 # bare Qt window (bench/bare_window.cpp): time from the process's start to its
 # first mapped window, with the base skin's MIDI tune and with no tune; how
@@ -16,7 +17,7 @@ build=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    -h|--help) sed -n '3,12p' "$0"; exit 0 ;;
     *) build="$1"; shift ;;
   esac
 done

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one program on the X display and watches it from outside, as a user
 // would see it: how long from the process's start until its first top-level
 // window is mapped; optionally how long until its music is heard (the first

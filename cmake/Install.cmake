@@ -1,15 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the game like any desktop program, and its Debian package.
 #
 #   <prefix>/lib/kelvorn/kelvorn         the program, and beside it
 #   <prefix>/lib/kelvorn/Skins/...       the shipped skins
-#   <prefix>/bin/kelvorn                 -> ../lib/kelvorn/kelvorn
+#   <prefix>/games/kelvorn               -> ../lib/kelvorn/kelvorn
+#   <prefix>/share/man/man6/kelvorn.6.gz the manual page
+#   <prefix>/share/doc/kelvorn/          copyright and changelog
 #   <prefix>/share/applications/         the desktop entry
 #   <prefix>/share/icons/hicolor/        the emblem at the theme's sizes
 #   <prefix>/share/metainfo/             the AppStream metainfo
 #
 # The program looks for its Skins beside itself, so it keeps a folder of its
-# own under lib/ and bin/ only holds a relative link to it: the tree works
+# own under lib/ and games/ (where the FHS and Debian put games' programs) only holds a relative link to it: the tree works
 # under any prefix and inside a DESTDIR.
+
+# On Windows the program's folder is the whole install: the program, its
+# Skins and the licence; scripts/build-windows.sh adds the libraries.
+if(WIN32)
+  install(TARGETS kelvorn RUNTIME DESTINATION .)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/skins/ DESTINATION Skins)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+  return()
+endif()
 
 set(KELVORN_APP_ID org.dravolen.Kelvorn)
 set(KELVORN_INSTALL_APP_DIR lib/kelvorn)
@@ -23,7 +35,23 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/skins/
 set(KELVORN_LAUNCHER ${CMAKE_CURRENT_BINARY_DIR}/launcher/kelvorn)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/launcher)
 file(CREATE_LINK ../${KELVORN_INSTALL_APP_DIR}/kelvorn ${KELVORN_LAUNCHER} SYMBOLIC)
-install(FILES ${KELVORN_LAUNCHER} DESTINATION bin)
+install(FILES ${KELVORN_LAUNCHER} DESTINATION games)
+
+# The manual page and the changelog go compressed, as Debian's policy asks;
+# -n leaves the time out, so that every build packs the same bytes.
+find_program(KELVORN_GZIP gzip REQUIRED)
+set(KELVORN_PACKED ${CMAKE_CURRENT_BINARY_DIR}/packed)
+add_custom_command(
+  OUTPUT ${KELVORN_PACKED}/kelvorn.6.gz ${KELVORN_PACKED}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/man/kelvorn.6
+          ${PROJECT_SOURCE_DIR}/resources/debian/changelog ${KELVORN_PACKED}/
+  COMMAND ${KELVORN_GZIP} -9nf ${KELVORN_PACKED}/kelvorn.6 ${KELVORN_PACKED}/changelog
+  DEPENDS ${PROJECT_SOURCE_DIR}/resources/man/kelvorn.6 ${PROJECT_SOURCE_DIR}/resources/debian/changelog
+  VERBATIM)
+add_custom_target(kelvorn_packed_docs ALL DEPENDS ${KELVORN_PACKED}/kelvorn.6.gz ${KELVORN_PACKED}/changelog.gz)
+install(FILES ${KELVORN_PACKED}/kelvorn.6.gz DESTINATION share/man/man6)
+install(FILES ${KELVORN_PACKED}/changelog.gz ${PROJECT_SOURCE_DIR}/resources/debian/copyright
+  DESTINATION share/doc/kelvorn)
 
 install(FILES ${KELVORN_DESKTOP_DIR}/${KELVORN_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${KELVORN_DESKTOP_DIR}/${KELVORN_APP_ID}.metainfo.xml DESTINATION share/metainfo)

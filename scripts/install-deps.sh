@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the game and the tests
 # need and this machine lacks. The only place anything gets installed.
 set -euo pipefail
@@ -21,7 +22,22 @@ PACKAGES=(
   # Installing and packaging: the validators of the desktop entry and the
   # metainfo, and dpkg-shlibdeps for the .deb's dependencies.
   appstream desktop-file-utils dpkg-dev
+  # The .deb's own check for what a distribution would accept.
+  lintian
 )
+
+# Building for Windows (scripts/build-windows.sh): the MinGW toolchain, Wine to
+# run what it builds, NSIS for the installer, and the sources of Qt, SDL2 and
+# SDL2_mixer, which Debian has for Linux only (see install-deps-windows.sh).
+WINDOWS=0
+if [ "${1:-}" = "--windows" ]; then
+  WINDOWS=1
+  shift
+  PACKAGES+=(
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 nsis zip unzip
+    dpkg-dev xvfb xauth xdotool
+  )
+fi
 
 # Tools for looking at the game as a person would under Xvfb (screenshots,
 # a window manager for real frames); only with --with-desktop-tools.
@@ -38,6 +54,7 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  if [ "$WINDOWS" = 1 ]; then exec "$(dirname "$0")/install-deps-windows.sh" "$@"; fi
   exit 0
 fi
 
@@ -56,3 +73,4 @@ export DEBIAN_FRONTEND=noninteractive
 APT_WAIT=(-o DPkg::Lock::Timeout=900)
 "${SUDO[@]}" apt-get "${APT_WAIT[@]}" update -q
 "${SUDO[@]}" apt-get "${APT_WAIT[@]}" install -y -q --no-install-recommends "${missing[@]}"
+if [ "$WINDOWS" = 1 ]; then exec "$(dirname "$0")/install-deps-windows.sh" "$@"; fi

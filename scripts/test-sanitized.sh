@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and its tests with the address, leak and undefined-behaviour
 # sanitizers into build-asan/ and runs every test there, headless. Any
 # finding fails the test that made it. Extra arguments go to ctest.

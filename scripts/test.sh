@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test headless.
 # The tests' build treats every compiler warning as an error.
 KELVORN_CMAKE_ARGS=(-DKELVORN_WARNINGS_AS_ERRORS=ON)

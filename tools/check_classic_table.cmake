@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the strategy search and fails when its table differs from the
 # shipped one. -DGENERATOR= -DSHIPPED= -DOUT=
 execute_process(COMMAND ${GENERATOR} --all-firsts --threads 2 --out ${OUT}

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when an include goes up a layer: core includes no Qt or SDL and
 nothing of platform or windows; platform includes nothing of windows. The
 same holds for the tests of each layer. Given a build's

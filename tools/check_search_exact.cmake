@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the strategy search and the exhaustive one on a small board for
 # several row limits and fails when any opening's total differs.
 # -DSEARCH= -DEXHAUSTIVE= -DPEGS= -DCOLORS= -DROWS="3;4;9"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least total number of rows over every combination of a small board,
 // after each opening, found by trying every guess at every step with no
 // pruning at all: what tools/optimal_strategy.cpp must agree with.

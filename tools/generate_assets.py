@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Regenerates every picture and tune that Kelvorn ships.
 
 That is the built-in button pictures, the About pictures, the three skins
@@ -158,6 +159,35 @@ def png(img, alpha=None):
             + _png_chunk(b'IHDR', struct.pack('>IIBBBBB', img.w, img.h, 8, kind, 0, 0, 0))
             + _png_chunk(b'IDAT', zlib.compress(bytes(raw), 9))
             + _png_chunk(b'IEND', b''))
+
+
+def ico(images):
+    """Windows icon of 32-bit BGRA bitmaps (with the AND mask Windows still
+    reads), one per size; images are (Image, alpha) pairs. Uncompressed, so
+    every run writes the same bytes whatever zlib packs."""
+    entries = []
+    for img, alpha in images:
+        w, h = img.w, img.h
+        xor = bytearray()
+        mask_stride = ((w + 31) // 32) * 4
+        mask = bytearray()
+        for y in range(h - 1, -1, -1):
+            bits = bytearray(mask_stride)
+            for x in range(w):
+                r, g, b = img.rgb8(x, y)
+                a = _q(alpha[y * w + x] * 255.0)
+                xor += bytes((b, g, r, a))
+                if a == 0:
+                    bits[x // 8] |= 0x80 >> (x % 8)
+            mask += bits
+        head = struct.pack('<IiiHHIIiiII', 40, w, 2 * h, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+        entries.append((w, h, head + bytes(xor) + bytes(mask)))
+    out = struct.pack('<HHH', 0, 1, len(entries))
+    offset = 6 + 16 * len(entries)
+    for w, h, data in entries:
+        out += struct.pack('<BBBBHHII', w % 256, h % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return out + b''.join(data for _, _, data in entries)
 
 
 def png_content(data):
@@ -1110,6 +1140,8 @@ def about_logo():
 # at the hicolor theme's usual sizes.
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 ICON_NAME = 'kelvorn'
+# The program file's icon on Windows: the sizes Explorer and the taskbar ask for.
+WINDOWS_ICON_SIZES = (16, 24, 32, 48, 256)
 
 
 def emblem_icon(n):
@@ -1690,11 +1722,13 @@ def build_all(keep=None):
         files['resources/about/' + fname] = bmp24(img)
     if keep is not None:
         keep['about'] = about
+    icons = {}
     for n in ICON_SIZES:
-        img, alpha = emblem_icon(n)
+        img, alpha = icons[n] = emblem_icon(n)
         files['resources/icons/hicolor/%dx%d/apps/%s.png' % (n, n, ICON_NAME)] = png(img, alpha)
         if keep is not None:
             keep.setdefault('icons', []).append((img, alpha))
+    files['resources/icons/windows/%s.ico' % ICON_NAME] = ico([icons[n] for n in WINDOWS_ICON_SIZES])
     return files
 
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a PNG screenshot of the game's main window on a virtual X display.
 #
 #   tools/screenshot.sh [--skin NAME] [--size WxH] [--app FOLDER] OUTPUT.png
@@ -23,7 +24,7 @@ size=""
 keys=""
 out=""
 usage() {
-  sed -n '4,12s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  sed -n '5,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
   exit 2
 }
 while [ $# -gt 0 ]; do

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the background picture is drawn: copies of it, unscaled, row by row
 // from the window's top-left corner, bounded by the window's outer size.

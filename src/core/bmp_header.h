@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Windows bitmap file format (".bmp"), read strictly: the file header,
 // the info header (BITMAPCOREHEADER, BITMAPINFOHEADER, V4 and V5), the colour

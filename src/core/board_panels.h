@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panels a skin may ask for (its "Skin.ini"): one under the palette, one
 // under the guess holes and the reveal row, one under the key holes. Each is

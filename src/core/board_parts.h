@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's parts as plain data: which part a point of the window falls
 // on (by the layout's rectangles), the colours every part shows, and what a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The smallest client area the main window accepts. Below it the board's
 // objects stop being usable, for the layout divides the client size:

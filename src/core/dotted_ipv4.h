@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The server address a guest types: four decimal numbers 0 to 255 joined by
 // dots, never a host name (nothing is looked up).

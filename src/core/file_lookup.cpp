@@ -1,7 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/file_lookup.h"
 
 #include <fstream>
 #include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace kelvorn {
 
@@ -69,6 +74,16 @@ std::optional<fs::path> FindPath(const fs::path& path) {
     found = std::move(*match);
   }
   return found;
+}
+
+bool HasReadOnlyAttribute(const fs::path& path) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+#else
+  (void)path;
+  return false;
+#endif
 }
 
 bool FileExists(const fs::path& path) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File and folder names are matched without regard to letter case, as on the
 // system the game's skins and settings came from: "skins\base\Kexec.bmp" must
@@ -22,6 +23,10 @@ bool FileExists(const std::filesystem::path& path);
 // missing, not a regular file or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
 bool DirectoryExists(const std::filesystem::path& path);
+
+// Windows' read-only attribute on a file; never set on other systems, whose
+// permission bits the system itself enforces.
+bool HasReadOnlyAttribute(const std::filesystem::path& path);
 
 // A path of the game is text; in memory it is UTF-8.
 std::string PathToUtf8(const std::filesystem::path& path);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Tab and Shift+Tab take the keyboard's focus on the main window: the
 // palette, the current row, the OK button and the menu button, and round

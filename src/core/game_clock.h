@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The elapsed time of a game: it runs while the game is played, and stands
 // still while the window is minimised, while a box is open (boxes may open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the status strip says about the game, as plain data: how the game
 // stands (played, won, lost, solved by the computer), its rows and time,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing without a mouse: which key does what (one table, which the help
 // window and the tooltips read too), and the cursor hole of the current row

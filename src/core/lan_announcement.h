@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A host's announcement of its game on the local network: one small UDP
 // datagram, sent now and then while it hosts, that the set-up dialog of

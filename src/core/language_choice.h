@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which language the windows speak: the player's choice in section "VIEW"
 // when there is one, else the locale the desktop gives the program, read as

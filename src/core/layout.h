@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's proportional layout. Every position and size is a client
 // dimension divided by a decimal divisor and rounded; nothing sits at a fixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maker's addresses: the Skins notice, the promotional line of the
 // messages window and the About window all point here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cuts a received byte stream into the protocol's messages. The wire has no
 // terminator, so a message is known by its head and its shape: "RESTORE"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard MIDI Files, read far enough to trust one: its header, every track's
 // events and the playing length from its tempo map. The synthesiser behind the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's small motions, as plain arithmetic over the time since they
 // began: a scored row's key pegs come one by one, the combination fades in.

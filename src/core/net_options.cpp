@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/net_options.h"
 
 #include "core/dotted_ipv4.h"

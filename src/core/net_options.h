@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The network game's own settings, in section "NET" of the settings file:
 // how many guests a host keeps, and where the host's announcement of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What tells the peg colours apart besides their hue: a name, a symbol for
 // each colour and a mark for each key peg, the ink they are drawn in, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What players type that goes to other players: the nick, checked before a
 // set-up is confirmed, and chat texts, cleaned before they are shown or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/profile_file.h"
 
 #include <fstream>
@@ -183,6 +184,9 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key, st
   if (fs::exists(target, ec)) {
     auto text = ReadAll(target);
     if (!text) throw ProfileWriteError(failure);
+    // Windows' read-only attribute refuses writes to everyone, the
+    // administrator too, as the system's own profile functions do.
+    if (HasReadOnlyAttribute(target)) throw ProfileWriteError(failure);
     // The replacement must not write what the file itself refuses: opening
     // it for appending (and writing nothing) asks the system.
     if (!std::ofstream(target, std::ios::binary | std::ios::app)) throw ProfileWriteError(failure);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Windows profile (INI) file: "[SECTION]" lines with "KEY=value" lines
 // below them, each line ended by CR LF, LF or a lone CR. Section and key

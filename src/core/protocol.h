@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's wire protocol: plain text over TCP, one send per message, no
 // terminator, no length prefix. Texts are UTF-8 here and code page 1252 on

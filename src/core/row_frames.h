@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the marks of the current row stand: a frame around its guess holes,
 // another around its key holes, and the ring around the cursor hole. All are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Taking back pegs in the row being played: every change of its holes (a
 // peg placed, a hole emptied, a suggestion filled in) is one step, and each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the game: the palette, the hidden combination, the scoring of a
 // row and the win test. Plain data and functions; no window code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's settings file "Kelvorn.ini": its thirteen keys, their defaults
 // (built from the program's folder), the validation of the game size and the

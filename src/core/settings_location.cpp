@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings_location.h"
 
 #include <cstdlib>
@@ -30,19 +31,36 @@ UserFolders UserFoldersFrom(const char* home, const char* xdgConfigHome, const c
   return {BaseFolder(xdgConfigHome, homeFolder, ".config"), BaseFolder(xdgDataHome, homeFolder, ".local/share")};
 }
 
+UserFolders UserFoldersFromAppData(const fs::path& appData) {
+  if (!appData.is_absolute()) return {};
+  return {appData, appData};
+}
+
+#ifdef _WIN32
+const char* const UserProgramFolder = "Kelvorn";
+
+UserFolders UserFoldersFromEnvironment() {
+  // The wide variable: a user's name need not fit the ANSI code page.
+  const wchar_t* appData = _wgetenv(L"APPDATA");
+  return UserFoldersFromAppData(appData ? fs::path(appData) : fs::path());
+}
+#else
+const char* const UserProgramFolder = "kelvorn";
+
 UserFolders UserFoldersFromEnvironment() {
   return UserFoldersFrom(std::getenv("HOME"), std::getenv("XDG_CONFIG_HOME"), std::getenv("XDG_DATA_HOME"));
 }
+#endif
 
 fs::path UserSkinsFolder(const UserFolders& user) {
   if (user.DataHome.empty()) return {};
-  return user.DataHome / "kelvorn" / "Skins";
+  return user.DataHome / UserProgramFolder / "Skins";
 }
 
 SettingsLocation ChooseSettingsLocation(const fs::path& appDir, bool appDirWritable, const UserFolders& user) {
   const fs::path beside = settings::SettingsPath(appDir);
   if (appDirWritable || user.ConfigHome.empty()) return {beside, std::nullopt, true};
-  return {user.ConfigHome / "kelvorn" / Utf8ToPath(settings::FileName), beside, false};
+  return {user.ConfigHome / UserProgramFolder / Utf8ToPath(settings::FileName), beside, false};
 }
 
 void PrepareSettingsFile(const SettingsLocation& location) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the settings file and the user's own skins live.
 //
@@ -8,7 +9,8 @@
 // (default ~/.config/kelvorn/), made on first use from the file beside the
 // program when there is one, as Windows does for a program under Program
 // Files. The user's own skins are looked for in $XDG_DATA_HOME/kelvorn/Skins
-// (default ~/.local/share/kelvorn/Skins) in both cases.
+// (default ~/.local/share/kelvorn/Skins) in both cases. On Windows both are
+// %APPDATA%\Kelvorn: %APPDATA%\Kelvorn\Kelvorn.ini and %APPDATA%\Kelvorn\Skins.
 
 #include <filesystem>
 #include <optional>
@@ -26,7 +28,15 @@ struct UserFolders {
 // directories define them: an unset, empty or relative value takes its
 // default under HOME (".config", ".local/share").
 UserFolders UserFoldersFrom(const char* home, const char* xdgConfigHome, const char* xdgDataHome);
+// Windows: the roaming application-data folder holds both; a relative or
+// empty value is none.
+UserFolders UserFoldersFromAppData(const std::filesystem::path& appData);
+// The system's own rule: XDG on Linux, %APPDATA% on Windows.
 UserFolders UserFoldersFromEnvironment();
+
+// The program's folder inside the user's base folders: "kelvorn" as XDG
+// programs name theirs, "Kelvorn" as Windows programs do.
+extern const char* const UserProgramFolder;
 
 // The folder of the user's own skins; empty when there is no data folder.
 std::filesystem::path UserSkinsFolder(const UserFolders& user);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A skin's optional description, "Skin.ini" in the skin's folder (Windows
 // profile format). Its section PANELS asks the game to draw the panels under

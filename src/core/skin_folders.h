@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The skins beside the program: the sub-folders of "Skins", listed as a
 // directory list shows them. Such a list begins with the drive root and each

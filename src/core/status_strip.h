@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status strip: where it stands (the free band above the reveal row,
 // left of the menu button), and what the board says there: the row being

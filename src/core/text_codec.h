@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's files and messages are 8-bit Windows ANSI text (code page 1252);
 // inside the program every text is UTF-8. These convert at the edge.

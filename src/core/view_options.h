@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The View options of the popup menu, kept in section "VIEW" of the settings
 // file. Every one but Animations is off unless the file says "1";

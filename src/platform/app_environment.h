@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a main window is given from outside: its folder and the seams that
 // tests replace.

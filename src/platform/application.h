@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object. An error raised inside any event handler (menu
 // command, mouse, timer, queued socket notification) ends that handler and is

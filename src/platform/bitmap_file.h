@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads a Windows bitmap file into a picture. Names match without regard to
 // case. A file that exists but is not a readable bitmap (garbage, a kind this

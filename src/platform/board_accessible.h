@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board through Qt's accessibility interfaces: the board view is a
 // pane whose children are its parts (palette discs and guess holes as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board as one view over the main window's client area: it draws the
 // palette, the guess holes, the key holes, the reveal row and Shape3 at the

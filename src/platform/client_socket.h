@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A guest's one connection to its host. The address is a dotted IPv4 text,
 // never looked up as a name. "Connected" is reported once the host's name

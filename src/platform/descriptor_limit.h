@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process's limit on open descriptors (POSIX; Windows has no such small
 // limit on sockets, and there these do nothing).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for windows laid out at a fixed density: every position, size and
 // font height is scaled to the screen's density when the window is made,

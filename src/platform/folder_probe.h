@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the running user can make files in a folder. Asked by trying: a
 // file of a unique name is made and removed again, so the answer takes in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame drawn beneath other controls: a rounded outline along its own
 // edges in two tones (a light line with a dark edge as wide, so it shows on

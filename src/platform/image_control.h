@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image control: shows a copy of its picture as large as its own box
 // allows with the picture's proportions kept, centred (a round picture stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games hosted on the local network: the host's small UDP announcement,
 // sent now and then while it hosts, and the listener that a set-up dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout's rectangles as Qt's: one conversion for every window and test.
 

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media_player.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if KELVORN_WITH_FLUIDSYNTH
 #include <fluidsynth.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -16,7 +19,13 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QLibrary>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <mmsystem.h>
+#endif
 
 #include "core/file_lookup.h"
 #include "core/midi_file.h"
@@ -58,12 +67,18 @@ struct AudioLibraries {
   X(mixer, Mix_HookMusic) X(mixer, Mix_LoadMUS) X(mixer, Mix_FreeMusic) X(mixer, Mix_MusicDuration)               \
   X(mixer, Mix_PlayMusic) X(mixer, Mix_PauseMusic) X(mixer, Mix_ResumeMusic) X(mixer, Mix_HaltMusic)              \
   X(mixer, Mix_PlayingMusic) X(mixer, Mix_GetMusicPosition) X(mixer, Mix_SetSoundFonts) X(mixer, Mix_EachSoundFont) \
+  X(mixer, Mix_LoadWAV_RW) X(mixer, Mix_FreeChunk) X(mixer, Mix_PlayChannelTimed) X(mixer, Mix_HaltChannel)     \
+  KELVORN_SYNTH_FUNCTIONS(X)
+#if KELVORN_WITH_FLUIDSYNTH
+#define KELVORN_SYNTH_FUNCTIONS(X)                                                                                \
   X(synth, new_fluid_settings) X(synth, delete_fluid_settings) X(synth, fluid_settings_setnum)                    \
   X(synth, fluid_settings_setint) X(synth, new_fluid_synth) X(synth, delete_fluid_synth)                          \
   X(synth, fluid_synth_sfload) X(synth, fluid_synth_write_s16) X(synth, fluid_synth_system_reset)                 \
   X(synth, new_fluid_player) X(synth, delete_fluid_player) X(synth, fluid_player_add_mem)                         \
-  X(synth, fluid_player_play) X(synth, fluid_player_stop)                                                       \
-  X(mixer, Mix_LoadWAV_RW) X(mixer, Mix_FreeChunk) X(mixer, Mix_PlayChannelTimed) X(mixer, Mix_HaltChannel)
+  X(synth, fluid_player_play) X(synth, fluid_player_stop)
+#else
+#define KELVORN_SYNTH_FUNCTIONS(X)
+#endif
 #define KELVORN_DECLARE(lib, name) decltype(&::name) name = nullptr;
   KELVORN_AUDIO_FUNCTIONS(KELVORN_DECLARE)
 #undef KELVORN_DECLARE
@@ -92,7 +107,9 @@ AudioLibraries LoadAudioLibraries() {
 #ifdef Q_OS_WIN
   QLibrary* sdl = OpenLibrary({"SDL2.dll"});
   QLibrary* mixer = OpenLibrary({"SDL2_mixer.dll"});
+#if KELVORN_WITH_FLUIDSYNTH
   QLibrary* synth = OpenLibrary({"libfluidsynth-3.dll", "fluidsynth.dll"});
+#endif
 #elif defined(Q_OS_MACOS)
   QLibrary* sdl = OpenLibrary({"libSDL2-2.0.0.dylib", "libSDL2.dylib"});
   QLibrary* mixer = OpenLibrary({"libSDL2_mixer-2.0.0.dylib", "libSDL2_mixer.dylib"});
@@ -111,6 +128,7 @@ AudioLibraries LoadAudioLibraries() {
   return api;
 }
 #undef KELVORN_AUDIO_FUNCTIONS
+#undef KELVORN_SYNTH_FUNCTIONS
 
 std::atomic<bool> audioLoaded{false};
 
@@ -140,6 +158,7 @@ void EndAudioThread() {
 
 std::string MixerError() { return Audio().SDL_GetError(); }
 
+#if KELVORN_WITH_FLUIDSYNTH
 // The soundfonts to load, in order. SDL_SOUNDFONTS, when set, wins: Debian's
 // mixer would ignore it otherwise. Without any soundfont the synthesiser
 // plays silence and says nothing, so that is an error here.
@@ -163,6 +182,7 @@ std::vector<std::string> ChooseSoundFonts() {
   if (fonts.empty()) throw MediaError("No General MIDI soundfont is installed to play MIDI files");
   return fonts;
 }
+#endif
 
 // Whether the file is to be played as MIDI: by its extension, or by its
 // first bytes.
@@ -242,6 +262,7 @@ class AudioDevice {
 };
 
 // ---- MIDI
+#if KELVORN_WITH_FLUIDSYNTH
 
 // A synthesiser with the soundfonts loaded and one tune in its sequencer,
 // mixed in as the mixer's music. The sequencer moves on only while sound is
@@ -356,6 +377,17 @@ class MidiSynth {
   SDL_AudioStream* convert_ = nullptr;
   std::atomic<bool> sounding_{false};
 };
+#else
+// Without FluidSynth the mixer plays MIDI itself (Windows' own synthesiser),
+// as its music like a wave file; nothing here then.
+class MidiSynth {
+ public:
+  void Detach() {}
+  void SetSounding(bool) {}
+  void Attach() {}
+  void Restart() {}
+};
+#endif
 
 struct MusicDeleter {
   void operator()(Mix_Music* music) const { Audio().Mix_FreeMusic(music); }
@@ -405,7 +437,7 @@ void PrepareAudioEnvironment() {
   // FluidSynth loads soundfonts with a team of OpenMP workers, one per core,
   // that then idle for as long as the program runs; one thread does it as
   // fast for a small soundfont. The OpenMP library reads this as it loads.
-  setenv("OMP_NUM_THREADS", "1", /*overwrite=*/0);
+  if (!qEnvironmentVariableIsSet("OMP_NUM_THREADS")) qputenv("OMP_NUM_THREADS", "1");
 }
 
 }  // namespace
@@ -485,10 +517,24 @@ std::unique_ptr<MediaPlayer::Tune> MediaPlayer::OpenTune(const fs::path& fileNam
   }
 
   auto tune = std::make_unique<Tune>();
+#if KELVORN_WITH_FLUIDSYNTH
   if (midiBytes) {
     tune->midi = std::make_unique<MidiSynth>(tune->device, std::move(*midiBytes));
     tune->lengthMs = static_cast<int>(std::min(midiLengthMs, MaxLengthMs));
   } else {
+#else
+  if (midiBytes) {
+#ifdef Q_OS_WIN
+    // With no synthesiser to play on the tune would be silence, as without a
+    // soundfont elsewhere: that is an error here too.
+    if (midiOutGetNumDevs() == 0) throw MediaError("No MIDI output device is installed to play MIDI files");
+#endif
+    // The mixer's native MIDI knows no length: the file's own is the tune's.
+    tune->music.reset(Audio().Mix_LoadMUS(PathToUtf8(path).c_str()));
+    if (!tune->music) throw MediaError(MixerError());
+    tune->lengthMs = static_cast<int>(std::min(midiLengthMs, MaxLengthMs));
+  } else {
+#endif
     const AudioLibraries& a = Audio();
     tune->music.reset(a.Mix_LoadMUS(PathToUtf8(path).c_str()));
     if (!tune->music) throw MediaError(MixerError());

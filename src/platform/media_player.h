@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background music player: one wave or MIDI file at a time, played in the
 // background, with the operations of a desktop media player. Nothing here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memory_trim.h"
 
 // Any C library header says which library it is.

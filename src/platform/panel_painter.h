@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the panels a skin asks for (its "Skin.ini") over the background and
 // under the board: rounded rectangles in the skin's fill colours, outlined in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing the marks that tell pegs apart without their hue: the symbol of
 // each peg colour, the marks of the two key pegs, the dash of an empty key

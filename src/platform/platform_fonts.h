@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts for windows designed with Windows faces. Where a face is missing the
 // first present family of a list of close ones is used, and at worst the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's listening socket and its guests' connections, listed in the
 // order of acceptance. Stopping it closes every connection without reporting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One TCP connection of the game, on the user-interface thread: one send per
 // message; what arrives is cut into the protocol's messages (the wire has no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal boxes and dialogs the game opens, and the desktop's link opener.
 // The program uses these real ones; tests derive from it to answer boxes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window: the title line, the maker's e-mail and web links, three
 // pictures and two credit texts. Modal; a fresh one for every showing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog in which a player sets a combination: for the other player at
 // the same screen (behind a "Look away" page first, so the guesser sees

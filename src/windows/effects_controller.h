@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own sounds, made by the asset generator and compiled into the
 // program: a peg placed, a row scored, a win, a loss. They play beside the

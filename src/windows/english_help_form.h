@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The English help window: how to place pegs with the mouse and the keys,
 // how a row is scored and what the key pegs say, every menu item, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's shell: its design and popup menu, start-up and
 // shut-down, and the handlers that carry events to the controllers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the design (popup menu, timers), start-up and shut-down,
 // and the handlers, which keep their design names. A handler reads the

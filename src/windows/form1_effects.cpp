@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window carries out what the match decides: each effect with its
 // own controls, the board's through the play controller, sends and lines
 // through the network session.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window keeps of a single player's game: its file for the
 // next start, its time and the status that tells it, and the pegs of the
 // current row that Ctrl+Z takes back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The popup menu: built from one table, its items' checks and captions.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mode sub-menu on the main window: every way to play begins its games
 // here, once the match has begun a game of the board's size; the board,
 // the sizes, the keys and the look stay those of the classic game.

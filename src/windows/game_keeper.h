@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window keeps of a single player's game besides the board:
 // the game's file for the next start (written at every scored row, every

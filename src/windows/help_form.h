@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Help window: the rules of the game and what each menu item does, in
 // Italian. Modeless; closing it only hides it, and it lives as long as its

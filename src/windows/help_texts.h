@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the Help and About windows, one entry per line of a memo.
 // The Help texts are Italian, as the game has always shipped them; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A thread of its own for the solver's slower queries (a suggestion, the
 // count of codes still possible on a large board), so the window never

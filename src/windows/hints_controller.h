@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Hints menu's side of the main window: the computer finishing a game
 // (Timer3 plays one row about every 700 ms; any press or key of the player

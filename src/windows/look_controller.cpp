@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look: the tiled background, the button pictures, the skin menu and
 // the skin and Background commands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look of the main window: the background picture and its tiling, the
 // four button pictures (built in, or from the files the settings and the

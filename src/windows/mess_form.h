@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The messages window: a log of notices and chat beside the main window,
 // with a one-line input for chat.

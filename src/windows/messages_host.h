@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the messages window needs of the game around it: a chat line typed
 // (the match decides who gets it and whether it is shown here), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Mode sub-menu's side of the main window: which way to play (kept in
 // the settings file), the two players' roles and scores, and the game in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background music: start, the Sound command, the restart tick and the
 // music steps of start-up, Sound Selection, skins and shut-down.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background music: one file played over and over, switched off and on
 // by the Sound command, restarted by Timer1, and replaced by a skin's tune

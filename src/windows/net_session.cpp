@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network play on the main window: the set-up's sockets, sending, and the
 // messages window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The network session of the main window: its two sockets (ServerSocket1,
 // ClientSocket1), the addresses of a network game, the set-up's sockets,

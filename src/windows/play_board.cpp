@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: its view, the two image buttons, and the proportional layout
 // applied to them.
 

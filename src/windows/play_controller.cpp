@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's side of the turn: picking and painting colours, and the
 // effects of the match that change the board.
 

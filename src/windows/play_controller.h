@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game on the main window: the board's colours (drawn by one board
 // view), the two image buttons, the picked colour, the board's one layout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog in which the player scores a row the computer played against
 // the player's combination, placing its key pegs: black for a right colour

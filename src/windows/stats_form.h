@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Statistics window: per board size (pegs, colours, duplicates) the
 // games played, won, the win rate, the average and best rows of the wins,

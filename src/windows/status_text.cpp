@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/status_text.h"
 
 #include "core/game_clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status strip's text for the game's status: its time while it is
 // played, how it ended, and a note about the game kept from the last time.

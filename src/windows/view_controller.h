@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The View options on the main window: the four check items' state and
 // their settings keys, the marks they put on the board, the frames

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's parts: which part a point falls on, by the layout's
 // rectangles, and what the colours and inputs of a new board are.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab's order over the main window, and the palette's focus keys.
 
 #include "core/focus_order.h"

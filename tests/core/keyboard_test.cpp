@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: the key table, and key sequences played on a row model,
 // with the fills and the scores they leave.
 

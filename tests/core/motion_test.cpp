@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's motions as arithmetic: how many key pegs show, how far the
 // combination has faded in, and that a row is whole within 400 ms.
 

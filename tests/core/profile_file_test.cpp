@@ -1,14 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/profile_file.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <functional>
 #include <random>
 #include <map>
 
+#include "core/file_lookup.h"
+#include "kit/posix_only.h"
 #include "kit/test_dir.h"
 
 namespace kelvorn {
@@ -280,6 +288,11 @@ fs::perms Mode(const fs::path& path) { return fs::status(path).permissions() & f
 // under root (as in CI) in a child process that has given up root for
 // "nobody" and owns the test folder. The body's report comes back as text.
 std::string AsOrdinaryUser(const TestDir& dir, const std::function<std::string()>& body) {
+#ifdef _WIN32
+  // Windows keeps a read-only file from its administrators too.
+  (void)dir;
+  return body();
+#else
   if (geteuid() != 0) return body();
   constexpr uid_t Nobody = 65534;
   if (chown(dir.Path().c_str(), Nobody, Nobody) != 0) return std::string("chown: ") + std::strerror(errno);
@@ -301,6 +314,7 @@ std::string AsOrdinaryUser(const TestDir& dir, const std::function<std::string()
   int status = 0;
   waitpid(child, &status, 0);
   return report;
+#endif
 }
 
 std::string TryWrite(ProfileFile& ini, const char* section, const char* key, const char* value) {
@@ -329,6 +343,7 @@ TEST(ProfileFile, AReadOnlyFileIsNotReplacedAndTheWriteFails) {
 }
 
 TEST(ProfileFile, AFileThatCannotBeReplacedWholeIsNotWrittenInPlace) {
+  KELVORN_POSIX_ONLY("a folder's mode that closes it to new files");
   // The file may be written but its folder not: the text is never written
   // into the file itself, where a failure could leave half of it.
   TestDir dir;
@@ -347,6 +362,7 @@ TEST(ProfileFile, AFileThatCannotBeReplacedWholeIsNotWrittenInPlace) {
 }
 
 TEST(ProfileFile, AWrittenFileKeepsItsMode) {
+  KELVORN_POSIX_ONLY("group and other permission bits");
   for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
                                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                    fs::perms::group_write | fs::perms::others_read}) {
@@ -361,6 +377,7 @@ TEST(ProfileFile, AWrittenFileKeepsItsMode) {
 }
 
 TEST(ProfileFile, ALinkIsWrittenThroughToItsTargetAndStaysALink) {
+  KELVORN_POSIX_ONLY("symbolic links made by an ordinary user, and folder modes");
   TestDir dir;
   // The link's folder is closed to the writer: the new text must be made
   // beside the target, never beside the link.
@@ -383,6 +400,7 @@ TEST(ProfileFile, ALinkIsWrittenThroughToItsTargetAndStaysALink) {
 }
 
 TEST(ProfileFile, ALinkToAMissingFileCreatesItsTarget) {
+  KELVORN_POSIX_ONLY("symbolic links made by an ordinary user");
   TestDir dir;
   fs::create_directories(dir.Path() / "real");
   fs::create_symlink(dir.Path() / "real" / "settings.ini", dir.Path() / "Kelvorn.ini");
@@ -401,6 +419,22 @@ TEST(ProfileFile, FileNameMatchesWithoutRegardToCase) {
   EXPECT_EQ(dir.Read("kelvorn.INI"), "[MAIN]\r\nPEGS=5\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Kelvorn.ini.tmp"));
 }
+
+#ifdef _WIN32
+TEST(ProfileFile, AFileWithTheReadOnlyAttributeIsRefusedAndKept) {
+  // The attribute alone, as Explorer's Properties box sets it.
+  TestDir dir;
+  const std::string before = "[MAIN]\r\nPEGS=5\r\n";
+  const fs::path path = dir.Write("Kelvorn.ini", before);
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  ProfileFile ini(path);
+  EXPECT_EQ(TryWrite(ini, "MAIN", "PEGS", "6"), "Unable to write to " + PathToUtf8(path));
+  EXPECT_EQ(dir.Read("Kelvorn.ini"), before);
+  EXPECT_EQ(ini.ReadString("MAIN", "PEGS", ""), "5");
+  EXPECT_FALSE(fs::exists(dir.Path() / "Kelvorn.ini.tmp"));
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+#endif
 
 }  // namespace
 }  // namespace kelvorn

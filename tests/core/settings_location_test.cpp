@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings_location.h"
 
 #include <gtest/gtest.h>
 
+#include "kit/posix_only.h"
 #include "kit/test_dir.h"
 
 namespace kelvorn {
@@ -20,6 +22,7 @@ struct FoldersCase {
 };
 
 TEST(UserFolders, FollowTheXdgVariablesAndFallBackUnderHome) {
+  KELVORN_POSIX_ONLY("absolute paths without a drive");
   const FoldersCase cases[] = {
       {"defaults", "/home/ann", nullptr, nullptr, "/home/ann/.config", "/home/ann/.local/share"},
       {"both set", "/home/ann", "/cfg", "/data", "/cfg", "/data"},
@@ -37,9 +40,41 @@ TEST(UserFolders, FollowTheXdgVariablesAndFallBackUnderHome) {
 }
 
 TEST(UserFolders, TheUsersSkinsLiveUnderTheDataFolder) {
-  EXPECT_EQ(UserSkinsFolder({"/cfg", "/home/ann/.local/share"}), fs::path("/home/ann/.local/share/kelvorn/Skins"));
+  EXPECT_EQ(UserSkinsFolder({"/cfg", "/home/ann/.local/share"}),
+            fs::path("/home/ann/.local/share") / UserProgramFolder / "Skins");
   EXPECT_EQ(UserSkinsFolder({"/cfg", ""}), fs::path()) << "no data folder, no user's skins";
 }
+
+// An absolute folder of the system the tests run on.
+#ifdef _WIN32
+const fs::path AppData = "C:\\Users\\ann\\AppData\\Roaming";
+#else
+const fs::path AppData = "/home/ann/AppData/Roaming";
+#endif
+
+TEST(UserFolders, WindowsKeepsBothInTheRoamingApplicationData) {
+  const UserFolders folders = UserFoldersFromAppData(AppData);
+  EXPECT_EQ(folders.ConfigHome, AppData);
+  EXPECT_EQ(folders.DataHome, AppData);
+  EXPECT_EQ(UserFoldersFromAppData("").ConfigHome, fs::path()) << "no variable, no folder";
+  EXPECT_EQ(UserFoldersFromAppData("Roaming").DataHome, fs::path()) << "a relative value is none";
+}
+
+#ifdef _WIN32
+TEST(SettingsLocation, InstalledOnWindowsTheSettingsAndSkinsLiveInAppDataKelvorn) {
+  const UserFolders user = UserFoldersFromAppData(AppData);
+  const SettingsLocation at = ChooseSettingsLocation("C:\\Program Files\\Kelvorn", false, user);
+  EXPECT_EQ(at.File, AppData / "Kelvorn" / "Kelvorn.ini");
+  EXPECT_EQ(UserSkinsFolder(user), AppData / "Kelvorn" / "Skins");
+  EXPECT_EQ(at.SeedFrom, fs::path("C:\\Program Files\\Kelvorn\\Kelvorn.ini"));
+}
+
+TEST(UserFolders, WindowsReadsAppDataFromTheEnvironment) {
+  const wchar_t* appData = _wgetenv(L"APPDATA");
+  ASSERT_NE(appData, nullptr) << "Windows always sets APPDATA";
+  EXPECT_EQ(UserFoldersFromEnvironment().ConfigHome, fs::path(appData));
+}
+#endif
 
 TEST(SettingsLocation, AWritableProgramFolderKeepsTheFileBesideTheProgram) {
   const SettingsLocation at = ChooseSettingsLocation("/opt/kelvorn", true, {"/home/ann/.config", "/d"});
@@ -50,7 +85,7 @@ TEST(SettingsLocation, AWritableProgramFolderKeepsTheFileBesideTheProgram) {
 
 TEST(SettingsLocation, AReadOnlyProgramFolderSendsTheFileToTheUsersConfigurationFolder) {
   const SettingsLocation at = ChooseSettingsLocation("/usr/lib/kelvorn", false, {"/home/ann/.config", "/d"});
-  EXPECT_EQ(at.File, fs::path("/home/ann/.config/kelvorn/Kelvorn.ini"));
+  EXPECT_EQ(at.File, fs::path("/home/ann/.config") / UserProgramFolder / "Kelvorn.ini");
   EXPECT_FALSE(at.BesideProgram);
   EXPECT_EQ(at.SeedFrom, fs::path("/usr/lib/kelvorn/Kelvorn.ini"));
 }
@@ -80,6 +115,7 @@ TEST(SettingsLocation, TheUsersCopyOfAReadOnlySeedIsTheUsersToWrite) {
 }
 
 TEST(SettingsLocation, AnExistingUsersFileIsNeverReplaced) {
+  KELVORN_POSIX_ONLY("file names that differ only in case");
   TestDir dir;
   dir.Write("app/Kelvorn.ini", "[MAIN]\r\nPEGS=5\r\n");
   dir.Write("cfg/kelvorn/kelvorn.INI", "[MAIN]\r\nPEGS=7\r\n");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status strip: where it has room, and what the board says of the game.
 
 #include "core/status_strip.h"

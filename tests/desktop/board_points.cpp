@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a user finds things on the board, for the desktop scripts that click
 // and look at it: prints one shell assignment per object, its centre in
 // client coordinates, from the same layout the window uses.

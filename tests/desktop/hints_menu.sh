@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Hints sub-menu on the real program, on a virtual X display, as a user
 # uses it: the popup menu by a right click and its access keys, a suggestion
 # scored with OK, the computer finishing an 8-peg 12-colour game, a revealed

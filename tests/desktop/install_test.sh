@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built tree into a scratch DESTDIR and checks what a desktop
 # expects of it: the program's folder with the shipped skins, the launcher as
 # a relative link to the program, the icons at their sizes, and a desktop
@@ -27,17 +28,17 @@ app_id=org.dravolen.Kelvorn
 [ -x "$root/lib/kelvorn/kelvorn" ] || fail "no program in lib/kelvorn"
 diff -r "$source/resources/skins" "$root/lib/kelvorn/Skins" || fail "the installed Skins differ from the shipped ones"
 
-launcher="$root/bin/kelvorn"
-[ -L "$launcher" ] || fail "bin/kelvorn is not a symbolic link"
-[ "$(readlink "$launcher")" = "../lib/kelvorn/kelvorn" ] || fail "bin/kelvorn points to $(readlink "$launcher")"
-[ "$(readlink -f "$launcher")" = "$(readlink -f "$root/lib/kelvorn/kelvorn")" ] || fail "bin/kelvorn does not reach the program"
+launcher="$root/games/kelvorn"
+[ -L "$launcher" ] || fail "games/kelvorn is not a symbolic link"
+[ "$(readlink "$launcher")" = "../lib/kelvorn/kelvorn" ] || fail "games/kelvorn points to $(readlink "$launcher")"
+[ "$(readlink -f "$launcher")" = "$(readlink -f "$root/lib/kelvorn/kelvorn")" ] || fail "games/kelvorn does not reach the program"
 
 desktop="$root/share/applications/$app_id.desktop"
 metainfo="$root/share/metainfo/$app_id.metainfo.xml"
 [ -f "$desktop" ] || fail "no desktop entry"
 [ -f "$metainfo" ] || fail "no metainfo"
 exec_cmd="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
-[ -x "$root/bin/$exec_cmd" ] || fail "the desktop entry runs '$exec_cmd', which is not installed in bin"
+[ -x "$root/games/$exec_cmd" ] || fail "the desktop entry runs '$exec_cmd', which is not installed in games"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
 

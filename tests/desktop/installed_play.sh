@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program as a user meets it: installed into a scratch DESTDIR,
-# its folder read-only, started through the bin/kelvorn link by an ordinary
+# its folder read-only, started through the games/kelvorn link by an ordinary
 # user on a virtual display. It must find its Skins through the link (the
 # window opens at the base skin's size), play a game to its end box, keep
 # its settings in the user's configuration folder (started from the file
@@ -95,7 +96,7 @@ stop
 INNER
 chmod +x "$work/play.sh"
 
-"${run_as[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" "$work/play.sh" "$work/root/usr/bin/kelvorn" "$work" \
+"${run_as[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" "$work/play.sh" "$work/root/usr/games/kelvorn" "$work" \
   >"$work/play.log" 2>&1 || { cat "$work/play.log" "$home/stderr.log" 2>/dev/null; fail "the game did not play through"; }
 grep -v XDG_RUNTIME "$work/play.log" || true
 

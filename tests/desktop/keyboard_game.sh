@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a whole game by keyboard alone on a virtual X display: the main
 # window with a known combination (board_play_window), colour keys, the
 # arrows, Backspace and Return, until the win box comes up.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every way of the Mode sub-menu played through on the real program, on a
 # virtual X display, by menu keys and the keyboard alone: the game of the
 # day (finished by the computer, its result copied and read back from the

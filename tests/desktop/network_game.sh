@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A network game of the real program on one virtual X display, played as
 # three people would: the host "Anna" and the guests "Bruna" and "Carlo",
 # each from a program folder of its own, on 127.0.0.1 and port 1024.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game closed in the middle goes on at the next start, on a virtual X
 # display: two rows played and half a third by keyboard, the window closed
 # as its close button does, the program started again; the third row is

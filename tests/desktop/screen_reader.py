@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a game as a screen reader's user does: the board read over the
 accessibility bus (at-spi), discs and holes pressed through their actions,
 the score read back, and the OK button pressed, to a win.

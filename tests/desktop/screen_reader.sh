@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads and plays the board through the desktop's accessibility bus (at-spi)
 # on a virtual X display with a D-Bus session of its own: the main window
 # with a known combination (board_play_window), played to a win by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a screenshot of the real program's client area against a skin:
 //   kelvorn_shot_check SHOT.png SKIN_FOLDER [PEGS COLORS]
 // Prints every fault found and exits 1 when there is one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the real program in each shipped skin at 478x512, 800x600
 # and 1400x1000, each checked for its panels under the holes, its tiled
 # background and the absence of seams.

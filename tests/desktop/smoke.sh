@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display, from a program folder of its
 # own holding the shipped skins, and checks that the main window comes up at
 # the base skin's size with its caption, then stays up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes Windows bitmap files of every kind the game reads, for fixtures:
 // each header size, 1 to 32 bits per pixel, RLE8/RLE4, bit fields and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shown main window at a chosen client size and game size, with boxes
 // answered by FakeUi, a fixed source of combinations, and a pointer that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Boxes and dialogs for tests: records what the game shows and answers as the
 // test says, optionally acting while a box is "open".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one fixed source of draws for tests and the hand-play window: gives the
 // values asked for, in order, then counts up (so that a draw without repeats

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looks at a picture of the main window's client area as a person would:
 // the skin's panels sit under the palette, the guess holes and the key holes

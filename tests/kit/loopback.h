@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Network tests run on loopback only: a free port, and waiting on a
 // condition while the event loop delivers the socket notifications.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small tunes made on the spot: wave files of a known length and Standard
 // MIDI Files built event by event, so a test states its tempo map.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real main windows playing over real loopback sockets in one test process:
 // each player has its own program folder and boxes; a game's players share

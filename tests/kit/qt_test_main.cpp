@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One application object for a whole test binary, headless by default.
 
 #include <gtest/gtest.h>

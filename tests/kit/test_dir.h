@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one temporary folder of the tests: a program folder (the settings
 // file, "Skins" and whatever a test lays out) that vanishes with it. Plain

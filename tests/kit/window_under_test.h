@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window under test: a program folder of its own, boxes and dialogs
 // answered by FakeUi, and, when asked, a fixed source of draws. Every test

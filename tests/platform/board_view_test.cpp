@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view on its own: how each figure is drawn, and presses and
 // sweeps driven through the window system's mouse path, hit-tested by the
 // layout's rectangles.

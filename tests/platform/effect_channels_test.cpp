@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects on the mixer's channels: heard beside the music, and silent
 // without a device.
 

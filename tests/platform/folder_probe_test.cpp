@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/folder_probe.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
+#include "kit/posix_only.h"
 #include "kit/test_dir.h"
 
 namespace kelvorn {
@@ -34,12 +38,15 @@ TEST(FolderProbe, AFolderNoOneMayWriteIsRefusedEvenToRoot) {
 }
 
 TEST(FolderProbe, AReadOnlyFolderIsRefusedToAnOrdinaryUser) {
+  KELVORN_POSIX_ONLY("a folder's mode; Windows ignores a folder's read-only attribute");
+#ifndef _WIN32
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the desktop test covers this as another user";
   TestDir dir;
   fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   const bool accepted = FolderAcceptsNewFiles(dir.Path());
   fs::permissions(dir.Path(), fs::perms::owner_all);
   EXPECT_FALSE(accepted);
+#endif
 }
 
 }  // namespace

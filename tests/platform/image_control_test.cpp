@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image control keeps its picture's proportions: a round button stays
 // round in a box that the layout makes wider or taller than it is.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look checker of the window and desktop tests must fail where a person
 // would see a fault: missing panels, a background not tiled from the corner,
 // a seam where two tiles meet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player on SDL's dummy driver (what the calls do) and on its disk
 // driver (what is heard: the mixed output lands in a file).
 
@@ -13,7 +14,9 @@
 #include <functional>
 
 #include "kit/music_env.h"
+#include "kit/midi_output.h"
 #include "kit/music_fixtures.h"
+#include "kit/posix_only.h"
 #include "kit/test_dir.h"
 
 namespace kelvorn {
@@ -27,6 +30,13 @@ using test::TestDir;
 namespace fs = std::filesystem;
 
 constexpr int WaitMs = 10000;
+
+// Windows plays MIDI with the system's own synthesiser, outside SDL's mix.
+#ifdef _WIN32
+#define KELVORN_SYNTH_ONLY() GTEST_SKIP() << "MIDI through FluidSynth: the Windows build plays it with the system's synthesiser"
+#else
+#define KELVORN_SYNTH_ONLY() static_cast<void>(0)
+#endif
 
 TEST(MediaPlayer, CallsWithNoOpenFileFail) {
   MediaPlayer player;
@@ -49,6 +59,7 @@ TEST(MediaPlayer, CallsWithNoOpenFileFail) {
 }
 
 TEST(MediaPlayer, LengthOfWaveAndMidiInMilliseconds) {
+  KELVORN_NEEDS_MIDI_OUTPUT();
   TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.wav", MakeWav(2500)));
@@ -100,6 +111,7 @@ TEST(MediaPlayer, PauseTogglesBetweenPlayingAndPaused) {
 // Both formats: a tune that has ended stands at its end, and Play starts it
 // again from the beginning (a MIDI tune by loading it again).
 TEST(MediaPlayer, PlayAtTheEndRestartsTheTune) {
+  KELVORN_NEEDS_MIDI_OUTPUT();
   TestDir dir;
   const std::pair<const char*, std::string> tunes[] = {
       {"short.wav", MakeWav(1000)},
@@ -124,6 +136,7 @@ TEST(MediaPlayer, PlayAtTheEndRestartsTheTune) {
 // The synthesiser spins on a MIDI tune that ends where it starts when it is
 // asked to loop it; played once, as here, it simply ends.
 TEST(MediaPlayer, AMidiTuneOfNoLengthEndsAtOnce) {
+  KELVORN_NEEDS_MIDI_OUTPUT();
   TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("nothing.mid", test::MakeMidi(0, 480, {test::MidiTrack().End()})));
@@ -173,6 +186,7 @@ TEST(MediaPlayer, OpenClosesThePreviousFileAndAFailureLeavesNoneOpen) {
 
 // A MIDI file extension is not needed for the check: the content decides.
 TEST(MediaPlayer, MidiDataUnderAnotherNameIsCheckedToo) {
+  KELVORN_NEEDS_MIDI_OUTPUT();
   TestDir dir;
   MediaPlayer player;
   player.SetFileName(dir.Write("tune.xyz", MakeSimpleMidi(4).substr(0, 30)));
@@ -183,6 +197,7 @@ TEST(MediaPlayer, MidiDataUnderAnotherNameIsCheckedToo) {
 }
 
 TEST(MediaPlayer, MidiWithoutASoundfontFailsInsteadOfPlayingSilence) {
+  KELVORN_SYNTH_ONLY();
   ScopedEnv soundFonts("SDL_SOUNDFONTS", "/nonexistent/none.sf2");
   TestDir dir;
   MediaPlayer player;
@@ -197,6 +212,8 @@ TEST(MediaPlayer, MidiWithoutASoundfontFailsInsteadOfPlayingSilence) {
 }
 
 TEST(MediaPlayer, LeavesTerminationSignalsToTheProgram) {
+  KELVORN_POSIX_ONLY("sigaction and SIGTERM's handler");
+#ifndef _WIN32
   struct sigaction before {};
   sigaction(SIGTERM, nullptr, &before);
   TestDir dir;
@@ -208,6 +225,7 @@ TEST(MediaPlayer, LeavesTerminationSignalsToTheProgram) {
   EXPECT_EQ(after.sa_handler, before.sa_handler);
   sigaction(SIGINT, nullptr, &after);
   EXPECT_NE(after.sa_handler, SIG_IGN);
+#endif
 }
 
 TEST(MediaPlayer, WithoutAnAudioDeviceOpenFailsWithTheLibrarysText) {
@@ -230,6 +248,7 @@ TEST(MediaPlayer, WithoutAnAudioDeviceOpenFailsWithTheLibrarysText) {
 // ---- Opening on a worker thread
 
 TEST(MediaPlayer, OpensOnAWorkerAndEndOpenTakesTheOutcome) {
+  KELVORN_NEEDS_MIDI_OUTPUT();
   TestDir dir;
   MediaPlayer player;
   for (const auto& [name, bytes] : {std::pair{"tune.wav", MakeWav(3000)}, std::pair{"tune.mid", MakeSimpleMidi(6)}}) {
@@ -286,6 +305,7 @@ constexpr std::uintmax_t InFlightBytes = 4 * 2048 * 4;
 constexpr std::uintmax_t ListenBytes = 16384;
 
 TEST(MediaPlayer, MidiIsHeardSilentWhenStoppedAndStartsAgainFromTheTop) {
+  KELVORN_SYNTH_ONLY();
   TestDir dir;
   test::DiskAudio output(dir.Path() / "output.raw");
   MediaPlayer player;
@@ -315,6 +335,7 @@ TEST(MediaPlayer, MidiIsHeardSilentWhenStoppedAndStartsAgainFromTheTop) {
 // tune: the process keeps its few threads of its own, SDL's audio thread
 // and at most one more of the driver's, whatever tunes ran before.
 TEST(MediaPlayer, AMidiTuneLeavesNoIdleWorkers) {
+  KELVORN_POSIX_ONLY("the process's threads counted in /proc");
   const auto threads = [] {
     std::error_code ec;
     return std::distance(fs::directory_iterator("/proc/self/task", ec), fs::directory_iterator());
@@ -328,6 +349,7 @@ TEST(MediaPlayer, AMidiTuneLeavesNoIdleWorkers) {
 }
 
 TEST(MediaPlayer, CloseForExitIsSilentAtOnceAndTheNextOpenStartsAfresh) {
+  KELVORN_NEEDS_MIDI_OUTPUT();
   TestDir dir;
   const fs::path tune = dir.Write("tune.mid", MakeSimpleMidi(40));
   {
@@ -354,6 +376,25 @@ TEST(MediaPlayer, CloseForExitIsSilentAtOnceAndTheNextOpenStartsAfresh) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return other.Size() >= InFlightBytes + ListenBytes; }, WaitMs));
   EXPECT_FALSE(test::IsSilent(other.From(0)));
 }
+
+#ifdef _WIN32
+TEST(MediaPlayer, WithoutAMidiOutputDeviceAMidiTuneFailsInsteadOfPlayingSilence) {
+  if (midiOutGetNumDevs() != 0) GTEST_SKIP() << "this system has a MIDI output device";
+  TestDir dir;
+  MediaPlayer player;
+  player.SetFileName(dir.Write("tune.mid", MakeSimpleMidi(4)));
+  try {
+    player.Open();
+    ADD_FAILURE() << "opened";
+  } catch (const MediaError& e) {
+    EXPECT_NE(std::string(e.what()).find("MIDI output device"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(player.IsOpen());
+  player.SetFileName(dir.Write("tune.wav", MakeWav(500)));
+  player.Open();
+  EXPECT_TRUE(player.IsOpen()) << "wave files still play";
+}
+#endif
 
 }  // namespace
 }  // namespace kelvorn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View options' marks as the board draws them: symbols, key peg marks,
 // the high-contrast ring and the scored dash, read back as pixels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The socket layers on their own: order of connections, what stopping
 // reports, and a handler that throws.
 

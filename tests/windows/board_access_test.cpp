@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as a screen reader and a keyboard-only player meet it: the
 // accessible tree read back through Qt's accessibility interfaces (roles,
 // names, the focus), Tab and Shift+Tab over the palette, the current row and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board on the real main window: what BuildBoard creates, where the
 // layout puts it, what survives a rebuild, and the two image buttons.
 

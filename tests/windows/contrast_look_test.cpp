@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // High contrast as a player reads it on the real window, with every shipped
 // skin and without one, at the smallest size and larger: a black key peg
 // looks black, a red one red, and an empty key hole is lighter than both.

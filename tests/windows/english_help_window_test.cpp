@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The English help window on its own: what it tells, and that its key list
 // and colour legend follow the key table.
 

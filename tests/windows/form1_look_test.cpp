@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look on the main window: the skin menu, the skin and background
 // commands, the start-up pictures and the tiled background, on fixtures laid
 // out in a temporary program folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background music on the main window: its three states, the commands
 // and steps that move between them, files that cannot be opened, and what
 // comes out of the audio device.
@@ -85,7 +86,9 @@ TEST_F(MusicTest, StartUpPlaysTheMusicFileWhenOneExists) {
   const fs::path tune = BaseTune(MakeWav(2500));
   TForm1& f = Start();
   EXPECT_EQ(MusicState(f), "on");
-  EXPECT_EQ(FindPath(f.Music().Player().FileName()), tune) << "the base skin's tune, found without regard to case";
+  const auto found = FindPath(f.Music().Player().FileName());
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(fs::equivalent(*found, tune)) << "the base skin's tune, found without regard to case";
   EXPECT_EQ(test::Timer(f, "Timer1")->interval(), 2500 + 1000) << "the tune's length and a second of silence";
   EXPECT_EQ(test::Timer(f, "Timer1")->timerType(), Qt::PreciseTimer) << "a coarse timer may come up to a second early";
   EXPECT_TRUE(errorBox.messages.isEmpty());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint worker: work runs off the window's thread, its result comes
 // back as an event on it, and a cancelled job's result never arrives.
 

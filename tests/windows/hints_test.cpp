@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hints sub-menu on the real window: a suggestion, the count of codes
 // still possible, a revealed peg, giving up, the computer finishing a game,
 // the network game's fairness, and the Statistics window over restarts.

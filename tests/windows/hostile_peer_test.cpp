@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peers that do not play fair, against a real host on loopback: each test
 // is an attack that once broke the host or fooled the other players.
 

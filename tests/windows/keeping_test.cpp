@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single player's game kept across a restart, the status it shows, the
 // end of a game, taking back pegs, and the questions before what cannot be
 // taken back, on the real main window.

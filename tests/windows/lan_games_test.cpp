@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joining a game found on the local network, and the set-up's checks of the
 // nick; announcements go to loopback only.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mode sub-menu on the real window: the game of the day played, kept
 // and copied; two players taking turns behind the Look away page; the
 // computer guessing a combination the player set, scored by the program or

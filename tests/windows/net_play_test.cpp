@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole network games between real main windows over loopback sockets.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four built-in button pictures, pixel by pixel where the design fixes
 // them, and how the image control draws them.
 

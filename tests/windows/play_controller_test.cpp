@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play controller on a bare window: the layout waits for every object
 // it places.
 

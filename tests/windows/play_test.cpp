@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the mouse on the real window: picking, painting, scoring,
 // winning and losing, the game commands, and the scoring's boxes when the
 // game changes under them.

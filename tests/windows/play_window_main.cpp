@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with a combination chosen on the command line, for
 // playing whole games by hand (or with xdotool under Xvfb) to a known end:
 //   board_play_window <program folder> <palette index>...

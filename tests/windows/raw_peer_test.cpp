@@ -1,18 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact bytes on the wire, spoken by a bare TCP peer, and a peer that
 // floods or sends nonsense.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <QAction>
 #include <QTcpSocket>
 #include "windows/mess_form.h"
 
 #include "kit/net_players.h"
+#include "kit/posix_only.h"
 #include "platform/server_socket.h"
 #include "platform/socket_connection.h"
 
@@ -167,6 +171,7 @@ TEST(RawPeer, FloodingPeerIsReadInBoundedTextsAndTheHostKeepsServing) {
   EXPECT_LE(host.Lines().size(), TMessForm::MaxLogLines);
 }
 
+#ifndef _WIN32
 // Bare sockets, all connected before the host's event loop runs once: the
 // burst lands in the listener's queue at one time.
 class GuestBurst {
@@ -232,6 +237,11 @@ TEST(RawPeer, ABurstOfGuestsConnectingAtOnceIsEveryOneServed) {
   ASSERT_TRUE(WaitFor([&] { return burst.CountEndingWith(expected) == Guests; }))
       << burst.CountEndingWith(expected) << " of " << Guests << " guests got " << expected.toStdString();
 }
+#else
+TEST(RawPeer, ABurstOfGuestsConnectingAtOnceIsEveryOneServed) {
+  KELVORN_POSIX_ONLY("bare non-blocking BSD sockets and the descriptor limit");
+}
+#endif
 
 // The program's own port; the test holds the port-1024 lock against the
 // other tests, but another program may hold the port itself.

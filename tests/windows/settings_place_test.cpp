@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window keeps its settings and finds the user's own skins:
 // beside the program when its folder takes new files, else in the user's
 // configuration folder; the user's skins after the installed ones.

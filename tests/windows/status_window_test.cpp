@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status strip on the real window: what it says while playing and at
 // the end, the first start's tip, and where it stands as the window grows.
 

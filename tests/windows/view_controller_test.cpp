@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View options' controller on a bare window: options read, written and
 // shown on the shapes; the frames and the cursor ring where the layout says.
 

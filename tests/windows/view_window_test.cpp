@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable board and keyboard play on the real main window: key
 // sequences and what they leave on the board, emptying a hole with the
 // mouse, the two questions, the View options read back after a restart, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at any size: the smallest client area it accepts, the
 // Reset window size command, and the shipped skins drawn right at three
 // sizes (their panels under the holes, the background tiled without seams).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up dialog, the messages window and the timer that keeps it docked.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the match asks the window to do, in order. Each effect is plain data;
 // the window carries it out with its own controls and sockets. Texts are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hints of a single player's game: the solver's suggestion, the count
 // of combinations still possible, a revealed peg, and giving up.
 

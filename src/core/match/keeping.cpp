@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single player's game kept for the next start, and continued from it.
 
 #include "core/match/match.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match's lifecycle: start-up, new games and their sizes, the layout's
 // row, and the steps that follow a box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The match: the turn flow and the network roles as a state machine. Each
 // event returns the effects the window must carry out, in order. A box is an

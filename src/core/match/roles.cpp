@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network roles: the set-up's outcome, the host's and the guest's
 // notifications, chat, and the farewell. The host holds the roles: what
 // only a host may send is never taken from a guest, and what a guest sends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoring a row: the keys, the end of the game, its announcements and the
 // button's move to the next row.
 

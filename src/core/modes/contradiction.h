@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scores a player gave by hand that no combination could have earned: the
 // first row whose score contradicts the rows before it, and the fewest of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game of the day: one combination per board size and UTC day, the
 // same on every machine, platform and locale. It comes from our own integer

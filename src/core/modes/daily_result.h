@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A finished game of the day: what "Copy result" puts on the clipboard,
 // and what the settings file keeps of it (section "DAILY"): the day's rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modes/hide_game.h"
 
 #include "core/solver/seeded_random.h"

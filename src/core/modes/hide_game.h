@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "You hide, the computer guesses": the computer plays rows against a
 // combination the player keeps, and the player scores each row (or lets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ways to play of the Mode sub-menu, kept in section "VIEW" of the
 // settings file under "MODE". Classic, the game as it always was, is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two players at one screen: one sets the combination while the other
 // looks away, the other guesses; then they swap. Each keeps a running

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single player's game in progress, kept in a file of its own beside the
 // settings file ("Kelvorn.sav"), so that the next start continues it. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's play on the classic board (4 pegs, 6 colours, repeats):
 // a strategy with the least total number of rows over all 1,296

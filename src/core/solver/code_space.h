@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The combinations a solver reasons about: a board size, a combination as
 // colour indexes, a scored row, and the scoring of one combination against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The set of combinations that fit every scored row, held implicitly: a
 // depth-first search over the positions, pruned by what each row still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choice of a guess when the fitting combinations can all be listed:
 // every candidate is weighed by the split it makes, then the best of them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A combination packed for fast scoring: one nibble per position and one
 // 5-bit lane per colour holding how often it occurs. Scoring two packed

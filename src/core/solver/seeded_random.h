@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solver's own random numbers: splitmix64 from a seed, so that a
 // suggestion, a sample or a whole game repeats exactly under the same seed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solver's entry points for the window: how many combinations still fit
 // the scored rows, and the next guess to play. Both are exact and Qt-free;

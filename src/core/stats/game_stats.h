@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Statistics of finished games, one record per board size, kept in the
 // section "STATS" of the settings file: one key per size, "P<pegs>C<colours>D<0|1>",

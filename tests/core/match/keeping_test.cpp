@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A match kept for the next start and continued from it.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match as tables: each case is a run of events, each event with the
 // effects it must give, in order, and the state it must leave.
 
