@@ -499,18 +499,29 @@ void DrawFocusMark(QPainter& p, const QRect& box) {
 namespace kelvorn {
 
 namespace {
-QFont StatusFont(QFont font, int height) {
-  font.setPixelSize(std::max(7, static_cast<int>(std::lround(height * 0.62))));
+int StatusPad(int height) { return std::max(3, height / 3); }
+// The band's font, made smaller (down to three fifths, never under 7
+// pixels) for a line that would not fit: the line is cut only past that.
+QFont StatusFont(QFont font, int height, const QString& text, int width) {
+  const int full = std::max(7, static_cast<int>(std::lround(height * 0.62)));
+  font.setPixelSize(full);
+  const int room = width - 2 * StatusPad(height);
+  const int advance = QFontMetrics(font).horizontalAdvance(text);
+  if (advance > room && advance > 0) {
+    const int fitted = static_cast<int>(std::floor(full * static_cast<double>(room) / advance));
+    font.setPixelSize(std::max({7, (full * 3) / 5, fitted}));
+  }
   return font;
 }
-int StatusPad(int height) { return std::max(3, height / 3); }
 }  // namespace
 
 int StatusPlateWidth(const QFont& font, int height, const QString& text, int maxWidth) {
-  const QFontMetrics metrics(StatusFont(font, height));
+  const QFontMetrics metrics(StatusFont(font, height, text, maxWidth));
   const int pad = StatusPad(height);
   const QString shown = metrics.elidedText(text, Qt::ElideRight, maxWidth - 2 * pad);
-  return std::min(maxWidth, metrics.horizontalAdvance(shown) + 2 * pad);
+  // One pixel more than the whole-pixel advance: a line that just fits is
+  // not cut again when it is drawn at its fractional width.
+  return std::min(maxWidth, metrics.horizontalAdvance(shown) + 2 * pad + 1);
 }
 
 QImage StatusImage(const QFont& font, QSize box, const QString& text, qreal dpr) {
@@ -528,7 +539,7 @@ void DrawStatus(QPainter& p, const QRect& box, const QString& text) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  const QFont font = StatusFont(p.font(), box.height());
+  const QFont font = StatusFont(p.font(), box.height(), text, box.width());
   p.setFont(font);
   const QFontMetrics metrics(font);
   const int pad = StatusPad(box.height());

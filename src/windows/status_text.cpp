@@ -32,7 +32,8 @@ QString StatusText::Of(const GameStatus& s, const QString& board) {
     case Note::SaveNotWritten: note = tr("This game could not be kept for the next start"); break;
     case Note::None: break;
   }
-  const QString clock = board.isEmpty() ? tr("Time %1").arg(time) : tr("%1 \u00b7 Time %2").arg(board, time);
+  // The time first: where the strip is short, the board's size is what goes.
+  const QString clock = board.isEmpty() ? tr("Time %1").arg(time) : tr("%1 \u00b7 %2").arg(time, board);
   return note.isEmpty() ? clock : tr("%1 — %2").arg(note, clock);
 }
 

@@ -16,6 +16,7 @@
 #include "core/peg_marks.h"
 #include "core/resume/saved_game.h"
 #include "kit/board_fixture.h"
+#include "kit/loopback.h"
 #include "platform/image_control.h"
 #include "windows/effects_controller.h"
 #include "windows/english_help_form.h"
@@ -134,6 +135,9 @@ TEST_F(Keeping, AFileThatDoesNotReadBackStartsANewGameAndLeavesTheSettingsAlone)
 }
 
 TEST_F(Keeping, ANetworkGameIsNeverKept) {
+  // A port of its own: the program's is another test's, and any host
+  // listening there would take this guest in.
+  window.port = test::FreePort();
   OpenWithSecret(4, 8, {3, 1, 8, 2});
   FillRow(1, {1, 2, 3, 4});
   Score();
@@ -224,7 +228,7 @@ TEST_F(Keeping, TheEndOfAGameSaysHowItWentAndTheButtonRests) {
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(ExecButton()->isEnabled());
   EXPECT_EQ(ExecButton()->toolTip(), QString("Score this row"));
-  EXPECT_TRUE(QRegularExpression("^Row 1 of 12 .* \u00b7 Time \\d+:\\d\\d$").match(Form().StatusShown()).hasMatch())
+  EXPECT_TRUE(QRegularExpression("^\\d+:\\d\\d \u00b7 Row 1 of 12 ").match(Form().StatusShown()).hasMatch())
       << Form().StatusShown().toStdString();
 }
 

@@ -14,7 +14,7 @@
 namespace kelvorn {
 namespace {
 
-// Each line begins with what the board says; the game's time follows.
+// While a game is played its time comes first, then what the board says.
 class StatusStrip : public test::BoardFixture {
  protected:
   QString Said() { return View().StatusText(); }
@@ -22,16 +22,16 @@ class StatusStrip : public test::BoardFixture {
 
 TEST_F(StatusStrip, SaysTheRowOfTwelveAndTheBoardThenHowTheGameEnded) {
   OpenWithSecret(4, 6, {1, 2, 3, 4});
-  EXPECT_TRUE(Said().startsWith(QString::fromUtf8("Row 1 of 12 \u00b7 4 pegs, 6 colours"))) << Said().toStdString();
+  EXPECT_TRUE(Said().contains(QString::fromUtf8("Row 1 of 12 \u00b7 4 pegs, 6 colours"))) << Said().toStdString();
   FillRow(1, {5, 5, 6, 6});
   Score();
-  EXPECT_TRUE(Said().startsWith(QString::fromUtf8("Row 2 of 12 \u00b7 4 pegs, 6 colours"))) << Said().toStdString();
+  EXPECT_TRUE(Said().contains(QString::fromUtf8("Row 2 of 12 \u00b7 4 pegs, 6 colours"))) << Said().toStdString();
   FillRow(2, {1, 2, 3, 4});
   Score();
   EXPECT_TRUE(Said().startsWith(QString("Won in 2 rows"))) << Said().toStdString();
   DrawNext({1, 1, 1, 1, 1, 1, 1, 1});
   Item("N8Pegs1")->trigger();
-  EXPECT_TRUE(Said().startsWith(QString::fromUtf8("Row 1 of 12 \u00b7 8 pegs, 6 colours"))) << Said().toStdString() << "a new game of another size";
+  EXPECT_TRUE(Said().contains(QString::fromUtf8("Row 1 of 12 \u00b7 8 pegs, 6 colours"))) << Said().toStdString() << "a new game of another size";
   Item("GiveUp1")->trigger();
   EXPECT_TRUE(Said().startsWith(QString("Lost"))) << Said().toStdString();
 }
@@ -77,11 +77,12 @@ TEST(StatusStripTip, TheVeryFirstStartTellsThatTheRightButtonOpensTheMenu) {
   w.dir.MakeDir("Skins");
   TForm1& form = w.StartShown(478, 512);
   const BoardView& view = *form.Play().View();
-  EXPECT_TRUE(view.StatusText().startsWith("Tip: the right mouse button opens the menu"))
+  EXPECT_TRUE(view.StatusText().contains("Tip: the right mouse button opens the menu"))
       << view.StatusText().toStdString();
   QTimer::singleShot(0, &form, [&] { test::PopupMenu(form)->close(); });
   test::PopupMenu(form)->exec(QPoint(10, 10));
-  EXPECT_TRUE(view.StatusText().startsWith("Row 1 of 12")) << "once the menu has been seen";
+  EXPECT_TRUE(view.StatusText().contains("Row 1 of 12")) << "once the menu has been seen";
+  EXPECT_FALSE(view.StatusText().contains("Tip:"));
   // A later start is no first start.
   w.Leave();
   TForm1& again = w.StartShown(478, 512);
