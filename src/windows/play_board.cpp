@@ -2,6 +2,7 @@
 // The board: its view, the two image buttons, and the proportional layout
 // applied to them.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
@@ -30,6 +31,7 @@ void PlayController::CreateShape3AndButtons(const QImage& execPicture, const QIm
   // Owned by the window from the start, but hidden until placed on it after
   // the first board, so that they stand above everything else.
   view_ = new BoardView(&window_);
+  view_->setAccessibleName(QCoreApplication::translate("PlayController", "Board"));
   view_->hide();
   view_->setGeometry(window_.rect());
   BoardView::Handlers handlers;

@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/view_controller.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 
 #include "core/profile_file.h"
 #include "core/row_frames.h"
-#include "platform/frame_control.h"
 #include "platform/board_view.h"
+#include "platform/frame_control.h"
 #include "platform/layout_rect.h"
 
 namespace kelvorn {
 
 namespace {
 
-FrameControl* NewFrame(QWidget& window, const char* name) {
+FrameControl* NewFrame(QWidget& window, const char* name, const QString& spoken) {
   auto* frame = new FrameControl(&window);
   frame->setObjectName(QString::fromLatin1(name));
+  // A screen reader meets the frames too: they say what they stand around.
+  frame->setAccessibleName(spoken);
   frame->hide();
   return frame;
 }
@@ -24,7 +27,9 @@ FrameControl* NewFrame(QWidget& window, const char* name) {
 }  // namespace
 
 ViewController::ViewController(QWidget& window)
-    : window_(window), guessFrame_(NewFrame(window, "RowFrame")), keyFrame_(NewFrame(window, "KeyRowFrame")) {}
+    : window_(window),
+      guessFrame_(NewFrame(window, "RowFrame", QCoreApplication::translate("ViewController", "Current row"))),
+      keyFrame_(NewFrame(window, "KeyRowFrame", QCoreApplication::translate("ViewController", "Current row's score"))) {}
 
 FrameControl* ViewController::GuessFrame() const { return guessFrame_; }
 FrameControl* ViewController::KeyFrame() const { return keyFrame_; }

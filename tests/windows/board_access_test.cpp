@@ -35,6 +35,24 @@ class BoardAccess : public test::BoardFixture {
   void Type(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(&Form(), key, mods); }
 };
 
+// What a screen reader finds on the window itself, beside the board: every
+// object names itself (the current row's frames too), none is a bare filler.
+TEST_F(BoardAccess, NothingOnTheWindowIsAnUnnamedObject) {
+  OpenWithSecret(4, 6, {1, 2, 3, 4});
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&Form());
+  ASSERT_NE(window, nullptr);
+  QStringList names;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (!child || child->state().invisible) continue;
+    const QString name = child->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << "an object of role " << child->role() << " has no name";
+    names << name;
+  }
+  EXPECT_TRUE(names.contains("Current row")) << names.join("|").toStdString();
+  EXPECT_TRUE(names.contains("Current row's score")) << names.join("|").toStdString();
+}
+
 TEST_F(BoardAccess, EveryPartIsAnObjectWithARoleAndAName) {
   OpenWithSecret(4, 12, {1, 2, 3, 4});
   QAccessibleInterface* pane = Pane();
