@@ -83,8 +83,27 @@ Input InputOf(const Picture& picture, const Part& part) {
   switch (part.Kind) {
     case PartKind::Palette: return Input::Source;
     case PartKind::Guess: return picture.Sources[static_cast<std::size_t>(part.Row)] ? Input::Source : Input::Target;
+    case PartKind::Key:
+      return part.Column >= 1 && picture.KeyTargets[static_cast<std::size_t>(part.Row)] ? Input::Target : Input::None;
+    case PartKind::Secret: return picture.SecretTargets ? Input::Target : Input::None;
     default: return Input::None;
   }
+}
+
+Color NextKeyPeg(Color key) {
+  if (key == KeyBlack) return KeyRed;
+  if (key == KeyRed) return NoColor;
+  return KeyBlack;
+}
+
+Score KeysOf(const Picture& picture, int row) {
+  Score keys{};
+  for (int c = 1; c <= picture.PegCount; ++c) {
+    const Color key = FillOf(picture, KeyHole(row, c));
+    keys.Blacks += key == KeyBlack;
+    keys.Reds += key == KeyRed;
+  }
+  return keys;
 }
 
 Rect BoxOf(const BoardLayout& layout, const Picture& picture, const Part& part) {

@@ -53,6 +53,11 @@ struct Picture {
   std::array<bool, RowCount + 1> Sources{};
   std::array<Color, MaxPegs + 1> Secret{};
   Color Picked = PegPalette[1];
+  // When the player hides the combination: the reveal row takes the picked
+  // colour while it is set, and a row's key holes take key pegs while the
+  // player scores (or corrects) it.
+  bool SecretTargets = false;
+  std::array<bool, RowCount + 1> KeyTargets{};
 };
 
 // A new game's board: the palette in play, every hole empty, no key peg,
@@ -67,6 +72,12 @@ Color FillOf(const Picture& picture, const Part& part);
 // Sets it; false for a part not on the board.
 bool SetFill(Picture& picture, const Part& part, Color fill);
 Input InputOf(const Picture& picture, const Part& part);
+
+// A key hole pressed while it takes key pegs: empty, then black, then red,
+// then empty again.
+Color NextKeyPeg(Color key);
+// The black and red key pegs a row's key holes hold.
+Score KeysOf(const Picture& picture, int row);
 
 // The part's box in the layout; empty for a part not on the board.
 Rect BoxOf(const BoardLayout& layout, const Picture& picture, const Part& part);

@@ -305,13 +305,14 @@ void BoardView::StartSweep(QMouseEvent* event) {
   if (input == board::Input::Source && handlers_.Pick) handlers_.Pick(part);
   // The first report concerns the pressed part itself: a press on an
   // unscored hole paints it at once.
-  if (self && sweeping_) SweepOver(pos);
+  if (self && sweeping_) SweepOver(pos, true);
 }
 
-void BoardView::SweepOver(QPoint pos) {
+void BoardView::SweepOver(QPoint pos, bool pressed) {
   const Part part = PartAt(pos);
   const bool target = board::InputOf(picture_, part) == board::Input::Target;
-  if (target && handlers_.Paint) handlers_.Paint(part);
+  // A key hole steps through its pegs once per press, not on every move.
+  if (target && handlers_.Paint && (pressed || part.Kind != PartKind::Key)) handlers_.Paint(part);
   setCursor(target ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 

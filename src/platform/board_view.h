@@ -9,7 +9,8 @@
 //
 // A left press on a source part reports a pick; a left press on a target
 // part, and every target part a sweep crosses while the button is held,
-// reports a paint (there is no movement threshold and no drop). A middle
+// reports a paint (there is no movement threshold and no drop); a key hole
+// that takes key pegs is reported for the press only. A middle
 // press or a double click on a guess hole can be reported as an emptying.
 // Everything else (the right button, presses on the rest) passes to the
 // window beneath. The view draws nothing of its own between the parts, so
@@ -112,7 +113,8 @@ class BoardView : public QWidget {
 
  private:
   void StartSweep(QMouseEvent* event);
-  void SweepOver(QPoint pos);
+  // pressed: the press itself, not a move of the sweep.
+  void SweepOver(QPoint pos, bool pressed = false);
   void EndSweep();
   // The parts whose look differs between two pictures, as a repaint region.
   QRegion Changed(const board::Picture& before, const board::Picture& after) const;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/combination_form.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,19 +99,6 @@ TCombinationForm::TCombinationForm(QWidget* owner, const Setup& setup) : QDialog
   column->addLayout(row);
   column->addWidget(RandomButton, 0, Qt::AlignLeft);
   column->addWidget(RepeatNote);
-  if (setup.offerChoices) {
-    ShowCheck = new QCheckBox(tr("&Show it on the reveal row"), pick);
-    ShowCheck->setObjectName(QStringLiteral("ShowCheck"));
-    ShowCheck->setChecked(true);
-    InHeadCheck = new QCheckBox(tr("&Keep it in mind instead: I score every row myself"), pick);
-    InHeadCheck->setObjectName(QStringLiteral("InHeadCheck"));
-    connect(InHeadCheck, &QCheckBox::toggled, this, [this] { Check(); });
-    AutoCheck = new QCheckBox(tr("Let the &program score every row"), pick);
-    AutoCheck->setObjectName(QStringLiteral("AutoCheck"));
-    column->addWidget(ShowCheck);
-    column->addWidget(AutoCheck);
-    column->addWidget(InHeadCheck);
-  }
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   OkButton = new QPushButton(tr("OK"), pick);
@@ -153,23 +139,11 @@ void TCombinationForm::SetCombination(const std::vector<int>& indexes) {
   Check();
 }
 
-bool TCombinationForm::ShowOnRevealRow() const { return ShowCheck && ShowCheck->isChecked() && !KeptInMind(); }
-
-bool TCombinationForm::ProgramScores() const { return AutoCheck && AutoCheck->isChecked() && !KeptInMind(); }
-
-bool TCombinationForm::KeptInMind() const { return InHeadCheck && InHeadCheck->isChecked(); }
-
 void TCombinationForm::Check() {
   const std::vector<int> code = Combination();
   const bool repeats = std::set<int>(code.begin(), code.end()).size() != code.size();
-  const bool inMind = KeptInMind();
-  for (QComboBox* box : PegBoxes)
-    if (box) box->setEnabled(!inMind);
-  RandomButton->setEnabled(!inMind);
-  if (ShowCheck) ShowCheck->setEnabled(!inMind);
-  if (AutoCheck) AutoCheck->setEnabled(!inMind);
-  RepeatNote->setVisible(!setup_.duplicates && repeats && !inMind);
-  OkButton->setEnabled(inMind || setup_.duplicates || !repeats);
+  RepeatNote->setVisible(!setup_.duplicates && repeats);
+  OkButton->setEnabled(setup_.duplicates || !repeats);
 }
 
 }  // namespace kelvorn

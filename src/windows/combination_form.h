@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The dialog in which a player sets a combination: for the other player at
-// the same screen (behind a "Look away" page first, so the guesser sees
-// nothing of it), or for the computer to guess. One list of colours per
-// peg, the palette's colours by number and name; Random fills them all.
+// The dialog in which a player sets a combination for the other player at
+// the same screen, behind a "Look away" page first, so the guesser sees
+// nothing of it (set on the board, every peg would show). One list of
+// colours per peg, the palette's colours by number and name; Random fills
+// them all.
 
 #include <QDialog>
 #include <array>
@@ -11,7 +12,6 @@
 
 #include "core/rules.h"
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -30,10 +30,6 @@ class TCombinationForm : public QDialog {
     // The page shown first, while the guesser looks away; none when empty.
     QString lookAway;
     QString prompt;
-    // The computer guessing: whether to show the combination on the
-    // reveal row, and whether to keep it in mind instead (the player then
-    // scores every row).
-    bool offerChoices = false;
   };
   TCombinationForm(QWidget* owner, const Setup& setup);
 
@@ -41,19 +37,12 @@ class TCombinationForm : public QDialog {
   QPushButton* ReadyButton = nullptr;  // on the "Look away" page
   std::array<QComboBox*, MaxPegs> PegBoxes{};
   QPushButton* RandomButton = nullptr;
-  QCheckBox* ShowCheck = nullptr;
-  QCheckBox* InHeadCheck = nullptr;
-  QCheckBox* AutoCheck = nullptr;
   QLabel* RepeatNote = nullptr;
   QPushButton* OkButton = nullptr;
 
   // Colour indexes 1 to colors, in position order.
   std::vector<int> Combination() const;
   void SetCombination(const std::vector<int>& indexes);
-  bool ShowOnRevealRow() const;
-  bool KeptInMind() const;
-  // The program scores every row, no dialog asked.
-  bool ProgramScores() const;
   // The pickers' page, as the setter's press on ReadyButton shows it.
   void ShowPickers();
 

@@ -391,6 +391,7 @@ QString TForm1::StatusText() const {
     case board::GameStatus::Kind::Playing:
       break;
   }
+  if (const QString hiding = HideStatusText(); !hiding.isEmpty()) return hiding;
   if (tipPending_ && status.Row == 1) return tr("Tip: the right mouse button opens the menu");
   return tr("Row %1 of %2 \u00b7 %3 pegs, %4 colours")
       .arg(status.Row)
@@ -432,9 +433,18 @@ QString TForm1::PartName(const board::Part& part) const {
         return tr("Row %1 score: %2 black, %3 red").arg(part.Row).arg(blacks).arg(reds);
       }
       const QString peg = fill == KeyBlack ? tr("black") : fill == KeyRed ? tr("red") : tr("empty");
+      if (board::InputOf(picture, part) == board::Input::Target)
+        return tr("Row %1, key peg %2: %3; press to set it black, red or empty")
+            .arg(part.Row)
+            .arg(part.Column)
+            .arg(peg);
       return tr("Row %1, key peg %2: %3").arg(part.Row).arg(part.Column).arg(peg);
     }
     case board::PartKind::Secret:
+      if (picture.SecretTargets)
+        return tr("Your combination, peg %1: %2; press to set it to the picked colour")
+            .arg(part.Column)
+            .arg(colourName(fill));
       return tr("Combination, peg %1: %2")
           .arg(part.Column)
           .arg(fill == EmptyHoleColor ? tr("hidden") : colourName(fill));
@@ -537,8 +547,8 @@ void TForm1::ColoreStartDrag(const board::Part& source) { play_->PickColor(sourc
 void TForm1::EseguiClick(QObject*) {
   const std::optional<int> row = play_->Match().RowToScore();
   if (!row) return;
-  // The computer's rows are scored by the player's keys, not by OK.
-  if (modes_->Mode() == modes::PlayMode::Hide && modes_->Hide() && !play_->Match().Network().NetworkMode) return;
+  // The computer guessing: OK sets the combination, or gives a score.
+  if (HideOk()) return;
   if (view_->Options().AskScore) {
     const std::vector<Color> guess = play_->RowColors(*row);
     if (std::find(guess.begin(), guess.end(), EmptyHoleColor) != guess.end()) {
@@ -618,6 +628,8 @@ void TForm1::DuplicatesClick(QObject*) {
 
 bool TForm1::FormKeyDown(QKeyEvent& event) {
   if (questionsOpen_ == 0 && play_->Match().OpenBoxes() == 0 && ZoneKey(event)) return true;
+  // The key pegs of a row the player scores (B, R, Backspace; P: the program).
+  if (questionsOpen_ == 0 && play_->Match().OpenBoxes() == 0 && HideKey(event)) return true;
   const keyboard::Command command = keyboard::CommandFor(ChordOf(event));
   if (command.Does == keyboard::Action::None) return false;
   // While a box is open the window takes no input, from the keys either.
@@ -630,6 +642,11 @@ bool TForm1::FormKeyDown(QKeyEvent& event) {
   view.ColorCount = game.ColorCount;
   view.Playable = row.has_value();
   if (row) view.Row = play_->RowColors(*row);
+  // The combination being set: the colour keys place into the reveal row.
+  if (modes_->Step() == ModeController::HideStep::Setting) {
+    view.Row.clear();
+    for (int p = 1; p <= game.PegCount; ++p) view.Row.push_back(board::FillOf(play_->Picture(), board::SecretShape(p)));
+  }
   view.Picked = play_->PickedColor();
   using K = keyboard::Effect::Kind;
   for (const keyboard::Effect& e : view_->Key(command, view)) {

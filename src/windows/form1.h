@@ -171,6 +171,12 @@ class TForm1 : public QWidget, private MessagesHost {
   void CopyResultClick(QObject* sender);
   // One row of the computer's when it guesses the player's combination.
   void HideTimerTimer();
+  // The computer guessing: a choice for the next combination hidden (the
+  // sender's data: 0 shown on the reveal row, 1 kept in mind, 2 every row
+  // scored by the program), and the row waiting for its score scored by
+  // the program.
+  void HideChoiceClick(QObject* sender);
+  void ProgramScoreClick(QObject* sender);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -267,6 +273,18 @@ class TForm1 : public QWidget, private MessagesHost {
   void StartDailyGame(bool asked);
   void StartTwoPlayerRound();
   void StartHideGame();
+  // The computer guessing, on the board (form1_hide.cpp): the computer's
+  // play begun once the combination is set (or kept in mind); OK for the
+  // combination set, a row scored or rows corrected (true when taken);
+  // B, R, Backspace and P while a row is scored (true when taken); a score
+  // given, then the board following the match.
+  void BeginComputerPlay(std::optional<std::vector<int>> combination);
+  bool HideOk();
+  bool HideKey(const QKeyEvent& event);
+  void HideScored();
+  QString HideStatusText() const;
+  // Whether the rows on the board are the computer's (the player paints none).
+  bool ComputersRows() const;
   // Two players: once a round's end box has closed, the scores, the swap
   // and the next round.
   void AfterModeRound();

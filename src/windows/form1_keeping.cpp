@@ -98,18 +98,34 @@ void TForm1::UndoClick(QObject*) {
 void TForm1::QuitClick(QObject*) { close(); }
 
 void TForm1::IndovinaDragOver(const board::Part& target) {
+  // The reveal row and key holes of the computer guessing are no row's.
+  if (target.Kind == board::PartKind::Secret || target.Kind == board::PartKind::Key) {
+    play_->PaintHole(target);
+    return;
+  }
+  if (ComputersRows()) return;
   TrackRow([&] { play_->PaintHole(target); });
+}
+
+bool TForm1::ComputersRows() const {
+  // The computer guessing: its rows are its own, never the player's.
+  return modes_->Mode() == modes::PlayMode::Hide && !play_->Match().Network().NetworkMode;
 }
 
 bool TForm1::EmptyHoleClick(const board::Part& hole) {
   // While a question is open the window takes no input.
   if (questionsOpen_ > 0) return true;
+  if (ComputersRows()) return hole.Kind == board::PartKind::Guess;
   bool taken = false;
   TrackRow([&] { taken = play_->EmptyHole(hole); });
   return taken;
 }
 
 void TForm1::PaintKeyed(int column, Color fill) {
+  if (ComputersRows()) {
+    if (modes_->Step() == ModeController::HideStep::Setting) play_->RevealPeg(column, fill);
+    return;
+  }
   TrackRow([&] { play_->PaintCurrentRow(column, fill); });
 }
 

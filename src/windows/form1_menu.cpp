@@ -81,6 +81,16 @@ constexpr MenuRow MenuTable[] = {
     {"N7", "-", MenuKind::Separator, MenuGroup::Mode, 0, nullptr},
     {"CopyResult1", "Copy &result", MenuKind::Item, MenuGroup::Mode, 0, &TForm1::CopyResultClick},
     {"CopyPlain1", "Copy result as &plain text", MenuKind::Item, MenuGroup::Mode, 1, &TForm1::CopyResultClick},
+    // The computer guessing: how the next combination is hidden, and a
+    // row waiting for the player's score scored by the program.
+    {"N9", "-", MenuKind::Separator, MenuGroup::Mode, 0, nullptr},
+    {"HideShown1", "Show &my combination on the reveal row", MenuKind::Check, MenuGroup::Mode, 0,
+     &TForm1::HideChoiceClick},
+    {"HideInMind1", "&Keep my combination in mind", MenuKind::Check, MenuGroup::Mode, 1, &TForm1::HideChoiceClick},
+    {"HideAuto1", "Let the program score &every row", MenuKind::Check, MenuGroup::Mode, 2,
+     &TForm1::HideChoiceClick},
+    {"ProgramScore1", "Let the program &score this row\tP", MenuKind::Item, MenuGroup::Mode, 0,
+     &TForm1::ProgramScoreClick},
     // The assists of a single player's game, then the statistics.
     {"HintsMenu", "Hin&ts", MenuKind::SubMenu, MenuGroup::Hints, 0, nullptr},
     {"Suggest1", "&Suggest a guess", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Suggest1Click},

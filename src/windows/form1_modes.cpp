@@ -18,7 +18,6 @@
 #include "windows/combination_form.h"
 #include "windows/form1.h"
 #include "windows/mode_controller.h"
-#include "windows/score_form.h"
 
 namespace kelvorn {
 
@@ -31,18 +30,6 @@ QString BoardWords(const BoardSize& size) {
       .arg(size.pegs)
       .arg(size.colors)
       .arg(size.duplicates ? QString() : QObject::tr(", no repeats"));
-}
-
-std::vector<Color> ColorsOf(const solver::Code& code, int pegs) {
-  std::vector<Color> colours;
-  for (int p = 0; p < pegs; ++p) colours.push_back(solver::ColorOfIndex(code[static_cast<std::size_t>(p)]));
-  return colours;
-}
-
-QString RowList(const std::vector<int>& rows) {
-  QStringList names;
-  for (int r : rows) names << QString::number(r + 1);
-  return names.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -67,6 +54,7 @@ void TForm1::StartModeGame(bool asked) {
   match::Match& m = play_->Match();
   modes_->StopHiding();
   modes_->Hide().reset();
+  modes_->SetStep(ModeController::HideStep::Off);
   modes_->SetRoundWaiting(false);
   m.OverrideEndTexts(std::nullopt);
   if (m.Network().NetworkMode) return;
@@ -91,7 +79,24 @@ void TForm1::ShowModeState() {
   if (!ModeMenu) return;
   const match::Match& m = play_->Match();
   for (QAction* item : ModeMenu->actions())
-    if (item->isCheckable()) item->setChecked(item->data().toInt() == static_cast<int>(modes_->Mode()));
+    if (item->actionGroup()) item->setChecked(item->data().toInt() == static_cast<int>(modes_->Mode()));
+  // The computer guessing's choices, which may be made before its mode is
+  // chosen; the program scores a row only when it knows the combination.
+  const bool hiding = modes_->Mode() == PlayMode::Hide;
+  const std::optional<modes::HideGame>& hide = modes_->Hide();
+  const ModeController::HideStep step = modes_->Step();
+  if (QAction* item = findChild<QAction*>(QStringLiteral("HideShown1"))) {
+    item->setChecked(modes_->ShowHidden());
+    item->setEnabled(!modes_->KeptInMind());
+  }
+  if (QAction* item = findChild<QAction*>(QStringLiteral("HideInMind1"))) item->setChecked(modes_->KeptInMind());
+  if (QAction* item = findChild<QAction*>(QStringLiteral("HideAuto1"))) {
+    item->setChecked(modes_->ProgramScores());
+    item->setEnabled(!modes_->KeptInMind());
+  }
+  if (QAction* item = findChild<QAction*>(QStringLiteral("ProgramScore1")))
+    item->setEnabled(hiding && hide && hide->CanScoreItself() &&
+                     (step == ModeController::HideStep::Scoring || step == ModeController::HideStep::Correcting));
   const bool played = modes_->Mode() == PlayMode::Daily &&
                       modes::ReadDailyResult(modes_->Settings(), CurrentBoardSize(), ModeController::Today());
   for (const char* name : {"CopyResult1", "CopyPlain1"})
@@ -169,113 +174,6 @@ void TForm1::AfterModeRound() {
   ui_->ShowInformation(this, text);
   Carry(play_->Match().NewGame());
   StartModeGame(false);
-}
-
-// ---- The computer guessing
-
-void TForm1::StartHideGame() {
-  match::Match& m = play_->Match();
-  const BoardSize size = CurrentBoardSize();
-  TCombinationForm::Setup setup;
-  setup.pegs = size.pegs;
-  setup.colors = size.colors;
-  setup.duplicates = size.duplicates;
-  setup.title = tr("You hide, the computer guesses");
-  setup.prompt = tr("Set your combination: the computer will find it.");
-  setup.offerChoices = true;
-  TCombinationForm form(this, setup);
-  // Not set: the board waits for New Game.
-  if (ui_->ExecModal(form) != QDialog::Accepted) return;
-  std::optional<solver::Code> secret;
-  if (!form.KeptInMind()) {
-    const std::vector<int> code = form.Combination();
-    Carry(m.NewGameWith(code));
-    solver::Code c{};
-    std::copy(code.begin(), code.end(), c.begin());
-    secret = c;
-    if (form.ShowOnRevealRow()) play_->RevealSecret(ColorsOf(c, size.pegs));
-  }
-  m.OverrideEndTexts(std::pair<std::string, std::string>{
-      tr("The computer found your combination.").toStdString(),
-      tr("The computer did not find your combination in twelve rows.").toStdString()});
-  modes_->SetHandScoring(!form.ProgramScores());
-  modes_->Hide().emplace(m.SolverSpace(), secret, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-  modes_->StartHiding();
-}
-
-void TForm1::HideTimerTimer() {
-  match::Match& m = play_->Match();
-  std::optional<modes::HideGame>& hide = modes_->Hide();
-  // Not under a menu, a box or a dialog: the next tick tries again.
-  if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || questionsOpen_ > 0 ||
-      m.OpenBoxes() > 0)
-    return;
-  if (!hide || modes_->Mode() != PlayMode::Hide || m.Network().NetworkMode || !m.RowToScore() ||
-      hide->State() != modes::HideGame::Phase::Guessing || !hide->Pending()) {
-    modes_->StopHiding();
-    return;
-  }
-  modes_->StopHiding();  // held while the row is scored
-  const int pegs = m.Game().PegCount;
-  const int row = *m.RowToScore();
-  const solver::Code guess = *hide->Pending();
-  const std::vector<Color> colours = ColorsOf(guess, pegs);
-  Carry({match::FillRow{row, colours}});
-  const auto truthOf = [&](const solver::Code& g) -> std::optional<kelvorn::Score> {
-    if (!hide->CanScoreItself()) return std::nullopt;
-    // The combination the player set is the match's.
-    std::vector<Color> secret;
-    for (int p = 1; p <= pegs; ++p) secret.push_back(m.Game().SecretColors[static_cast<std::size_t>(p)]);
-    return ScoreGuess(ColorsOf(g, pegs), secret);
-  };
-  kelvorn::Score keys;
-  if (!modes_->HandScoring() && hide->CanScoreItself()) {
-    keys = *truthOf(guess);
-  } else {
-    TScoreForm form(this, {row, colours, {}, {}, truthOf(guess)});
-    if (ui_->ExecModal(form) != QDialog::Accepted) return;  // the computer stops
-    keys = form.Keys();
-  }
-  if (!hide->Score(keys)) return;
-  // Scores that cannot all be right are corrected until they agree: the
-  // row that cannot be right first, then the rows it contradicts.
-  while (hide->State() == modes::HideGame::Phase::Contradicted && hide->Contradicted()) {
-    const modes::Contradiction c = *hide->Contradicted();
-    const QString note =
-        c.conflicts.empty()
-            ? tr("No combination can score row %1 so.").arg(c.row + 1)
-            : tr("Row %1 cannot be right: no combination scores it so together with row %2. Correct the row "
-                 "that is wrong.")
-                  .arg(c.row + 1)
-                  .arg(RowList(c.conflicts));
-    std::vector<int> candidates{c.row};
-    candidates.insert(candidates.end(), c.conflicts.rbegin(), c.conflicts.rend());
-    bool changed = false;
-    for (int r : candidates) {
-      const solver::ScoredRow& given = hide->Rows()[static_cast<std::size_t>(r)];
-      TScoreForm form(this, {r + 1, ColorsOf(given.guess, pegs), {given.blacks, given.reds}, note, truthOf(given.guess)});
-      if (ui_->ExecModal(form) != QDialog::Accepted) return;  // the computer stops; New Game starts again
-      if (form.Keys() != kelvorn::Score{given.blacks, given.reds}) {
-        hide->Correct(r, form.Keys());
-        changed = true;
-        break;
-      }
-    }
-    if (!changed) continue;
-  }
-  // The board follows: corrected rows get their keys again, then the new
-  // row is scored (a win or the twelfth row ends the game as usual).
-  const std::vector<match::Match::ScoredGuess> onBoard = m.ScoredRows();
-  for (std::size_t i = 0; i < onBoard.size() && i < hide->Rows().size(); ++i) {
-    const solver::ScoredRow& r = hide->Rows()[i];
-    if (onBoard[i].Keys != kelvorn::Score{r.blacks, r.reds})
-      Carry(m.Rescore(static_cast<int>(i) + 1, {r.blacks, r.reds}));
-  }
-  if (hide->Rows().size() > onBoard.size()) {
-    const solver::ScoredRow& last = hide->Rows().back();
-    Carry(m.ScoreAs(colours, {last.blacks, last.reds}));
-  }
-  if (m.RowToScore() && hide->State() == modes::HideGame::Phase::Guessing) modes_->StartHiding();
 }
 
 // ---- What a mode does with a game that ended

@@ -52,6 +52,29 @@ class ModeController {
   // against the combination set).
   bool HandScoring() const { return handScoring_; }
   void SetHandScoring(bool hand) { handScoring_ = hand; }
+  // Where the game the computer guesses stands on the board.
+  enum class HideStep {
+    Off,         // another mode, or no game of the computer's
+    Setting,     // the player sets the combination on the reveal row
+    Playing,     // the computer plays its rows
+    Scoring,     // the player places the key pegs of the computer's row
+    Correcting,  // scores contradict each other: named rows take key pegs again
+  };
+  HideStep Step() const { return step_; }
+  void SetStep(HideStep step) { step_ = step; }
+  // The row whose key pegs B, R and Backspace place (1 the lowest).
+  int KeysRow() const { return keysRow_; }
+  void SetKeysRow(int row) { keysRow_ = row; }
+  // The player's choices for the next combination they hide, kept as long
+  // as the program runs: shown on the reveal row once set (or hidden from
+  // view), kept in mind (never set, every row scored by hand), every row
+  // scored by the program.
+  bool ShowHidden() const { return showHidden_; }
+  void SetShowHidden(bool on) { showHidden_ = on; }
+  bool KeptInMind() const { return keptInMind_; }
+  void SetKeptInMind(bool on) { keptInMind_ = on; }
+  bool ProgramScores() const { return programScores_; }
+  void SetProgramScores(bool on) { programScores_ = on; }
   void StartHiding();
   void StopHiding();
   bool Hiding() const;
@@ -65,6 +88,11 @@ class ModeController {
   bool roundWaiting_ = false;
   std::optional<modes::HideGame> hide_;
   bool handScoring_ = true;
+  HideStep step_ = HideStep::Off;
+  int keysRow_ = 0;
+  bool showHidden_ = true;
+  bool keptInMind_ = false;
+  bool programScores_ = false;
 };
 
 }  // namespace kelvorn

@@ -29,7 +29,9 @@ void PlayController::Pick(Color color) {
 
 void PlayController::PaintHole(const board::Part& target) {
   if (board::InputOf(picture_, target) != board::Input::Target) return;
-  board::SetFill(picture_, target, picture_.Picked);
+  board::SetFill(picture_, target,
+                 target.Kind == board::PartKind::Key ? board::NextKeyPeg(board::FillOf(picture_, target))
+                                                     : picture_.Picked);
   Show();
 }
 
@@ -68,6 +70,30 @@ void PlayController::PaintKeys(int row, int blacks, int reds) {
   for (int i = 0; i < reds; ++i) paint(KeyRed);
   // Even a row with no key peg tells that it was scored.
   picture_.Scored[static_cast<std::size_t>(row)] = true;
+  Show();
+}
+
+void PlayController::ShowKeys(int row, Score keys) {
+  if (row < 1 || row > RowCount) return;
+  for (int k = 1; k <= MaxPegs; ++k)
+    board::SetFill(picture_, board::KeyHole(row, k),
+                   k <= keys.Blacks ? KeyBlack : k <= keys.Blacks + keys.Reds ? KeyRed : NoColor);
+  Show();
+}
+
+void PlayController::SetSecretTargets(bool on) {
+  picture_.SecretTargets = on;
+  Show();
+}
+
+void PlayController::SetKeyTargets(int row, bool on) {
+  if (row < 1 || row > RowCount) return;
+  picture_.KeyTargets[static_cast<std::size_t>(row)] = on;
+  Show();
+}
+
+void PlayController::ClearKeyTargets() {
+  picture_.KeyTargets.fill(false);
   Show();
 }
 

@@ -71,6 +71,14 @@ class PlayController {
   // The key pegs of a scored row; its key holes are marked scored.
   void PaintKeys(int row, int blacks, int reds);
   void RevealSecret(const std::vector<Color>& colors);
+  // The key pegs of a row the player is scoring, blacks first; the row is
+  // not marked scored.
+  void ShowKeys(int row, Score keys);
+  // When the player hides the combination: whether the reveal row takes
+  // the picked colour, and which rows' key holes take key pegs.
+  void SetSecretTargets(bool on);
+  void SetKeyTargets(int row, bool on);
+  void ClearKeyTargets();
   // The scored row's holes take no more colours and become colour sources.
   void MakeRowSource(int row);
   void MoveExecButtonUp();

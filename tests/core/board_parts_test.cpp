@@ -95,5 +95,30 @@ TEST(BoardPicture, ANewBoardIsEmptyAndKeepsThePick) {
   EXPECT_EQ(InputOf(scored, Hole(4, 2)), Input::Target);
 }
 
+// The player hiding a combination: the reveal row and a row's key holes take
+// input only while they are being set; a pressed key hole steps through its
+// pegs and the row's score reads as the player placed it.
+TEST(BoardPicture, TheHiddenCombinationAndKeyPegsAreSetOnlyWhenOpen) {
+  Picture p = NewPicture(4, 6, PegPalette[2]);
+  p.SecretTargets = true;
+  p.KeyTargets[2] = true;
+  EXPECT_EQ(InputOf(p, SecretShape(4)), Input::Target);
+  EXPECT_EQ(InputOf(p, SecretShape(5)), Input::None) << "off a four-peg board";
+  EXPECT_EQ(InputOf(p, KeyHole(2, 1)), Input::Target);
+  EXPECT_EQ(InputOf(p, KeyHole(2, 0)), Input::None) << "the row's score is no hole";
+  EXPECT_EQ(InputOf(p, KeyHole(3, 1)), Input::None) << "another row's key holes";
+
+  EXPECT_EQ(NextKeyPeg(NoColor), KeyBlack);
+  EXPECT_EQ(NextKeyPeg(KeyBlack), KeyRed);
+  EXPECT_EQ(NextKeyPeg(KeyRed), NoColor);
+
+  // Key pegs in any holes: counted, not read by position.
+  SetFill(p, KeyHole(2, 4), KeyBlack);
+  SetFill(p, KeyHole(2, 2), KeyRed);
+  SetFill(p, KeyHole(2, 3), KeyBlack);
+  EXPECT_EQ(KeysOf(p, 2), (Score{2, 1}));
+  EXPECT_EQ(KeysOf(p, 3), (Score{0, 0}));
+}
+
 }  // namespace
 }  // namespace kelvorn::board

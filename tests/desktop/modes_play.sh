@@ -4,16 +4,19 @@
 # virtual X display, by menu keys and the keyboard alone: the game of the
 # day (finished by the computer, its result copied and read back from the
 # clipboard), two players (the Look away page, a combination set, found,
-# the next round's page), and the computer guessing a combination the
-# program scores, then one the player scores row by row.
-# Usage: modes_play.sh <program folder> [screenshot folder]
+# the next round's page), and the computer guessing a combination set on
+# the reveal row by the mouse and scored by the program, then one set by
+# the keys and scored by the player on the board, row by row.
+# Usage: modes_play.sh <program folder> <kelvorn_board_points> [screenshot folder]
 set -euo pipefail
 app="$1"
-shots="${2:-}"
+points="$2"
+shots="${3:-}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp -r "$app/kelvorn" "$app/Skins" "$work/"
+cp "$points" "$work/board_points"
 cp "$here/x11_peek.py" "$work/"
 printf '[MAIN]\r\nPEGS=4\r\nCOLORS=6\r\n' > "$work/Kelvorn.ini"
 if [ -n "$shots" ]; then
@@ -32,6 +35,19 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 win=$(timeout 20 xdotool search --sync --name "^Kelvorn - Network!! - ver\. 1\.5$" | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$win")"
 wx=$X wy=$Y
+# Where the palette, row 1's holes and the reveal row stand (client coordinates).
+eval "$(./board_points "$WIDTH" "$HEIGHT" 4 6)"
+peek() { python3 x11_peek.py "$@"; }
+# Waits until the computer has played a row (its first hole no longer the
+# empty white) or a box has come.
+played() {
+  local y=$((hole_Y[1] - ($1 - 1) * row_step)) end=$((SECONDS + 10))
+  until ! peek pixel "$win" "${hole_X[1]}" "$y" | grep -q FFFFFF ||
+        xdotool search --onlyvisible --name "^Kelvorn Network$" >/dev/null; do
+    [ "$SECONDS" -lt "$end" ] || { echo "row $1 was not played"; exit 1; }
+    sleep 0.1
+  done
+}
 visible() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 until_windows() {
   local n="$1"
@@ -101,27 +117,38 @@ keys Escape            # no combination set this round
 box 10; close_box
 grep -a -q '^MODE=TWO' Kelvorn.ini
 
-# ---- The computer guesses; the program scores every row.
-mode; xdotool key y
-shown "^You hide, the computer guesses$" 10
-keys Down Tab Down Down Tab Down Down Down alt+p; shot 09-hide-set
-keys Return
+# ---- The computer guesses; the program scores every row. The combination
+# 6 5 4 4 is set on the reveal row: a palette disc, then a shape pressed.
+mode; until_windows 1 choose e      # Let the program score every row
+mode; until_windows 1 choose y
+grep -a -q '^MODE=HIDE' Kelvorn.ini
+set_to=(0 6 5 4 4)
+for c in 1 2 3 4; do
+  p=${set_to[$c]}
+  xdotool mousemove --window "$win" "${palette_X[$p]}" "${palette_Y[$p]}" click 1 \
+          mousemove --window "$win" "${secret_X[$c]}" "${secret_Y[$c]}" click 1
+done
+sleep 0.3
+shown_at=()
+for c in 1 2 3 4; do shown_at+=("${secret_X[$c]}" "${secret_Y[$c]}"); done
+! peek pixel "$win" "${shown_at[@]}" | grep -q FFFFFF
+shot 09-hide-set
+xdotool windowfocus --sync "$win"; keys Return
 box 20; shot 10-computer-found; close_box
 
-# ---- Again, the player scoring each row: the combination left at
-# 1 1 1 1, the opening 1 1 2 3 scored with two black key pegs by the keys
-# B B, the rest with the program's help.
+# ---- Again, the player scoring each row on the board: the combination
+# 1 1 1 1 set by the colour keys, the opening (two pegs of colour 1) scored
+# with two black key pegs by the keys B B, the rest by the program (P).
+mode; until_windows 1 choose e      # the rows scored by hand again
 xdotool windowfocus --sync "$win"; keys ctrl+n
-shown "^You hide, the computer guesses$" 10
-keys Return
-shown "^Score row 1$" 10
+keys 1 1 1 1 Return
+played 1
 keys b b; shot 11-score-row-1-by-keys
 keys Return
-for row in 2 3 4 5 6; do
+for row in 2 3 4 5 6 7; do
+  played "$row"
   if xdotool search --onlyvisible --name "^Kelvorn Network$" >/dev/null; then break; fi
-  shown "^Score row $row$" 10
-  keys alt+p
-  sleep 0.2
+  keys p
 done
 box 10; shot 12-found-by-hand-scores; close_box
 kill "$pid"; wait "$pid" || true

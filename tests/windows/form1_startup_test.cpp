@@ -137,7 +137,13 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   QStringList mode;
   for (QAction* a : test::SubMenu(form, "ModeMenu")->actions()) mode << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(mode, (QStringList{"&Classic", "Game of the &day", "&You hide, the computer guesses", "&Two players", "-",
-                               "Copy &result", "Copy result as &plain text"}));
+                               "Copy &result", "Copy result as &plain text", "-",
+                               "Show &my combination on the reveal row", "&Keep my combination in mind",
+                               "Let the program score &every row", "Let the program &score this row\tP"}));
+  EXPECT_TRUE(test::Item(form, "HideShown1")->isChecked()) << "a combination set is shown by default";
+  EXPECT_FALSE(test::Item(form, "HideInMind1")->isChecked());
+  EXPECT_FALSE(test::Item(form, "HideAuto1")->isChecked());
+  EXPECT_FALSE(test::Item(form, "ProgramScore1")->isEnabled()) << "no row waits for a score";
   EXPECT_TRUE(test::Item(form, "ClassicMode1")->isChecked()) << "the classic game by default";
   EXPECT_FALSE(test::Item(form, "CopyResult1")->isEnabled());
   QStringList pegs, colors, hints, view;

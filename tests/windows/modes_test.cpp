@@ -21,9 +21,9 @@
 #include "core/solver/code_space.h"
 #include "core/stats/game_stats.h"
 #include "kit/board_fixture.h"
+#include "platform/board_view.h"
 #include "windows/combination_form.h"
 #include "windows/mode_controller.h"
-#include "windows/score_form.h"
 #include "windows/stats_form.h"
 
 namespace kelvorn {
@@ -167,19 +167,38 @@ TEST_F(ModesTest, TwoPlayersTakeTurnsBehindTheLookAwayPage) {
   EXPECT_EQ(Secret(), (std::vector<int>{3, 3, 3, 3}));
 }
 
-TEST_F(ModesTest, TheComputerFindsTheCombinationThePlayerSet) {
+// The combination is set on the reveal row, by presses and by the colour
+// keys; OK takes it once every peg stands; the program then scores every
+// row and the computer finds it.
+TEST_F(ModesTest, TheComputerFindsTheCombinationSetOnTheRevealRow) {
   Open(4, 6, 470, 485, {1, 1, 1, 1});
-  ui.onModal = [&](QDialog& d) {
-    auto* form = dynamic_cast<TCombinationForm*>(&d);
-    if (!form) return 0;
-    EXPECT_EQ(form->ReadyButton, nullptr) << "no one to look away";
-    form->SetCombination({6, 5, 4, 4});
-    form->AutoCheck->setChecked(true);
-    return static_cast<int>(QDialog::Accepted);
-  };
+  Choose("HideAuto1");
   Choose("HideMode1");
-  EXPECT_EQ(Secret(), (std::vector<int>{6, 5, 4, 4}));
+  EXPECT_TRUE(Item("HideShown1")->isChecked()) << "shown unless the player hides it";
+  EXPECT_TRUE(Play().View()->StatusText().contains("Set your combination on the reveal row"))
+      << Play().View()->StatusText().toStdString();
+  EXPECT_TRUE(Play().View()->GetHandlers().Name(board::SecretShape(1)).contains("press to set it"));
   QTimer* timer = test::Timer(Form(), "HideTimer");
+  EXPECT_FALSE(timer->isActive()) << "the computer waits for the combination";
+
+  // The guess holes are the computer's; the reveal row takes the pick.
+  Click(board::Disc(6));
+  Click(board::Hole(1, 1));
+  EXPECT_EQ(RowColors(1)[0], EmptyHoleColor);
+  Click(board::SecretShape(1));
+  Click(board::Disc(5));
+  Click(board::SecretShape(2));
+  Score();
+  EXPECT_EQ(ui.informations, QStringList{"Set every peg of your combination on the reveal row first."});
+  EXPECT_FALSE(timer->isActive());
+  ui.informations.clear();
+  // The colour keys place at the cursor, from the first peg: 6 5 then 4 4.
+  for (Qt::Key k : {Qt::Key_6, Qt::Key_5, Qt::Key_4, Qt::Key_4}) QTest::keyClick(&Form(), k);
+  EXPECT_EQ(board::FillOf(Play().Picture(), board::SecretShape(4)), Colors({4})[0]);
+  Score();
+  EXPECT_EQ(Secret(), (std::vector<int>{6, 5, 4, 4}));
+  EXPECT_EQ(board::FillOf(Play().Picture(), board::SecretShape(1)), Colors({6})[0]) << "shown, as chosen";
+  EXPECT_EQ(board::InputOf(Play().Picture(), board::SecretShape(1)), board::Input::None) << "set once";
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), ModeController::HideIntervalMs);
   timer->setInterval(1);
@@ -198,45 +217,78 @@ TEST_F(ModesTest, TheComputerFindsTheCombinationThePlayerSet) {
   EXPECT_FALSE(timer->isActive());
 }
 
-// The player scores the rows, the first one wrongly: once the scores
-// cannot all be right, the row that cannot be is asked again with why, and
-// then the row it contradicts, which the player corrects; the computer
-// then finds the combination.
-TEST_F(ModesTest, ThePlayerScoresAndAContradictionIsCorrected) {
-  Open(4, 6, 470, 485, {1, 1, 1, 1});
-  const std::vector<int> secret = {1, 2, 3, 4};
-  QStringList notes;
-  int asked = 0;
-  ui.onModal = [&](QDialog& d) {
-    if (auto* form = dynamic_cast<TCombinationForm*>(&d)) {
-      form->SetCombination(secret);
-      form->ShowCheck->setChecked(false);
-      return static_cast<int>(QDialog::Accepted);
-    }
-    auto* score = dynamic_cast<TScoreForm*>(&d);
-    if (!score) return 0;
-    ++asked;
-    if (score->NoteLabel->isVisibleTo(score)) notes << score->windowTitle() + ": " + score->NoteLabel->text();
-    if (asked == 1) {
-      // Row 1 scored as if none of its colours were there.
-      score->SetKeys({0, 0});
-      return static_cast<int>(QDialog::Accepted);
-    }
-    EXPECT_TRUE(score->AutoButton->isEnabled()) << "the combination is known";
-    score->AutoButton->click();
-    return score->result();
-  };
+// Without duplicates a combination with a repeated colour is refused.
+TEST_F(ModesTest, ARepeatedColourIsRefusedWithoutDuplicates) {
+  Open(4, 6, 470, 485, {1, 2, 3, 4});
+  Choose("Duplicates");
   Choose("HideMode1");
-  EXPECT_EQ(Game().SecretColors[1], Colors(secret)[0]);
-  EXPECT_EQ(board::FillOf(Form().Play().Picture(), board::SecretShape(1)), EmptyHoleColor) << "hidden from view, as asked";
+  for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_1}) QTest::keyClick(&Form(), k);
+  Score();
+  ASSERT_EQ(ui.informations.size(), 1);
+  EXPECT_TRUE(ui.informations[0].contains("only once")) << ui.informations[0].toStdString();
+  EXPECT_FALSE(test::Timer(Form(), "HideTimer")->isActive());
+  QTest::keyClick(&Form(), Qt::Key_End);
+  QTest::keyClick(&Form(), Qt::Key_5);
+  Score();
+  EXPECT_EQ(Secret(), (std::vector<int>{1, 2, 3, 5}));
+  EXPECT_TRUE(test::Timer(Form(), "HideTimer")->isActive());
+}
+
+// The player scores the rows on the board, the first one wrongly (no key
+// peg at all): once the scores cannot all be right the program names the
+// rows, their key holes open again, and the player corrects row 1 by
+// presses; the computer then finds the combination.
+TEST_F(ModesTest, ThePlayerScoresOnTheBoardAndAContradictionIsCorrected) {
+  Open(4, 6, 470, 485, {1, 1, 1, 1});
+  const std::vector<Color> secret = Colors({1, 2, 3, 4});
+  Choose("HideShown1");  // hidden from view once set
+  Choose("HideMode1");
+  for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) QTest::keyClick(&Form(), k);
+  Score();
+  EXPECT_EQ(Game().SecretColors[1], secret[0]);
+  EXPECT_EQ(board::FillOf(Play().Picture(), board::SecretShape(1)), EmptyHoleColor) << "hidden from view, as asked";
   test::Timer(Form(), "HideTimer")->setInterval(1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.informations.isEmpty(); }, 20000));
+  using Step = ModeController::HideStep;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form().Modes().Step() == Step::Scoring; }, 5000));
+  EXPECT_TRUE(Play().View()->StatusText().contains("Score row 1")) << Play().View()->StatusText().toStdString();
+  EXPECT_TRUE(Play().View()->GetHandlers().Name(board::KeyHole(1, 1)).contains("press to set it"));
+  EXPECT_TRUE(Item("ProgramScore1")->isEnabled()) << "the combination is known";
+  Score();  // row 1 with no key peg: wrong unless no colour of it is there
+  ASSERT_NE(ScoreGuess(RowColors(1), secret), (kelvorn::Score{0, 0})) << "the opening shares a colour";
+  // The later rows scored by the program (P), until the scores disagree.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (Form().Modes().Step() == Step::Scoring) QTest::keyClick(&Form(), Qt::Key_P);
+        return Form().Modes().Step() == Step::Correcting;
+      },
+      20000));
+  ASSERT_EQ(ui.informations.size(), 1);
+  EXPECT_TRUE(ui.informations[0].contains("cannot be right") || ui.informations[0].contains("No combination"))
+      << ui.informations[0].toStdString();
+  EXPECT_EQ(board::InputOf(Play().Picture(), board::KeyHole(1, 1)), board::Input::Target) << "row 1 is named";
+  // OK without a change: the scores still disagree.
+  ui.informations.clear();
+  Score();
+  ASSERT_EQ(ui.informations.size(), 1);
+  EXPECT_TRUE(ui.informations[0].contains("still cannot all be right")) << ui.informations[0].toStdString();
+  ui.informations.clear();
+  // Row 1 corrected by presses: one press a black, two a red.
+  const kelvorn::Score truth = ScoreGuess(RowColors(1), secret);
+  int hole = 1;
+  for (int b = 0; b < truth.Blacks; ++b) Click(board::KeyHole(1, hole++));
+  for (int r = 0; r < truth.Reds; ++r, ++hole) {
+    Click(board::KeyHole(1, hole));
+    Click(board::KeyHole(1, hole));
+  }
+  Score();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (Form().Modes().Step() == Step::Scoring) QTest::keyClick(&Form(), Qt::Key_P);
+        return !ui.informations.isEmpty();
+      },
+      20000));
   EXPECT_EQ(ui.informations, QStringList{"The computer found your combination."});
-  ASSERT_GE(notes.size(), 2) << notes.join("|").toStdString();
-  EXPECT_TRUE(notes[0].contains("cannot be right")) << notes[0].toStdString();
-  EXPECT_TRUE(notes.last().startsWith("Score row 1: ")) << notes.last().toStdString();
-  // Row 1 shows the corrected keys.
-  EXPECT_EQ(Keys(1), ScoreGuess(RowColors(1), Colors(secret)));
+  EXPECT_EQ(Keys(1), truth) << "row 1 shows the corrected keys";
 }
 
 // A row whose score is corrected to fewer key pegs shows only the new ones.
@@ -249,67 +301,78 @@ TEST_F(ModesTest, ACorrectedScoreIsPaintedAnew) {
   EXPECT_EQ(KeyColors(1), (std::vector<Color>{KeyRed, NoColor, NoColor, NoColor}));
 }
 
-// The player may keep the combination in mind: every row is then scored
-// by hand, and the program cannot offer to.
+// The player may keep the combination in mind: the computer begins at
+// once, every row is scored by hand (by the keys B and R), and the program
+// cannot offer to.
 TEST_F(ModesTest, ACombinationKeptInMindIsScoredByHand) {
   Open(4, 6, 470, 485, {1, 1, 1, 1});
   const std::vector<Color> secret = Colors({2, 2, 5, 1});
-  bool offered = true;
-  ui.onModal = [&](QDialog& d) {
-    if (auto* form = dynamic_cast<TCombinationForm*>(&d)) {
-      form->InHeadCheck->setChecked(true);
-      EXPECT_FALSE(form->PegBoxes[0]->isEnabled());
-      return static_cast<int>(QDialog::Accepted);
-    }
-    auto* score = dynamic_cast<TScoreForm*>(&d);
-    if (!score) return 0;
-    offered = offered && score->AutoButton->isEnabled();
-    const int row = *Play().Match().RowToScore();
-    score->SetKeys(ScoreGuess(RowColors(row), secret));
-    return static_cast<int>(QDialog::Accepted);
-  };
+  Choose("HideInMind1");
   Choose("HideMode1");
+  EXPECT_TRUE(test::Timer(Form(), "HideTimer")->isActive()) << "nothing to set";
   test::Timer(Form(), "HideTimer")->setInterval(1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.informations.isEmpty(); }, 20000));
+  bool offered = false;
+  using Step = ModeController::HideStep;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (Form().Modes().Step() == Step::Scoring) {
+          offered = offered || Item("ProgramScore1")->isEnabled();
+          const kelvorn::Score keys = ScoreGuess(RowColors(*Play().Match().RowToScore()), secret);
+          for (int b = 0; b < keys.Blacks; ++b) QTest::keyClick(&Form(), Qt::Key_B);
+          for (int r = 0; r < keys.Reds; ++r) QTest::keyClick(&Form(), Qt::Key_R);
+          QTest::keyClick(&Form(), Qt::Key_Return);
+        }
+        return !ui.informations.isEmpty();
+      },
+      20000));
   EXPECT_EQ(ui.informations, QStringList{"The computer found your combination."});
   EXPECT_FALSE(offered);
   EXPECT_EQ(Game().SecretColors[1], secret[0]) << "the winning row is the combination";
 }
 
-// Key pegs placed by presses on the key holes and by keys, as the player
-// reads them: blacks first, then reds; a score no row can have is refused.
-TEST(ScoreForm, KeyPegsArePlacedByPressesAndKeys) {
-  TScoreForm form(nullptr, {3, {PegPalette[1], PegPalette[1], PegPalette[2], PegPalette[3]}, {}, {}, std::nullopt});
-  form.show();
-  auto* pegs = form.Pegs;
-  const auto press = [&](int hole) { QTest::mouseClick(pegs, Qt::LeftButton, {}, form.KeyHoleCentre(hole)); };
+// Key pegs placed on the row being scored by presses and keys, as the
+// player reads them; a score no row can have is refused at OK.
+TEST_F(ModesTest, KeyPegsArePlacedByPressesAndKeys) {
+  Open(4, 6, 470, 485, {1, 1, 1, 1});
+  Choose("HideInMind1");
+  Choose("HideMode1");
+  test::Timer(Form(), "HideTimer")->setInterval(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form().Modes().Step() == ModeController::HideStep::Scoring; }, 5000));
+  const auto press = [&](int hole) { Click(board::KeyHole(1, hole)); };
+  const auto key = [&](Qt::Key k) { QTest::keyClick(&Form(), k); };
   struct Step {
     const char* what;
     std::function<void()> act;
     kelvorn::Score keys;
   };
   const Step steps[] = {
-      {"a press on an empty hole: black", [&] { press(0); }, {1, 0}},
-      {"the same hole again: red", [&] { press(0); }, {0, 1}},
-      {"B: a black, before the red", [&] { QTest::keyClick(pegs, Qt::Key_B); }, {1, 1}},
-      {"R", [&] { QTest::keyClick(pegs, Qt::Key_R); }, {1, 2}},
-      {"Backspace: the last red", [&] { QTest::keyClick(pegs, Qt::Key_Backspace); }, {1, 1}},
-      {"the red hole pressed: empty", [&] { press(1); }, {1, 0}},
-      {"a press on the last hole: one more black", [&] { press(3); }, {2, 0}},
+      {"a press on an empty hole: black", [&] { press(1); }, {1, 0}},
+      {"the same hole again: red", [&] { press(1); }, {0, 1}},
+      {"B: a black, before the red", [&] { key(Qt::Key_B); }, {1, 1}},
+      {"R", [&] { key(Qt::Key_R); }, {1, 2}},
+      {"Backspace: the last red", [&] { key(Qt::Key_Backspace); }, {1, 1}},
+      {"the red hole pressed: empty", [&] { press(2); }, {1, 0}},
+      {"a press on the last hole: one more black", [&] { press(4); }, {2, 0}},
+      {"a sweep from hole 3 over hole 2: hole 3 only",
+       [&] {
+         Press(Centre(board::KeyHole(1, 3)));
+         MoveTo(Centre(board::KeyHole(1, 2)));
+         Release(Centre(board::KeyHole(1, 2)));
+       },
+       {3, 0}},
+      {"R", [&] { key(Qt::Key_R); }, {3, 1}},
+      {"no fifth key peg", [&] { key(Qt::Key_R); }, {3, 1}},
   };
   for (const Step& s : steps) {
     s.act();
-    EXPECT_EQ(form.Keys(), s.keys) << s.what;
+    EXPECT_EQ(board::KeysOf(Play().Picture(), 1), s.keys) << s.what;
   }
-  EXPECT_EQ(form.CountLabel->text(), "2 black, 0 red");
-  EXPECT_TRUE(form.OkButton->isEnabled());
-  EXPECT_FALSE(form.AutoButton->isEnabled()) << "no combination known";
-  QTest::keyClick(pegs, Qt::Key_B);
-  QTest::keyClick(pegs, Qt::Key_R);
-  EXPECT_EQ(form.Keys(), (kelvorn::Score{3, 1}));
-  EXPECT_FALSE(form.OkButton->isEnabled()) << "three blacks and a red: no row can be scored so";
-  QTest::keyClick(pegs, Qt::Key_R);
-  EXPECT_EQ(form.Keys(), (kelvorn::Score{3, 1})) << "no fifth key peg";
+  EXPECT_EQ(KeyColors(2), std::vector<Color>(4, NoColor)) << "other rows take none";
+  Score();
+  EXPECT_EQ(ui.informations, QStringList{"No row can be scored with 3 black and 1 red key pegs."});
+  EXPECT_EQ(Form().Modes().Step(), ModeController::HideStep::Scoring) << "still to be scored";
+  key(Qt::Key_P);
+  EXPECT_EQ(ui.informations.last(), "The program cannot score a combination kept in mind.");
 }
 
 }  // namespace
