@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QString>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <functional>
 
@@ -22,5 +23,24 @@ inline quint16 FreePort() {
 }
 
 inline bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, WaitMs); }
+
+// A peer that speaks the wire's bytes itself, as another program might.
+struct RawGuest {
+  explicit RawGuest(quint16 port) {
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    connected = socket.waitForConnected(WaitMs);
+  }
+  void Send(const QByteArray& bytes) {
+    socket.write(bytes);
+    socket.flush();
+  }
+  QByteArray Seen() {
+    seen += socket.readAll();
+    return seen;
+  }
+  QTcpSocket socket;
+  QByteArray seen;
+  bool connected = false;
+};
 
 }  // namespace kelvorn::test

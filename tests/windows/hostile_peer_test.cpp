@@ -20,6 +20,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "kit/loopback.h"
 #include "kit/net_players.h"
 #include "windows/mess_form.h"
 
@@ -27,24 +28,6 @@ namespace kelvorn::test {
 namespace {
 
 const QString NewGameLine = QStringLiteral("SYSTEM: -- NEW Game Started!! --");
-
-struct RawGuest {
-  explicit RawGuest(quint16 port) {
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    connected = socket.waitForConnected(WaitMs);
-  }
-  void Send(const QByteArray& bytes) {
-    socket.write(bytes);
-    socket.flush();
-  }
-  QByteArray Seen() {
-    seen += socket.readAll();
-    return seen;
-  }
-  QTcpSocket socket;
-  QByteArray seen;
-  bool connected = false;
-};
 
 // A host "Host", an honest guest "G" and a raw peer, all connected.
 class HostilePeer : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include <QTcpSocket>
 #include "windows/mess_form.h"
 
+#include "kit/loopback.h"
 #include "kit/net_players.h"
 #include "kit/posix_only.h"
 #include "platform/server_socket.h"
@@ -31,20 +32,6 @@ QByteArray ReadUntil(QTcpSocket& socket, QByteArray& seen, const std::function<b
   });
   return seen;
 }
-
-struct RawGuest {
-  explicit RawGuest(quint16 port) {
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    connected = socket.waitForConnected(WaitMs);
-  }
-  void Send(const QByteArray& bytes) {
-    socket.write(bytes);
-    socket.flush();
-  }
-  QTcpSocket socket;
-  QByteArray seen;
-  bool connected = false;
-};
 
 TEST(RawPeer, HostsNewGameSendsTheCombinationByteForByte) {
   Player host(FreePort());
