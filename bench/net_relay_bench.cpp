@@ -87,16 +87,26 @@ class HostUi : public UiServices {
   }
 };
 
-void GameHostRelay(benchmark::State& state) {
-  const int guests = static_cast<int>(state.range(0));
+// A host's own program folder, its boxes, and where it listens: loopback.
+struct HostSetting {
+  HostSetting() {
+    QDir(dir.path()).mkdir("Skins");
+    env.AppDir = Utf8ToPath(dir.path().toStdString());
+    env.Ui = &ui;
+    env.NetworkPort = FreePort();
+    env.ListenAddress = QHostAddress::LocalHost;
+  }
+  HostSetting(const HostSetting&) = delete;
+  HostSetting& operator=(const HostSetting&) = delete;
   QTemporaryDir dir;
-  QDir(dir.path()).mkdir("Skins");
   HostUi ui;
   AppEnvironment env;
-  env.AppDir = Utf8ToPath(dir.path().toStdString());
-  env.Ui = &ui;
-  env.NetworkPort = FreePort();
-  env.ListenAddress = QHostAddress::LocalHost;
+};
+
+void GameHostRelay(benchmark::State& state) {
+  const int guests = static_cast<int>(state.range(0));
+  HostSetting setting;
+  AppEnvironment& env = setting.env;
   TForm1 host(env);
   host.NetworkGame1Click(nullptr);
 
@@ -375,14 +385,8 @@ pid_t StartSleepingGuests(quint16 port, int count, const int stop[2]) {
 void SlowGuestsMemory(benchmark::State& state) {
   const int guests = static_cast<int>(state.range(0));
   RaiseDescriptorLimit();
-  QTemporaryDir dir;
-  QDir(dir.path()).mkdir("Skins");
-  HostUi ui;
-  AppEnvironment env;
-  env.AppDir = Utf8ToPath(dir.path().toStdString());
-  env.Ui = &ui;
-  env.NetworkPort = FreePort();
-  env.ListenAddress = QHostAddress::LocalHost;
+  HostSetting setting;
+  AppEnvironment& env = setting.env;
   auto host = std::make_unique<TForm1>(env);
   host->NetworkGame1Click(nullptr);
   Spin([] { return false; }, 200);

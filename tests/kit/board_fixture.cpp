@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <string>
 
+#include "core/peg_marks.h"
 #include "platform/image_control.h"
 #include "platform/board_view.h"
 
@@ -81,6 +82,18 @@ std::vector<Color> BoardFixture::RowColors(int row) {
 std::vector<Color> BoardFixture::KeyColors(int row) {
   std::vector<Color> out;
   for (int c = 1; c <= Game().PegCount; ++c) out.push_back(Fill(Key(row, c)));
+  return out;
+}
+
+std::vector<int> BoardFixture::Fills(int row) {
+  std::vector<int> out;
+  for (Color c : RowColors(row)) out.push_back(c == EmptyHoleColor ? 0 : marks::PegIndexOf(c));
+  return out;
+}
+
+std::string BoardFixture::Keyed(int row) {
+  std::string out;
+  for (Color c : KeyColors(row)) out += c == KeyBlack ? 'B' : c == KeyRed ? 'R' : '-';
   return out;
 }
 

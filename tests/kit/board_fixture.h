@@ -9,6 +9,7 @@
 
 #include <QPoint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/board_parts.h"
@@ -78,6 +79,10 @@ class BoardFixture : public ::testing::Test {
 
   std::vector<Color> RowColors(int row);
   std::vector<Color> KeyColors(int row);
+  // A row's fills as palette indexes, 0 for an empty hole.
+  std::vector<int> Fills(int row);
+  // A row's key holes: B black, R red, - none.
+  std::string Keyed(int row);
 
   WindowUnderTest window;
   TestDir& dir = window.dir;

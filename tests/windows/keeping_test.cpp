@@ -33,16 +33,6 @@ using test::BoardFixture;
 
 class Keeping : public BoardFixture {
  protected:
-  std::vector<int> Fills(int row) {
-    std::vector<int> out;
-    for (Color c : RowColors(row)) out.push_back(c == EmptyHoleColor ? 0 : marks::PegIndexOf(c));
-    return out;
-  }
-  std::string Keyed(int row) {
-    std::string out;
-    for (Color c : KeyColors(row)) out += c == KeyBlack ? 'B' : c == KeyRed ? 'R' : '-';
-    return out;
-  }
   std::vector<int> Shown() {
     std::vector<int> out;
     for (int c = 1; c <= Game().PegCount; ++c) {

@@ -67,18 +67,6 @@ class ViewWindow : public BoardFixture {
       QTest::keyClick(&Form(), k.key, k.mods);
     }
   }
-  // A row's fills as palette indexes, 0 for an empty hole.
-  std::vector<int> Fills(int row) {
-    std::vector<int> out;
-    for (Color c : RowColors(row)) out.push_back(c == EmptyHoleColor ? 0 : marks::PegIndexOf(c));
-    return out;
-  }
-  // A row's key holes: B black, R red, - none.
-  std::string Keyed(int row) {
-    std::string out;
-    for (Color c : KeyColors(row)) out += c == KeyBlack ? 'B' : c == KeyRed ? 'R' : '-';
-    return out;
-  }
   QImage Shot() { return Form().grab().toImage().convertToFormat(QImage::Format_RGB32); }
   FrameControl* GuessFrame() { return Form().View().GuessFrame(); }
   FrameControl* KeyFrame() { return Form().View().KeyFrame(); }
