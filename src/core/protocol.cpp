@@ -3,7 +3,6 @@
 
 #include <charconv>
 
-#include "core/maker.h"
 #include "core/text_codec.h"
 
 namespace kelvorn::protocol {
@@ -48,18 +47,8 @@ std::string ChatLine(std::string_view nick, std::string_view typed) {
   return std::string(nick) + std::string(ChatSeparator) + std::string(typed);
 }
 
-std::string NewClientLine(std::string_view remoteAddress) {
-  return std::string(NewClientHead) + std::string(remoteAddress);
-}
-std::string ClientDisconnectedLine(std::string_view remoteAddress) {
-  return std::string(ClientDisconnectedHead) + std::string(remoteAddress);
-}
-std::string ConnectedLine(std::string_view remoteHost) { return std::string(ConnectedHead) + std::string(remoteHost); }
-std::string ErrorConnectingLine(std::string_view serverAddress) {
-  return std::string(ErrorConnectingHead) + std::string(serverAddress);
-}
 
-std::string MalformedCombinationLine(std::string_view text) {
+std::string MalformedQuote(std::string_view text) {
   // Counted in UTF-8 lead bytes, so a character is never cut in two.
   std::size_t end = 0;
   std::size_t characters = 0;
@@ -68,19 +57,9 @@ std::string MalformedCombinationLine(std::string_view text) {
     if ((byte & 0xC0) != 0x80 && characters++ == MalformedQuoteLength) break;
     ++end;
   }
-  return std::string(MalformedCombinationHead) + std::string(text.substr(0, end));
+  return std::string(text.substr(0, end));
 }
 
-std::string SystemLine(std::string_view text) { return std::string(SystemHead) + std::string(text); }
-
-std::string PromoLine() { return std::string(maker::Name) + std::string(PromoMiddle) + maker::WebAddress; }
-
-std::string ListenFailure(int port, std::string_view reason) {
-  return "Cannot start the server on port " + std::to_string(port) + ": " + std::string(reason);
-}
-std::string ListenFailureAdvice(int port, std::string_view reason) {
-  return ListenFailure(port, reason) + "\nClose the program that uses this port, then choose Network Game again.";
-}
 
 std::string BuildCombinationMessage(int pegCount, int colorCount, std::span<const int> indexes) {
   std::string text = std::string(CombinationHead) + "|" + std::to_string(pegCount) + "," + std::to_string(colorCount);

@@ -36,35 +36,15 @@ inline constexpr std::string_view Farewell = "WARNING: Server Disconnected!";
 inline constexpr std::string_view WinSuffix = " is the Winner!!";
 inline constexpr std::string_view LossSuffix = " has Lost!!";
 inline constexpr std::string_view ChatSeparator = ": ";
-// The line both sides add to the messages window when a new game starts.
-inline constexpr std::string_view NewGameLine = "SYSTEM: -- NEW Game Started!! --";
-
-// The lines of the messages window that tell of connections and of texts
-// ignored. Addresses and host names are inserted as the socket layer gives
-// them.
-inline constexpr std::string_view NewClientHead = "New Client connection: ";
-inline constexpr std::string_view SelectNewGameLine = "Select New Game to Start Network Game!!";
-inline constexpr std::string_view ClientDisconnectedHead = "Client Disconnected: ";
-inline constexpr std::string_view ConnectedHead = "Connected to: ";
-inline constexpr std::string_view WaitingForStartLine = "Waiting for Start...";
-inline constexpr std::string_view ErrorConnectingHead = "SYSTEM: Error connecting to ";
-inline constexpr std::string_view MalformedCombinationHead = "SYSTEM: Ignored a malformed combination: ";
 // What a host sends a guest it cannot take, before it closes the
 // connection: a chat-shaped text, which every guest shows as a line.
 inline constexpr std::string_view GameFullNotice = "SYSTEM: Sorry, this game is full.";
 // How much of an ignored combination its line quotes, in characters.
 inline constexpr std::size_t MalformedQuoteLength = 80;
 
-std::string NewClientLine(std::string_view remoteAddress);
-std::string ClientDisconnectedLine(std::string_view remoteAddress);
-std::string ConnectedLine(std::string_view remoteHost);
-std::string ErrorConnectingLine(std::string_view serverAddress);
-// Quotes the first MalformedQuoteLength characters (not bytes) of the text.
-std::string MalformedCombinationLine(std::string_view text);
-// A line of the system's own; the listener's failure is told so.
-inline constexpr std::string_view SystemHead = "SYSTEM: ";
-// The maker's promotion: its name, this, and its web address.
-inline constexpr std::string_view PromoMiddle = ": Visit us at ";
+// The first MalformedQuoteLength characters (not bytes) of an ignored
+// text, as its line quotes it.
+std::string MalformedQuote(std::string_view text);
 
 // The text before the first "|"; empty when there is none.
 std::string MsgHead(std::string_view text);
@@ -81,15 +61,6 @@ std::string LossSentence(std::string_view nick);
 std::string WinMessage(std::string_view nick);
 std::string LossMessage(std::string_view nick);
 std::string ChatLine(std::string_view nick, std::string_view typed);
-
-// A line of the system's own: "SYSTEM: " and the text.
-std::string SystemLine(std::string_view text);
-// The maker's name, ": Visit us at " and its web address.
-std::string PromoLine();
-// Why a host cannot listen, as its line and its box say; the box adds what
-// to do about it.
-std::string ListenFailure(int port, std::string_view reason);
-std::string ListenFailureAdvice(int port, std::string_view reason);
 
 // "COMB|" + pegs + "," + colours + ("," + index) per position + ",".
 std::string BuildCombinationMessage(int pegCount, int colorCount, const IndexRow& secretIndexes);

@@ -201,7 +201,6 @@ class TForm1 : public QWidget, private MessagesHost {
   // carried out next.
   void Carry(const match::Effects& effects);
   // The host's notices, in the player's language.
-  static QString NoticeText(const match::AddNotice& notice);
   // The set-up dialog and, when it is confirmed, the new role; true then.
   bool RunNetworkSetUp();
   void CreateMenu();

@@ -15,6 +15,7 @@
 #include "windows/hints_controller.h"
 #include "windows/net_session.h"
 #include "windows/qt_text.h"
+#include "windows/said_text.h"
 
 namespace kelvorn {
 
@@ -26,15 +27,6 @@ struct Overloaded : Ts... {
 template <typename... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
-
-QString TForm1::NoticeText(const match::AddNotice& notice) {
-  const QString who = Q(notice.Subject);
-  switch (notice.Kind) {
-    case match::NoticeKind::GuestTooSlow: return tr("%1 was too slow and has been disconnected").arg(who);
-    case match::NoticeKind::GuestRefused: return tr("%1 was refused: the game is full").arg(who);
-  }
-  return who;
-}
 
 void TForm1::Carry(const match::Effects& effects) {
   match::Match& m = play_->Match();
@@ -62,7 +54,7 @@ void TForm1::Carry(const match::Effects& effects) {
       keeper_->BoxOpened();
       QPointer<TForm1> self(this);
       const match::BoxId id = box->Id;
-      ui_->OpenInformation(this, Q(box->Text), [self, id](bool ok) {
+      ui_->OpenInformation(this, SaidText::Of(box->What), [self, id](bool ok) {
         if (!self) return;
         self->keeper_->BoxClosed();
         self->Carry(self->play_->Match().BoxClosed(id, ok));
@@ -99,8 +91,7 @@ void TForm1::Carry(const match::Effects& effects) {
             [&](const match::SetNewGameEnabled& e) { NewGame1->setEnabled(e.Enabled); },
             [&](const match::UpdateNetworkMenus& e) { UpdateNetworkMenus(e.GameItems); },
             [&](const match::SendToPeers& e) { net_->SendToPeers(Q(e.Text), m.Network().IsHost); },
-            [&](const match::AddLine& e) { net_->AddLine(Q(e.Text), e.Style == match::LineStyle::Notice); },
-            [&](const match::AddNotice& e) { net_->AddLine(NoticeText(e), true); },
+            [&](const match::AddLine& e) { net_->AddLine(SaidText::Of(e.What), e.Style == match::LineStyle::Notice); },
             [&](const match::StopSockets&) { net_->StopSockets(); },
             [&](const match::FillRow& e) { play_->FillRow(e.Row, e.Colors); },
             [&](const match::RevealPeg& e) { play_->RevealPeg(e.Position, e.Colour); },

@@ -84,9 +84,8 @@ void TForm1::BeginComputerPlay(std::optional<std::vector<int>> combination) {
     if (modes_->ShowHidden()) play_->RevealSecret(ColorsOf(c, size.pegs));
   }
   play_->SetSecretTargets(false);
-  m.OverrideEndTexts(std::pair<std::string, std::string>{
-      tr("The computer found your combination.").toStdString(),
-      tr("The computer did not find your combination in twelve rows.").toStdString()});
+  m.OverrideEndTexts(std::pair<match::Said, match::Said>{{match::Says::ComputerFound, {}},
+                                                         {match::Says::ComputerMissed, {}}});
   modes_->SetHandScoring(!modes_->ProgramScores());
   modes_->Hide().emplace(m.SolverSpace(), secret, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   modes_->SetStep(Step::Playing);

@@ -14,6 +14,7 @@
 #include "windows/mess_form.h"
 #include "windows/net_form.h"
 #include "windows/qt_text.h"
+#include "windows/said_text.h"
 
 namespace kelvorn {
 
@@ -86,9 +87,9 @@ std::optional<QString> NetSession::SetUp(bool asHost, const QString& serverText,
     serverAddress_.clear();
     client_->Close();
     if (!server_->Active() && !server_->Open(listenAddress_, port_)) {
-      const std::string reason = S(server_->ErrorString());
-      AddLine(Q(protocol::SystemLine(protocol::ListenFailure(port_, reason))));
-      failure = Q(protocol::ListenFailureAdvice(port_, reason));
+      const QString reason = server_->ErrorString();
+      AddLine(SaidText::ListenFailureLine(port_, reason));
+      failure = SaidText::ListenFailureBox(port_, reason);
     }
     if (server_->Active()) {
       const std::string shownNick = S(nick);
@@ -125,7 +126,7 @@ void NetSession::DockAndPromote(QPoint dockAt) {
   if (messages_) messages_->move(dockAt);
   promoTicks_ += random_.Next(PromoStepBound);
   if (promoTicks_ > PromoThreshold) {
-    AddLine(Q(protocol::PromoLine()));
+    AddLine(SaidText::PromoLine());
     promoTicks_ = 0;
   }
 }

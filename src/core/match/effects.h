@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the match asks the window to do, in order. Each effect is plain data;
-// the window carries it out with its own controls and sockets. Texts are
-// UTF-8, as everywhere inside the program (the socket layer encodes them for
-// the wire).
+// the window carries it out with its own controls and sockets. What the
+// player reads comes as a kind and its value (said.h), worded by the window;
+// what peers read is the wire's own text. Texts are UTF-8, as everywhere
+// inside the program (the socket layer encodes them for the wire).
 
 #include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "core/match/said.h"
 #include "core/rules.h"
 
 namespace kelvorn::match {
@@ -37,7 +39,7 @@ struct RevealSecret {
 // ok) gives the steps that follow. One box is open at a time.
 struct ShowBox {
   BoxId Id = 0;
-  std::string Text;
+  Said What;
   friend bool operator==(const ShowBox&, const ShowBox&) = default;
 };
 
@@ -114,21 +116,9 @@ enum class LineStyle { Notice, Peer };
 
 // One line at the end of the messages window's log (when it exists).
 struct AddLine {
-  std::string Text;
+  Said What;
   LineStyle Style = LineStyle::Notice;
   friend bool operator==(const AddLine&, const AddLine&) = default;
-};
-
-// A notice of the host's that the window words (it is read by the player,
-// not sent): Subject is the guest's dotted address.
-enum class NoticeKind {
-  GuestTooSlow,  // its send queue passed its cap: cut off
-  GuestRefused,  // the game is full (or descriptors ran short)
-};
-struct AddNotice {
-  NoticeKind Kind = NoticeKind::GuestTooSlow;
-  std::string Subject;
-  friend bool operator==(const AddNotice&, const AddNotice&) = default;
 };
 
 // Stops the listener (every guest connection closes), then the client.
@@ -163,7 +153,7 @@ struct GameEnded {
 
 using Effect = std::variant<PaintKeys, RevealSecret, ShowBox, ShowSetUp, MakeRowSource, MoveExecButtonUp,
                             RebuildBoard, LayOutBoard, CheckPegs, CheckColors, SetDuplicatesItem,
-                            SetNewGameEnabled, UpdateNetworkMenus, SendToPeers, AddLine, AddNotice, StopSockets, FillRow,
+                            SetNewGameEnabled, UpdateNetworkMenus, SendToPeers, AddLine, StopSockets, FillRow,
                             RevealPeg, GameEnded>;
 using Effects = std::vector<Effect>;
 

@@ -44,8 +44,8 @@ std::optional<resume::SavedGame> Match::Keep(const std::vector<Color>& currentRo
 }
 
 Effects Match::Resume(const Opening& opening, const resume::SavedGame& saved) {
-  winText_ = opening.WinText;
-  loseText_ = opening.LoseText;
+  winText_ = openingWinText_ = Said{Says::YouWin, opening.WinText};
+  loseText_ = openingLoseText_ = Said{Says::YouLose, opening.LoseText};
   game_.PegCount = saved.PegCount;
   game_.ColorCount = saved.ColorCount;
   const DuplicatesItemState item = DuplicatesRule(game_.ColorCount, game_.PegCount, saved.Duplicates);

@@ -20,7 +20,7 @@ void Match::Show(Effects& out, Queued box) {
     out.push_back(ShowBox{id, std::move(box.Text)});
 }
 
-void Match::Wait(Effects& out, Pending pending, std::string text) {
+void Match::Wait(Effects& out, Pending pending, Said text) {
   if (pending_.empty() && queue_.empty()) {
     Show(out, {std::move(pending), std::move(text)});
     return;
@@ -59,8 +59,8 @@ Effects Match::StartUp(const Opening& opening) {
   const bool valid = IsValidGameSize(opening.PegCount, opening.ColorCount);
   game_.PegCount = valid ? opening.PegCount : GameState{}.PegCount;
   game_.ColorCount = valid ? opening.ColorCount : GameState{}.ColorCount;
-  winText_ = openingWinText_ = opening.WinText;
-  loseText_ = openingLoseText_ = opening.LoseText;
+  winText_ = openingWinText_ = Said{Says::YouWin, opening.WinText};
+  loseText_ = openingLoseText_ = Said{Says::YouLose, opening.LoseText};
 
   Effects out{CheckPegs{game_.PegCount}, CheckColors{game_.ColorCount}};
   game_.GameOver = false;
@@ -91,7 +91,7 @@ void Match::BeginGame(Effects& out, bool received) {
       players_ = guests_;
       refusedWins_.clear();
       out.push_back(SendToPeers{protocol::BuildCombinationMessage(game_)});
-      out.push_back(AddLine{std::string(protocol::NewGameLine)});
+      out.push_back(AddLine{{Says::NewGameStarted, {}}});
     }
   }
   out.push_back(LayOutBoard{});
@@ -166,7 +166,7 @@ Effects Match::BoxClosed(BoxId id, bool ok) {
   switch (p.What) {
     case After::ScoredWin:
       // The line records the box that was shown, whatever came meanwhile.
-      if (!p.Line.empty()) out.push_back(AddLine{p.Line, LineStyle::Peer});
+      if (p.Line) out.push_back(AddLine{*p.Line, LineStyle::Peer});
       // The row belonged to a board that a new game has destroyed.
       if (SameGame(p)) FinishScoring(p.Row, out);
       break;
@@ -176,13 +176,13 @@ Effects Match::BoxClosed(BoxId id, bool ok) {
       if (RowStillCurrent(p)) ++game_.CurrentRow;
       break;
     case After::WinAtHost:
-      out.push_back(AddLine{p.Line, LineStyle::Peer});
+      if (p.Line) out.push_back(AddLine{*p.Line, LineStyle::Peer});
       if (SameGame(p)) game_.CurrentRow = ClosedRow;
       break;
     case After::WinAtGuest:
       // After the farewell there is no host left to acknowledge to.
       if (ok && !net_.IsHost) out.push_back(SendToPeers{std::string(protocol::Acknowledgement)});
-      out.push_back(AddLine{p.Line, LineStyle::Peer});
+      if (p.Line) out.push_back(AddLine{*p.Line, LineStyle::Peer});
       // A combination that came while the box was open began a new game,
       // which this win must not close.
       if (SameGame(p)) game_.CurrentRow = ClosedRow;

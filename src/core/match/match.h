@@ -177,9 +177,9 @@ class Match {
   // combination (colour indexes), the combination revealed and the game
   // closed; no box, and no GameEnded (it was counted when it was played).
   Effects ShowPlayedGame(std::span<const int> combination, const std::vector<std::vector<int>>& guesses);
-  // The end-of-game boxes' texts of the games that follow; nullopt for the
-  // settings file's own.
-  void OverrideEndTexts(std::optional<std::pair<std::string, std::string>> winAndLose);
+  // What the end-of-game boxes say in the games that follow; nullopt for
+  // the settings file's own texts.
+  void OverrideEndTexts(std::optional<std::pair<Said, Said>> winAndLose);
 
   // ---- The network roles
 
@@ -233,17 +233,17 @@ class Match {
     std::uint64_t Generation = 0;
     int Row = 0;
     // The line added once the box closes, when there is one.
-    std::string Line;
+    std::optional<Said> Line;
   };
 
   // Shows the box now, or queues it behind the open one; an announcement of
   // a game already announced, or one that finds the queue full, becomes a
   // line of the log instead.
-  void Wait(Effects& out, Pending pending, std::string text);
+  void Wait(Effects& out, Pending pending, Said text);
   // A box (or the set-up) waiting its turn.
   struct Queued {
     Pending What;
-    std::string Text;
+    Said Text;
     bool SetUp = false;
   };
   void Show(Effects& out, Queued box);
@@ -274,10 +274,10 @@ class Match {
   NetworkState net_;
   bool duplicates_ = true;
   std::uint64_t generation_ = 0;
-  std::string winText_;
-  std::string loseText_;
-  std::string openingWinText_;
-  std::string openingLoseText_;
+  Said winText_{Says::YouWin, {}};
+  Said loseText_{Says::YouLose, {}};
+  Said openingWinText_{Says::YouWin, {}};
+  Said openingLoseText_{Says::YouLose, {}};
   BoxId lastBox_ = 0;
   std::map<BoxId, Pending> pending_;
   std::deque<Queued> queue_;

@@ -42,7 +42,7 @@ Effects Match::HostAccepted(PeerId guest, std::string_view remoteAddress) {
   // Also what makes an instance that chose "Server" after an error a host.
   net_.IsHost = true;
   guests_.insert(guest);
-  return {AddLine{protocol::NewClientLine(remoteAddress)}, AddLine{std::string(protocol::SelectNewGameLine)}};
+  return {AddLine{{Says::NewClient, std::string(remoteAddress)}}, AddLine{{Says::SelectNewGame, {}}}};
 }
 
 void Match::MaybeEnableNewGame(Effects& out) {
@@ -52,7 +52,7 @@ void Match::MaybeEnableNewGame(Effects& out) {
 }
 
 Effects Match::HostGuestLeft(PeerId guest, std::string_view remoteAddress) {
-  Effects out{AddLine{protocol::ClientDisconnectedLine(remoteAddress)}};
+  Effects out{AddLine{{Says::ClientDisconnected, std::string(remoteAddress)}}};
   guests_.erase(guest);
   players_.erase(guest);
   // Counted out: the others' acknowledgements are enough.
@@ -68,12 +68,12 @@ Effects Match::HostGuestLeft(PeerId guest, std::string_view remoteAddress) {
 Effects Match::HostGuestTooSlow(PeerId guest, std::string_view remoteAddress) {
   Effects out = HostGuestLeft(guest, remoteAddress);
   // Said instead of the plain disconnection.
-  out.front() = AddNotice{NoticeKind::GuestTooSlow, std::string(remoteAddress)};
+  out.front() = AddLine{{Says::GuestTooSlow, std::string(remoteAddress)}};
   return out;
 }
 
 Effects Match::HostRefused(std::string_view remoteAddress) {
-  return {AddNotice{NoticeKind::GuestRefused, std::string(remoteAddress)}};
+  return {AddLine{{Says::GuestRefused, std::string(remoteAddress)}}};
 }
 
 void Match::WinAnnouncedAtHost(std::string sentence, Effects& out) {
@@ -85,8 +85,8 @@ void Match::WinAnnouncedAtHost(std::string sentence, Effects& out) {
   awaitingAcks_ = true;
   expected_ = guests_;
   acked_.clear();
-  std::string text = sentence;
-  Wait(out, Pending{After::WinAtHost, generation_, 0, std::move(sentence)}, std::move(text));
+  const Said said = WinSentenceSaid(sentence);
+  Wait(out, Pending{After::WinAtHost, generation_, 0, said}, said);
 }
 
 Effects Match::HostRead(PeerId guest, std::string_view text) {
@@ -108,7 +108,7 @@ Effects Match::HostRead(PeerId guest, std::string_view text) {
         // after the game began (it never had the combination): a line,
         // once each.
         if (refusedWins_.size() < MaxQueuedBoxes * 8 && refusedWins_.insert(sentence).second)
-          out.push_back(AddLine{sentence, LineStyle::Peer});
+          out.push_back(AddLine{WinSentenceSaid(sentence), LineStyle::Peer});
         break;
       }
       out.push_back(SendToPeers{std::string(protocol::WinHead) + "|" + sentence});
@@ -118,7 +118,7 @@ Effects Match::HostRead(PeerId guest, std::string_view text) {
     case protocol::HostKind::Loss: {
       const std::string sentence = Shown(protocol::MsgTail(text));
       out.push_back(SendToPeers{std::string(protocol::LossHead) + "|" + sentence});
-      out.push_back(AddLine{sentence, LineStyle::Peer});
+      out.push_back(AddLine{LossSentenceSaid(sentence), LineStyle::Peer});
       break;
     }
     case protocol::HostKind::Combination:
@@ -127,13 +127,13 @@ Effects Match::HostRead(PeerId guest, std::string_view text) {
       // relayed. The farewell's text is also a chat line of the nick
       // "WARNING", shown here only.
       if (kind == protocol::HostKind::Farewell)
-        out.push_back(AddLine{std::string(text), LineStyle::Peer});
+        out.push_back(AddLine{AsIs(std::string(text)), LineStyle::Peer});
       break;
     case protocol::HostKind::Chat: {
       // Relayed so that every guest, of today's or older, reads it as chat.
       const std::string line = protocol::SafeChatForGuests(Shown(text));
       out.push_back(SendToPeers{line});
-      out.push_back(AddLine{line, LineStyle::Peer});
+      out.push_back(AddLine{AsIs(line), LineStyle::Peer});
       break;
     }
   }
@@ -143,13 +143,13 @@ Effects Match::HostRead(PeerId guest, std::string_view text) {
 // ---- Guest
 
 Effects Match::GuestConnected(std::string_view remoteHost) {
-  return {AddLine{protocol::ConnectedLine(remoteHost)}, AddLine{std::string(protocol::WaitingForStartLine)}};
+  return {AddLine{{Says::Connected, std::string(remoteHost)}}, AddLine{{Says::WaitingForStart, {}}}};
 }
 
 void Match::ApplyReceivedCombination(std::string_view text, Effects& out) {
   const std::optional<protocol::Combination> combination = protocol::ParseCombinationMessage(text);
   if (!combination) {
-    out.push_back(AddLine{protocol::MalformedCombinationLine(Shown(text))});
+    out.push_back(AddLine{{Says::MalformedCombination, protocol::MalformedQuote(Shown(text))}});
     return;
   }
   protocol::ApplyCombination(*combination, game_);
@@ -157,7 +157,7 @@ void Match::ApplyReceivedCombination(std::string_view text, Effects& out) {
   out.push_back(CheckColors{game_.ColorCount});
   BeginGame(out, true);
   out.push_back(SetNewGameEnabled{false});
-  out.push_back(AddLine{std::string(protocol::NewGameLine)});
+  out.push_back(AddLine{{Says::NewGameStarted, {}}});
 }
 
 Effects Match::GuestRead(std::string_view text) {
@@ -167,17 +167,17 @@ Effects Match::GuestRead(std::string_view text) {
       std::string sentence = Shown(protocol::MsgTail(text));
       // A game is announced once: a repeat is a line, acknowledged by none.
       if (announcedGeneration_ == generation_) {
-        out.push_back(AddLine{std::move(sentence), LineStyle::Peer});
+        out.push_back(AddLine{WinSentenceSaid(sentence), LineStyle::Peer});
         break;
       }
       announcedGeneration_ = generation_;
       Reveal(out);
-      std::string shown = sentence;
-      Wait(out, Pending{After::WinAtGuest, generation_, 0, std::move(sentence)}, std::move(shown));
+      const Said said = WinSentenceSaid(sentence);
+      Wait(out, Pending{After::WinAtGuest, generation_, 0, said}, said);
       break;
     }
     case protocol::GuestKind::Loss:
-      out.push_back(AddLine{Shown(protocol::MsgTail(text)), LineStyle::Peer});
+      out.push_back(AddLine{LossSentenceSaid(Shown(protocol::MsgTail(text))), LineStyle::Peer});
       break;
     case protocol::GuestKind::Combination:
       ApplyReceivedCombination(text, out);
@@ -186,12 +186,16 @@ Effects Match::GuestRead(std::string_view text) {
       // Alone from now on: it plays as a host without guests.
       net_.IsHost = true;
       out.push_back(UpdateNetworkMenus{net_.IsHost});
-      out.push_back(AddLine{std::string(text)});
+      out.push_back(AddLine{{Says::ServerDisconnected, {}}});
       break;
     case protocol::GuestKind::RelayedAcknowledgement:
       break;
     case protocol::GuestKind::Chat:
-      out.push_back(AddLine{Shown(text), LineStyle::Peer});
+      // A host's refusal is the program's own sentence, worded here.
+      if (text == protocol::GameFullNotice)
+        out.push_back(AddLine{{Says::GameFull, {}}, LineStyle::Peer});
+      else
+        out.push_back(AddLine{AsIs(Shown(text)), LineStyle::Peer});
       break;
   }
   return out;
@@ -215,9 +219,9 @@ void Match::OpenSetUpAfterError(Effects& out) {
 }
 
 Effects Match::GuestError(std::string_view serverAddress, std::string_view notice) {
-  Effects out{AddLine{protocol::ErrorConnectingLine(serverAddress)}};
+  Effects out{AddLine{{Says::ErrorConnecting, std::string(serverAddress)}}};
   if (!notice.empty()) {
-    Wait(out, Pending{After::ErrorNotice, generation_, 0, {}}, std::string(notice));
+    Wait(out, Pending{After::ErrorNotice, generation_, 0, {}}, AsIs(std::string(notice)));
     return out;
   }
   OpenSetUpAfterError(out);
@@ -231,7 +235,7 @@ Effects Match::ChatTyped(std::string_view typed) {
   std::string line = protocol::ChatLine(net_.PlayerNick, protocol::CleanChatText(typed));
   Effects out{SendToPeers{line}};
   // A guest's own line comes back through the host's relay.
-  if (net_.IsHost) out.push_back(AddLine{std::move(line), LineStyle::Peer});
+  if (net_.IsHost) out.push_back(AddLine{AsIs(std::move(line)), LineStyle::Peer});
   return out;
 }
 

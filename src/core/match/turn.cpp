@@ -71,7 +71,7 @@ Effects Match::ShowPlayedGame(std::span<const int> combination, const std::vecto
   return out;
 }
 
-void Match::OverrideEndTexts(std::optional<std::pair<std::string, std::string>> winAndLose) {
+void Match::OverrideEndTexts(std::optional<std::pair<Said, Said>> winAndLose) {
   winText_ = winAndLose ? winAndLose->first : openingWinText_;
   loseText_ = winAndLose ? winAndLose->second : openingLoseText_;
 }
@@ -99,8 +99,8 @@ Effects Match::ScoreRow(std::span<const Color> guess, const kelvorn::Score& scor
       awaitingAcks_ = true;
       expected_ = guests_;
       acked_.clear();
-      after.Line = protocol::WinSentence(net_.PlayerNick);
-      std::string sentence = after.Line;
+      after.Line = Said{Says::PlayerWon, net_.PlayerNick};
+      Said sentence = *after.Line;
       Wait(out, std::move(after), std::move(sentence));
       return out;
     }
@@ -119,7 +119,7 @@ void Match::FinishScoring(int row, Effects& out) {
       Reveal(out);
       if (net_.NetworkMode) {
         out.push_back(SendToPeers{protocol::LossMessage(net_.PlayerNick)});
-        if (net_.IsHost) out.push_back(AddLine{protocol::LossSentence(net_.PlayerNick), LineStyle::Peer});
+        if (net_.IsHost) out.push_back(AddLine{{Says::PlayerLost, net_.PlayerNick}, LineStyle::Peer});
       } else {
         out.push_back(GameEnded{false, row, assisted_});
       }

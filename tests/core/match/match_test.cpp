@@ -17,6 +17,11 @@ namespace kelvorn::match {
 
 namespace {
 
+// What the player is told, as text, for failure messages.
+std::string SaidAsText(const match::Said& said) {
+  return "{kind " + std::to_string(static_cast<int>(said.Kind)) + ", \"" + said.Value + "\"}";
+}
+
 // Effects as text, for failure messages.
 std::string Describe(const Effects& effects) {
   struct Printer {
@@ -27,7 +32,7 @@ std::string Describe(const Effects& effects) {
       for (Color c : e.Colors) o << " 0x" << c;
       o << std::dec << " }";
     }
-    void operator()(const ShowBox& e) { o << "ShowBox{" << e.Id << ", \"" << e.Text << "\"}"; }
+    void operator()(const ShowBox& e) { o << "ShowBox{" << e.Id << ", " << SaidAsText(e.What) << "}"; }
     void operator()(const ShowSetUp& e) { o << "ShowSetUp{" << e.Id << "}"; }
     void operator()(const MakeRowSource& e) { o << "MakeRowSource{" << e.Row << "}"; }
     void operator()(const MoveExecButtonUp&) { o << "MoveExecButtonUp"; }
@@ -40,9 +45,8 @@ std::string Describe(const Effects& effects) {
     void operator()(const UpdateNetworkMenus& e) { o << "UpdateNetworkMenus{" << e.GameItems << "}"; }
     void operator()(const SendToPeers& e) { o << "SendToPeers{\"" << e.Text << "\"}"; }
     void operator()(const AddLine& e) {
-      o << "AddLine{\"" << e.Text << "\"" << (e.Style == LineStyle::Peer ? ", Peer" : "") << "}";
+      o << "AddLine{" << SaidAsText(e.What) << (e.Style == LineStyle::Peer ? ", Peer" : "") << "}";
     }
-    void operator()(const AddNotice& e) { o << "AddNotice{" << static_cast<int>(e.Kind) << ", " << e.Subject << "}"; }
     void operator()(const StopSockets&) { o << "StopSockets"; }
     void operator()(const FillRow& e) {
       o << "FillRow{" << e.Row << "," << std::hex;
@@ -191,7 +195,11 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
 // lime, yellow; later draws give these indexes (less one) in turn.
 const std::deque<int> Draws = {0, 1, 2, 3, 5, 4, 3, 2};
 const RevealSecret Shown{{Aqua, Red, Lime, Yellow}};
-const std::string NewGameLine = "SYSTEM: -- NEW Game Started!! --";
+const Said NewGameLine{Says::NewGameStarted, {}};
+const Said YouWin{Says::YouWin, "You Win!!"};
+const Said YouLose{Says::YouLose, "You Lose!!"};
+Said Won(std::string nick) { return {Says::PlayerWon, std::move(nick)}; }
+Said Lost(std::string nick) { return {Says::PlayerLost, std::move(nick)}; }
 
 // Scores n rows that share no colour with the combination.
 std::vector<Event> Miss(int n) { return std::vector<Event>(static_cast<std::size_t>(n), ev::Score{{5, 5, 6, 6}}); }
@@ -244,18 +252,18 @@ const Case TurnCases[] = {
      {{ev::Score{{0, 0, 0, 0}}, {PaintKeys{1, 0, 0}, MakeRowSource{1}, MoveExecButtonUp{}}, {.Row = 2}}}},
     {"WinOnRowFiveWaitsForItsBox",
      Miss(4),
-     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{5, 4, 0}, Shown, GameEnded{true, 5, false}, ShowBox{1, "You Win!!"}},
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{5, 4, 0}, Shown, GameEnded{true, 5, false}, ShowBox{1, YouWin}},
        {.Row = 5, .Over = true}},
       {ev::Closed{1}, {MakeRowSource{5}, MoveExecButtonUp{}}, {.Row = 6, .Over = true, .OpenBoxes = 0}},
       {ev::Score{{1, 2, 3, 4}}, {}, {.Row = 6}}}},
     {"WinOnRowTwelveIsOnlyAWin",
      Miss(11),
-     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{12, 4, 0}, Shown, GameEnded{true, 12, false}, ShowBox{1, "You Win!!"}}},
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{12, 4, 0}, Shown, GameEnded{true, 12, false}, ShowBox{1, YouWin}}},
       {ev::Closed{1}, {MakeRowSource{12}}, {.Row = 13, .Over = true}}}},
     {"LossOnRowTwelveThenTheLayoutClosesTheGame",
      Miss(11),
      {{ev::Score{{4, 3, 2, 1}},
-       {PaintKeys{12, 0, 4}, MakeRowSource{12}, Shown, GameEnded{false, 12, false}, ShowBox{1, "You Lose!!"}}},
+       {PaintKeys{12, 0, 4}, MakeRowSource{12}, Shown, GameEnded{false, 12, false}, ShowBox{1, YouLose}}},
       {ev::Closed{1}, {}, {.Row = 13, .Over = false}},
       {ev::LayoutPass{}, {}, {.Row = 12, .Over = true}},
       {ev::Score{{1, 2, 3, 4}}, {}, {.Row = 12}}}},
@@ -306,13 +314,13 @@ const Case NewGameCases[] = {
        {.Row = 2, .Over = true, .OpenBoxes = 0}}}},
     {"MalformedCombinationIsIgnoredWithALine",
      AsGuest + Miss(2),
-     {{ev::GuestRead{"COMB|4,9,1,2,3,4,"}, {AddLine{"SYSTEM: Ignored a malformed combination: COMB|4,9,1,2,3,4,"}},
+     {{ev::GuestRead{"COMB|4,9,1,2,3,4,"}, {AddLine{{Says::MalformedCombination, "COMB|4,9,1,2,3,4,"}}},
        {.Row = 3, .Pegs = 4}},
       // The quote stops at 80 characters, never inside one.
       {ev::GuestRead{"COMB|" + std::string(200, 'x') + "\xC3\xA9\xC3\xA9"},
-       {AddLine{"SYSTEM: Ignored a malformed combination: COMB|" + std::string(75, 'x')}}},
+       {AddLine{{Says::MalformedCombination, "COMB|" + std::string(75, 'x')}}}},
       {ev::GuestRead{"COMB|" + std::string(74, 'x') + "\xC3\xA9\xC3\xA9"},
-       {AddLine{"SYSTEM: Ignored a malformed combination: COMB|" + std::string(74, 'x') + "\xC3\xA9"}}}}},
+       {AddLine{{Says::MalformedCombination, "COMB|" + std::string(74, 'x') + "\xC3\xA9"}}}}}},
 };
 INSTANTIATE_TEST_SUITE_P(NewGame, MatchTable, ::testing::ValuesIn(NewGameCases), CaseName);
 
@@ -324,24 +332,24 @@ const RevealSecret Shown2{{Fuchsia, PegPalette[5], Yellow, Lime}};
 // A host with two guests (1 and 2) in a game in progress.
 const std::vector<Event> HostInGame = AsHost + std::vector<Event>{ev::Accept{1}, ev::Accept{2}, ev::NewGame{}};
 const Effects HostAnnounces = {SendToPeers{"WIN|G1 is the Winner!!"}, Shown2, SetNewGameEnabled{false},
-                               ShowBox{1, "G1 is the Winner!!"}};
+                               ShowBox{1, Won("G1")}};
 
 const Case RoleCases[] = {
     {"HostsOwnWinWithNoGuestGivesNewGameBack",
      AsHost + std::vector<Event>{ev::HostRead{"RESTORE"}, ev::HostRead{"RESTORE"}},
      {{ev::Score{{1, 2, 3, 4}},
        {PaintKeys{1, 4, 0}, Shown, SendToPeers{"WIN|Host is the Winner!!"}, SetNewGameEnabled{false},
-        ShowBox{1, "Host is the Winner!!"}},
+        ShowBox{1, Won("Host")}},
        {.Restores = 0}},
       {ev::Closed{1},
-       {AddLine{"Host is the Winner!!", Peer}, MakeRowSource{1}, MoveExecButtonUp{}, SetNewGameEnabled{true}},
+       {AddLine{Won("Host"), Peer}, MakeRowSource{1}, MoveExecButtonUp{}, SetNewGameEnabled{true}},
        {.Row = 2, .Over = true}}}},
     {"HostsOwnWinWaitsForEachGuestOnce",
      HostInGame,
      {{ev::Score{{6, 5, 4, 3}},
        {PaintKeys{1, 4, 0}, Shown2, SendToPeers{"WIN|Host is the Winner!!"}, SetNewGameEnabled{false},
-        ShowBox{1, "Host is the Winner!!"}}},
-      {ev::Closed{1}, {AddLine{"Host is the Winner!!", Peer}, MakeRowSource{1}, MoveExecButtonUp{}}},
+        ShowBox{1, Won("Host")}}},
+      {ev::Closed{1}, {AddLine{Won("Host"), Peer}, MakeRowSource{1}, MoveExecButtonUp{}}},
       {ev::HostRead{"RESTORE", 1}, {}, {.Restores = 1}},
       // A second one from the same guest counts for nothing.
       {ev::HostRead{"RESTORE", 1}, {}, {.Restores = 1}},
@@ -351,40 +359,40 @@ const Case RoleCases[] = {
      AsHost + Miss(11),
      {{ev::Score{{5, 5, 5, 5}},
        {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|Host has Lost!!"},
-        AddLine{"Host has Lost!!", Peer}, ShowBox{1, "You Lose!!"}}},
+        AddLine{Lost("Host"), Peer}, ShowBox{1, YouLose}}},
       {ev::Closed{1}, {}, {.Row = 13}}}},
     {"GuestsLossIsSentAndItsBoxStillShown",
      AsGuest + Miss(11),
      {{ev::Score{{5, 5, 5, 5}},
-       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, "You Lose!!"}}}}},
+       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, YouLose}}}}},
     {"GuestsWinAnnouncedIsAcknowledgedOnOk",
      AsGuest + Miss(2),
-     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}, {.Row = 3}},
-      {ev::Closed{1, true}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!", Peer}}, {.Row = 13, .Over = false}},
+     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, Won("G2")}}, {.Row = 3}},
+      {ev::Closed{1, true}, {SendToPeers{"RESTORE"}, AddLine{Won("G2"), Peer}}, {.Row = 13, .Over = false}},
       {ev::Score{{1, 2, 3, 4}}, {}},
       // The same game announced again: a line, no box, no acknowledgement.
-      {ev::GuestRead{"WIN|G3 is the Winner!!"}, {AddLine{"G3 is the Winner!!", Peer}}, {.OpenBoxes = 0}}}},
+      {ev::GuestRead{"WIN|G3 is the Winner!!"}, {AddLine{Won("G3"), Peer}}, {.OpenBoxes = 0}}}},
     {"GuestsWinBoxClosedOtherwiseSendsNoAcknowledgement",
      AsGuest,
-     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}},
-      {ev::Closed{1, false}, {AddLine{"G2 is the Winner!!", Peer}}, {.Row = 13}}}},
+     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, Won("G2")}}},
+      {ev::Closed{1, false}, {AddLine{Won("G2"), Peer}}, {.Row = 13}}}},
     {"GuestShowsLossesAndChatAndIgnoresRelayedAcknowledgements",
      AsGuest,
-     {{ev::GuestRead{"LOSE|G2 has Lost!!"}, {AddLine{"G2 has Lost!!", Peer}}},
+     {{ev::GuestRead{"LOSE|G2 has Lost!!"}, {AddLine{Lost("G2"), Peer}}},
       {ev::GuestRead{"RESTORE"}, {}},
-      {ev::GuestRead{"Host: hi"}, {AddLine{"Host: hi", Peer}}},
+      {ev::GuestRead{"Host: hi"}, {AddLine{AsIs("Host: hi"), Peer}}},
       // No text of a peer can break a line in two.
       {ev::GuestRead{"Eve: a\r\nClient Disconnected: 10.0.0.7\t"},
-       {AddLine{"Eve: a  Client Disconnected: 10.0.0.7 ", Peer}}}}},
+       {AddLine{AsIs("Eve: a  Client Disconnected: 10.0.0.7 "), Peer}}}}},
     {"HostRelaysFirstThenShows",
      HostInGame,
-     {{ev::HostRead{"LOSE|G1 has Lost!!"}, {SendToPeers{"LOSE|G1 has Lost!!"}, AddLine{"G1 has Lost!!", Peer}}},
-      {ev::HostRead{"G1: hi"}, {SendToPeers{"G1: hi"}, AddLine{"G1: hi", Peer}}},
+     {{ev::HostRead{"LOSE|G1 has Lost!!"}, {SendToPeers{"LOSE|G1 has Lost!!"}, AddLine{Lost("G1"), Peer}}},
+      {ev::HostRead{"G1: hi"}, {SendToPeers{"G1: hi"}, AddLine{AsIs("G1: hi"), Peer}}},
       {ev::HostRead{"WIN|G1 is the Winner!!"}, HostAnnounces},
-      {ev::Closed{1}, {AddLine{"G1 is the Winner!!", Peer}}, {.Row = 13}}}},
+      {ev::Closed{1}, {AddLine{Won("G1"), Peer}}, {.Row = 13}}}},
     {"AGuestsWinBeforeAnyGameIsALineOnlyAndNewGameStays",
      AsHost + std::vector<Event>{ev::Accept{1}},
-     {{ev::HostRead{"WIN|G1 is the Winner!!"}, {AddLine{"G1 is the Winner!!", Peer}}, {.OpenBoxes = 0}},
+     {{ev::HostRead{"WIN|G1 is the Winner!!"}, {AddLine{Won("G1"), Peer}}, {.OpenBoxes = 0}},
       // Folded: said once.
       {ev::HostRead{"WIN|G1 is the Winner!!"}, {}, {.OpenBoxes = 0}},
       {ev::HostRead{"RESTORE"}, {}, {.Restores = 0}},
@@ -395,33 +403,33 @@ const Case RoleCases[] = {
     {"OneWinPerGameTheLaterOnesAreLines",
      HostInGame,
      {{ev::HostRead{"WIN|G1 is the Winner!!"}, HostAnnounces},
-      {ev::HostRead{"WIN|G2 is the Winner!!", 2}, {AddLine{"G2 is the Winner!!", Peer}}, {.OpenBoxes = 1}},
-      {ev::Closed{1}, {AddLine{"G1 is the Winner!!", Peer}}, {.Row = 13}},
-      {ev::HostRead{"WIN|G1 is the Winner!!"}, {AddLine{"G1 is the Winner!!", Peer}}, {.OpenBoxes = 0}}}},
+      {ev::HostRead{"WIN|G2 is the Winner!!", 2}, {AddLine{Won("G2"), Peer}}, {.OpenBoxes = 1}},
+      {ev::Closed{1}, {AddLine{Won("G1"), Peer}}, {.Row = 13}},
+      {ev::HostRead{"WIN|G1 is the Winner!!"}, {AddLine{Won("G1"), Peer}}, {.OpenBoxes = 0}}}},
     {"AGuestThatCameAfterTheGameBeganCannotWinIt",
      HostInGame + std::vector<Event>{ev::Accept{3}},
-     {{ev::HostRead{"WIN|G3 is the Winner!!", 3}, {AddLine{"G3 is the Winner!!", Peer}}, {.OpenBoxes = 0}},
+     {{ev::HostRead{"WIN|G3 is the Winner!!", 3}, {AddLine{Won("G3"), Peer}}, {.OpenBoxes = 0}},
       {ev::HostRead{"WIN|G1 is the Winner!!", 1}, HostAnnounces}}},
     {"AGuestsCombinationAndFarewellAreNeitherTakenNorRelayed",
      HostInGame,
      {{ev::HostRead{"COMB|4,6,1,1,1,1,"}, {}, {.Draws = 2}},
-      {ev::HostRead{"WARNING: Server Disconnected!"}, {AddLine{"WARNING: Server Disconnected!", Peer}}, {.Host = true}}}},
+      {ev::HostRead{"WARNING: Server Disconnected!"}, {AddLine{AsIs("WARNING: Server Disconnected!"), Peer}}, {.Host = true}}}},
     {"ChatIsCleanedAndRelayedAsChatForEveryGuest",
      HostInGame,
-     {{ev::HostRead{"WIN|x: hello"}, {SendToPeers{"WIN\xC2\xA6x: hello"}, AddLine{"WIN\xC2\xA6x: hello", Peer}}},
+     {{ev::HostRead{"WIN|x: hello"}, {SendToPeers{"WIN\xC2\xA6x: hello"}, AddLine{AsIs("WIN\xC2\xA6x: hello"), Peer}}},
       {ev::HostRead{"COMB|x: hi"}, {}},
       {ev::HostRead{"Eve: a\rSYSTEM: -- NEW Game Started!! --"},
-       {SendToPeers{"Eve: a SYSTEM: -- NEW Game Started!! --"}, AddLine{"Eve: a SYSTEM: -- NEW Game Started!! --", Peer}}},
+       {SendToPeers{"Eve: a SYSTEM: -- NEW Game Started!! --"}, AddLine{AsIs("Eve: a SYSTEM: -- NEW Game Started!! --"), Peer}}},
       {ev::HostRead{"WIN|E\nve is the Winner!!"}, {SendToPeers{"WIN|E ve is the Winner!!"}, Shown2,
-                                                  SetNewGameEnabled{false}, ShowBox{1, "E ve is the Winner!!"}}}}},
+                                                  SetNewGameEnabled{false}, ShowBox{1, Won("E ve")}}}}},
     {"AGuestThatLeavesIsCountedOut",
      HostInGame + std::vector<Event>{ev::Accept{3}, ev::HostRead{"WIN|G1 is the Winner!!"}, ev::Closed{1}},
      {{ev::HostRead{"RESTORE", 1}, {}, {.Restores = 1}},
       {ev::HostRead{"RESTORE", 2}, {}, {.Restores = 2}},
-      {ev::Leave{3}, {AddLine{"Client Disconnected: 10.0.0.3"}, SetNewGameEnabled{true}}}}},
+      {ev::Leave{3}, {AddLine{{Says::ClientDisconnected, "10.0.0.3"}}, SetNewGameEnabled{true}}}}},
     {"AGuestCutOffForNotReadingIsCountedOutWithItsNotice",
      HostInGame + std::vector<Event>{ev::HostRead{"WIN|G1 is the Winner!!"}, ev::Closed{1}, ev::HostRead{"RESTORE", 1}},
-     {{ev::TooSlow{2}, {AddNotice{NoticeKind::GuestTooSlow, "10.0.0.2"}, SetNewGameEnabled{true}}}}},
+     {{ev::TooSlow{2}, {AddLine{{Says::GuestTooSlow, "10.0.0.2"}}, SetNewGameEnabled{true}}}}},
     {"AGuestThatCameAfterTheWinIsNotWaitedFor",
      HostInGame + std::vector<Event>{ev::HostRead{"WIN|G1 is the Winner!!"}, ev::Closed{1}, ev::Accept{3}},
      {{ev::HostRead{"RESTORE", 3}, {}, {.Restores = 0}},
@@ -430,15 +438,15 @@ const Case RoleCases[] = {
     {"ChatIsShownLocallyOnlyByTheHost",
      {},
      {{ev::SetUp{SetUpRole::Server, "Host"}, {UpdateNetworkMenus{true}}},
-      {ev::Chat{"hi"}, {SendToPeers{"Host: hi"}, AddLine{"Host: hi", Peer}}},
-      {ev::Chat{"a\tb"}, {SendToPeers{"Host: a b"}, AddLine{"Host: a b", Peer}}},
+      {ev::Chat{"hi"}, {SendToPeers{"Host: hi"}, AddLine{AsIs("Host: hi"), Peer}}},
+      {ev::Chat{"a\tb"}, {SendToPeers{"Host: a b"}, AddLine{AsIs("Host: a b"), Peer}}},
       {ev::SetUp{SetUpRole::Client, "G"}, {UpdateNetworkMenus{false}}},
       {ev::Chat{"hi"}, {SendToPeers{"G: hi"}}},
       {ev::Chat{""}, {}}}},
     {"FarewellMakesTheGuestAHostWithoutGuests",
      AsGuest,
      {{ev::GuestRead{"WARNING: Server Disconnected!"},
-       {UpdateNetworkMenus{true}, AddLine{"WARNING: Server Disconnected!"}},
+       {UpdateNetworkMenus{true}, AddLine{{Says::ServerDisconnected, {}}}},
        {.Host = true}},
       {ev::NewGame{},
        {SetDuplicatesItem{true, true}, RebuildBoard{4, 6}, SendToPeers{"COMB|4,6,6,5,4,3,"}, AddLine{NewGameLine},
@@ -452,7 +460,7 @@ const Case RoleCases[] = {
     {"SocketErrorReopensTheSetUpAndLeavesNoHost",
      AsGuest,
      {{ev::GuestError{"10.0.0.9", ""},
-       {AddLine{"SYSTEM: Error connecting to 10.0.0.9"}, UpdateNetworkMenus{true}, ShowSetUp{1}},
+       {AddLine{{Says::ErrorConnecting, "10.0.0.9"}}, UpdateNetworkMenus{true}, ShowSetUp{1}},
        {.Host = true}},
       // Confirmed as a server inside: still no host until a guest comes.
       {ev::SetUp{SetUpRole::Server, "H"}, {UpdateNetworkMenus{true}}, {.Host = true}},
@@ -460,7 +468,7 @@ const Case RoleCases[] = {
     {"SocketErrorWithANoticeShowsItBeforeTheSetUp",
      AsGuest,
      {{ev::GuestError{"localhost", "not dotted"},
-       {AddLine{"SYSTEM: Error connecting to localhost"}, ShowBox{1, "not dotted"}},
+       {AddLine{{Says::ErrorConnecting, "localhost"}}, ShowBox{1, AsIs("not dotted")}},
        {.Host = false}},
       {ev::Closed{1}, {UpdateNetworkMenus{true}, ShowSetUp{2}}, {.Host = true}},
       {ev::Closed{2, false}, {}, {.Host = false}}}},
@@ -472,14 +480,14 @@ INSTANTIATE_TEST_SUITE_P(Roles, MatchTable, ::testing::ValuesIn(RoleCases), Case
 const Case NestedCases[] = {
     {"NewGameUnderTheWinBoxIsLeftAlone",
      Miss(2),
-     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{3, 4, 0}, Shown, GameEnded{true, 3, false}, ShowBox{1, "You Win!!"}}},
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{3, 4, 0}, Shown, GameEnded{true, 3, false}, ShowBox{1, YouWin}}},
       {ev::NewGame{}, FreshBoard46, {.Row = 1, .Over = false}},
       {ev::Closed{1}, {}, {.Row = 1, .Over = false}},
       {ev::Score{{0, 0, 0, 0}}, {PaintKeys{1, 0, 0}, MakeRowSource{1}, MoveExecButtonUp{}}}}},
     {"CombinationUnderTheLoseBoxIsNotMovedOn",
      AsGuest + Miss(11),
      {{ev::Score{{5, 5, 5, 5}},
-       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, "You Lose!!"}}},
+       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, YouLose}}},
       {ev::GuestRead{"COMB|5,8,1,2,3,4,5,"},
        {CheckPegs{5}, CheckColors{8}, SetDuplicatesItem{true, true}, RebuildBoard{5, 8}, LayOutBoard{},
         SetNewGameEnabled{false}, AddLine{NewGameLine}},
@@ -487,55 +495,55 @@ const Case NestedCases[] = {
       {ev::Closed{1}, {}, {.Row = 1, .Over = false}}}},
     {"CombinationUnderAnAnnouncedWinKeepsTheNewGameOpen",
      AsGuest,
-     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}},
+     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, Won("G2")}}},
       {ev::GuestRead{"COMB|4,6,1,1,1,1,"},
        {CheckPegs{4}, CheckColors{6}, SetDuplicatesItem{true, true}, RebuildBoard{4, 6}, LayOutBoard{},
         SetNewGameEnabled{false}, AddLine{NewGameLine}}},
       // The host still waits for the acknowledgement of the win it announced.
-      {ev::Closed{1, true}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!", Peer}}, {.Row = 1, .Over = false}}}},
+      {ev::Closed{1, true}, {SendToPeers{"RESTORE"}, AddLine{Won("G2"), Peer}}, {.Row = 1, .Over = false}}}},
     {"AGuestsWinUnderTheHostsWinBoxIsALine",
      AsHost + Miss(2),
      {{ev::Score{{1, 2, 3, 4}},
        {PaintKeys{3, 4, 0}, Shown, SendToPeers{"WIN|Host is the Winner!!"}, SetNewGameEnabled{false},
-        ShowBox{1, "Host is the Winner!!"}}},
-      {ev::HostRead{"WIN|G1 is the Winner!!"}, {AddLine{"G1 is the Winner!!", Peer}}, {.OpenBoxes = 1}},
+        ShowBox{1, Won("Host")}}},
+      {ev::HostRead{"WIN|G1 is the Winner!!"}, {AddLine{Won("G1"), Peer}}, {.OpenBoxes = 1}},
       {ev::Closed{1},
-       {AddLine{"Host is the Winner!!", Peer}, MakeRowSource{3}, MoveExecButtonUp{}, SetNewGameEnabled{true}},
+       {AddLine{Won("Host"), Peer}, MakeRowSource{3}, MoveExecButtonUp{}, SetNewGameEnabled{true}},
        {.Row = 4, .Over = true}}}},
     {"AnnouncementUnderTheLoseBoxWaitsItsTurn",
      AsGuest + Miss(11),
      {{ev::Score{{5, 5, 5, 5}},
-       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, "You Lose!!"}}},
+       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, YouLose}}},
       {ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown}, {.OpenBoxes = 1}},
-      {ev::Closed{1}, {ShowBox{2, "G2 is the Winner!!"}}, {.Row = 13, .OpenBoxes = 1}},
-      {ev::Closed{2}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!", Peer}}, {.Row = 13, .OpenBoxes = 0}}}},
+      {ev::Closed{1}, {ShowBox{2, Won("G2")}}, {.Row = 13, .OpenBoxes = 1}},
+      {ev::Closed{2}, {SendToPeers{"RESTORE"}, AddLine{Won("G2"), Peer}}, {.Row = 13, .OpenBoxes = 0}}}},
     {"ABurstOfWinsGivesOneBoxTheRestAreLines",
      AsGuest,
-     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}},
-      {ev::GuestRead{"WIN|G3 is the Winner!!"}, {AddLine{"G3 is the Winner!!", Peer}}, {.OpenBoxes = 1}},
-      {ev::GuestRead{"WIN|G2 is the Winner!!"}, {AddLine{"G2 is the Winner!!", Peer}}, {.OpenBoxes = 1}},
+     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, Won("G2")}}},
+      {ev::GuestRead{"WIN|G3 is the Winner!!"}, {AddLine{Won("G3"), Peer}}, {.OpenBoxes = 1}},
+      {ev::GuestRead{"WIN|G2 is the Winner!!"}, {AddLine{Won("G2"), Peer}}, {.OpenBoxes = 1}},
       // A new game's win waits behind the open box.
       {ev::GuestRead{"COMB|4,6,1,1,1,1,"},
        {CheckPegs{4}, CheckColors{6}, SetDuplicatesItem{true, true}, RebuildBoard{4, 6}, LayOutBoard{},
         SetNewGameEnabled{false}, AddLine{NewGameLine}}},
       {ev::GuestRead{"WIN|G4 is the Winner!!"}, {RevealSecret{{Aqua, Aqua, Aqua, Aqua}}}, {.OpenBoxes = 1}},
-      {ev::Closed{1}, {SendToPeers{"RESTORE"}, AddLine{"G2 is the Winner!!", Peer}, ShowBox{2, "G4 is the Winner!!"}}},
-      {ev::Closed{2}, {SendToPeers{"RESTORE"}, AddLine{"G4 is the Winner!!", Peer}}, {.Row = 13, .OpenBoxes = 0}}}},
+      {ev::Closed{1}, {SendToPeers{"RESTORE"}, AddLine{Won("G2"), Peer}, ShowBox{2, Won("G4")}}},
+      {ev::Closed{2}, {SendToPeers{"RESTORE"}, AddLine{Won("G4"), Peer}}, {.Row = 13, .OpenBoxes = 0}}}},
     {"AcknowledgementsUnderTheHostsBoxAreCounted",
      HostInGame,
      {{ev::HostRead{"WIN|G1 is the Winner!!"}, HostAnnounces},
       {ev::HostRead{"RESTORE", 1}, {}},
       {ev::HostRead{"RESTORE", 2}, {SetNewGameEnabled{true}}, {.Restores = 2}},
-      {ev::Closed{1}, {AddLine{"G1 is the Winner!!", Peer}}, {.Row = 13, .Restores = 2}}}},
+      {ev::Closed{1}, {AddLine{Won("G1"), Peer}}, {.Row = 13, .Restores = 2}}}},
     {"FarewellUnderTheWinBoxLeavesNoOneToAcknowledge",
      AsGuest,
-     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, "G2 is the Winner!!"}}},
+     {{ev::GuestRead{"WIN|G2 is the Winner!!"}, {Shown, ShowBox{1, Won("G2")}}},
       {ev::GuestRead{"WARNING: Server Disconnected!"},
-       {UpdateNetworkMenus{true}, AddLine{"WARNING: Server Disconnected!"}}},
-      {ev::Closed{1, true}, {AddLine{"G2 is the Winner!!", Peer}}, {.Row = 13, .Host = true}}}},
+       {UpdateNetworkMenus{true}, AddLine{{Says::ServerDisconnected, {}}}}},
+      {ev::Closed{1, true}, {AddLine{Won("G2"), Peer}}, {.Row = 13, .Host = true}}}},
     {"BoxesCloseOnceOnly",
      {},
-     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{1, 4, 0}, Shown, GameEnded{true, 1, false}, ShowBox{1, "You Win!!"}}},
+     {{ev::Score{{1, 2, 3, 4}}, {PaintKeys{1, 4, 0}, Shown, GameEnded{true, 1, false}, ShowBox{1, YouWin}}},
       {ev::Closed{1}, {MakeRowSource{1}, MoveExecButtonUp{}}, {.Row = 2}},
       {ev::Closed{1}, {}, {.Row = 2}},
       {ev::Closed{7}, {}}}},
@@ -547,7 +555,7 @@ INSTANTIATE_TEST_SUITE_P(Nested, MatchTable, ::testing::ValuesIn(NestedCases), C
 const Case HintCases[] = {
     {"GiveUpRevealsAndEndsTheGameAsALossWhereItStands",
      Miss(2),
-     {{ev::GiveUp{}, {Shown, GameEnded{false, 2, false}, ShowBox{1, "You Lose!!"}}, {.Row = 3, .Over = true}},
+     {{ev::GiveUp{}, {Shown, GameEnded{false, 2, false}, ShowBox{1, YouLose}}, {.Row = 3, .Over = true}},
       {ev::Closed{1}, {}, {.Row = 3, .Over = true, .OpenBoxes = 0}},
       // Closed: no more scoring, no second end.
       {ev::Score{{1, 2, 3, 4}}, {}},
@@ -564,20 +572,20 @@ const Case HintCases[] = {
       {ev::RevealPeg{}, {RevealPeg{2, Red}}},
       {ev::RevealPeg{}, {RevealPeg{3, Lime}}},
       {ev::RevealPeg{}, {}},
-      {ev::Score{{1, 2, 3, 4}}, {PaintKeys{2, 4, 0}, Shown, GameEnded{true, 2, true}, ShowBox{1, "You Win!!"}}},
+      {ev::Score{{1, 2, 3, 4}}, {PaintKeys{2, 4, 0}, Shown, GameEnded{true, 2, true}, ShowBox{1, YouWin}}},
       // A new game is a game of the player's own again.
       {ev::Closed{1}, {MakeRowSource{2}, MoveExecButtonUp{}}},
       {ev::NewGame{}, FreshBoard46},
       // The reveals took three draws: the new combination is 2 + 1, then the
       // fixed source counts up from 0.
-      {ev::GiveUp{}, {RevealSecret{{Lime, Aqua, Red, Lime}}, GameEnded{false, 0, false}, ShowBox{2, "You Lose!!"}}}}},
+      {ev::GiveUp{}, {RevealSecret{{Lime, Aqua, Red, Lime}}, GameEnded{false, 0, false}, ShowBox{2, YouLose}}}}},
     {"HintsGiveNothingInANetworkGame",
      AsHost,
      {{ev::Suggest{}, {}}, {ev::RevealPeg{}, {}}, {ev::GiveUp{}, {}, {.Row = 1, .Over = false}}}},
     {"NetworkGamesRecordNoEnd",
      AsGuest + Miss(11),
      {{ev::Score{{5, 5, 5, 5}},
-       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, "You Lose!!"}}}}},
+       {PaintKeys{12, 0, 0}, MakeRowSource{12}, Shown, SendToPeers{"LOSE|G1 has Lost!!"}, ShowBox{1, YouLose}}}}},
 };
 INSTANTIATE_TEST_SUITE_P(Hints, MatchTable, ::testing::ValuesIn(HintCases), CaseName);
 
@@ -707,7 +715,7 @@ TEST(MatchModes, RowsScoredAsThePlayerSays) {
   FixedRandom random({0, 1, 2, 3});
   Match m(random);
   m.StartUp({4, 6, "W", "L"});
-  m.OverrideEndTexts(std::pair<std::string, std::string>{"Found", "Not found"});
+  m.OverrideEndTexts(std::pair<match::Said, match::Said>{{Says::ComputerFound, {}}, {Says::ComputerMissed, {}}});
   const std::vector<Color> row1 = {Aqua, Aqua, Red, Red};
   EXPECT_TRUE(m.ScoreAs(row1, {3, 1}).empty()) << "no row can be scored so";
   EXPECT_TRUE(m.ScoreAs(row1, {0, 5}).empty());
@@ -723,7 +731,7 @@ TEST(MatchModes, RowsScoredAsThePlayerSays) {
   ASSERT_GE(won.size(), 3u);
   EXPECT_TRUE((won[1] == Effect{RevealSecret{row2}})) << Describe(won);
   EXPECT_TRUE(std::holds_alternative<GameEnded>(won[2]));
-  EXPECT_TRUE(std::get<ShowBox>(won.back()).Text == "Found");
+  EXPECT_TRUE((std::get<ShowBox>(won.back()).What == match::Said{Says::ComputerFound, {}}));
   EXPECT_EQ(m.Game().SecretIndexes[1], 6);
   EXPECT_TRUE(m.Game().GameOver);
   // One box at a time: the player closes this one first.
@@ -731,7 +739,7 @@ TEST(MatchModes, RowsScoredAsThePlayerSays) {
   m.OverrideEndTexts(std::nullopt);
   m.NewGame();
   const Effects again = m.ScoreAs(row2, {4, 0});
-  EXPECT_TRUE(std::get<ShowBox>(again.back()).Text == "W") << "the settings file's text again";
+  EXPECT_TRUE((std::get<ShowBox>(again.back()).What == match::Said{Says::YouWin, "W"})) << "the settings file's text again";
 }
 
 // The game of the day played earlier that day comes back as it ended,
