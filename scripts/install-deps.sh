@@ -8,6 +8,9 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools
+  # The translations: lupdate and lrelease for our own, and Qt's own texts
+  # (its buttons and dialogs) in the same languages.
+  qt6-l10n-tools qt6-translations-l10n
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   xvfb xauth xdotool
   # The start-up benchmark's probe watches windows through xcb.

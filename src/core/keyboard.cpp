@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/peg_marks.h"
 
 namespace kelvorn::keyboard {
 
@@ -63,13 +62,6 @@ std::string_view ColorKeyLabel(int pegIndex) {
   for (const Binding& b : Table)
     if (b.Does == Action::PickAndPlace && b.Color == pegIndex) return b.Label;
   return {};
-}
-
-std::string PaletteTooltip(int pegIndex) {
-  std::string name(marks::PegColorName(pegIndex));
-  if (name.empty()) return {};
-  name[0] = static_cast<char>(name[0] - 'a' + 'A');
-  return name + " (key " + std::string(ColorKeyLabel(pegIndex)) + ")";
 }
 
 void RowCursor::Follow(unsigned long long rowId) {

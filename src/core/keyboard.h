@@ -79,8 +79,6 @@ Command CommandFor(const Chord& chord);
 
 // "1" ... "9", "0", "-", "=" for palette indexes 1 to 12; empty otherwise.
 std::string_view ColorKeyLabel(int pegIndex);
-// The tooltip of palette disc i: its colour's name and its key.
-std::string PaletteTooltip(int pegIndex);
 
 // What the window sees of the game when a key comes.
 struct PlayView {

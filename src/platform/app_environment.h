@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/language_choice.h"
 #include "core/settings_location.h"
 
 namespace kelvorn {
@@ -32,6 +33,10 @@ struct AppEnvironment {
   // Where a host listens: every local IPv4 address for the program; tests
   // may pick one loopback address.
   QHostAddress ListenAddress = QHostAddress::AnyIPv4;
+  // The locale variables the language follows when the player has not
+  // chosen one; unset, the program's own environment. Tests speak English
+  // whatever the machine's locale, unless they say otherwise.
+  std::optional<language::Environment> Locale;
 };
 
 // The folder of the running program file.

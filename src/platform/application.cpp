@@ -25,7 +25,7 @@ bool KelvornApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& e) {
     ShowErrorBox(ErrorMessage(e));
   } catch (...) {
-    ShowErrorBox(QStringLiteral("Unknown error"));
+    ShowErrorBox(QCoreApplication::translate("KelvornApplication", "Unknown error"));
   }
   return true;
 }
@@ -48,7 +48,7 @@ void RunGuarded(const std::function<void()>& handler) {
   } catch (const std::exception& e) {
     KelvornApplication::ShowErrorBox(ErrorMessage(e));
   } catch (...) {
-    KelvornApplication::ShowErrorBox(QStringLiteral("Unknown error"));
+    KelvornApplication::ShowErrorBox(QCoreApplication::translate("KelvornApplication", "Unknown error"));
   }
 }
 

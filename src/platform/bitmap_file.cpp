@@ -2,6 +2,7 @@
 #include "platform/bitmap_file.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <bit>
 #include <cstring>
@@ -18,14 +19,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string NoMemory() {
+  return QCoreApplication::translate("BitmapFile", "Not enough memory for the picture.").toStdString();
+}
+
 std::runtime_error Unreadable(const fs::path& path, const std::string& why) {
-  return std::runtime_error("\"" + PathToUtf8(path) + "\" is not a readable bitmap: " + why + ".");
+  return std::runtime_error(QCoreApplication::translate("BitmapFile", "\"%1\" is not a readable bitmap: %2.")
+                                .arg(QString::fromStdString(PathToUtf8(path)), QString::fromStdString(why))
+                                .toStdString());
 }
 
 std::vector<std::uint8_t> ReadAll(const fs::path& path) {
   const auto found = FindPath(path);
   auto bytes = found ? ReadFileBytes(*found) : std::nullopt;
-  if (!bytes) throw std::runtime_error("Cannot open file \"" + PathToUtf8(path) + "\".");
+  if (!bytes)
+    throw std::runtime_error(QCoreApplication::translate("BitmapFile", "Cannot open file \"%1\".")
+                                 .arg(QString::fromStdString(PathToUtf8(path)))
+                                 .toStdString());
   return std::move(*bytes);
 }
 
@@ -41,7 +51,7 @@ QList<QRgb> ColorTable(const bmp::Header& header, int depth) {
 QImage FromRle(std::span<const std::uint8_t> bytes, const bmp::Header& header) {
   const std::vector<std::uint8_t> indexes = bmp::DecodeRle(bytes, header);
   QImage image(header.Width, header.Height, QImage::Format_Indexed8);
-  if (image.isNull()) throw std::runtime_error("Not enough memory for the picture.");
+  if (image.isNull()) throw std::runtime_error(NoMemory());
   image.setColorTable(ColorTable(header, 8));
   for (int y = 0; y < header.Height; ++y)
     std::copy_n(indexes.data() + static_cast<std::size_t>(y) * header.Width, header.Width, image.scanLine(y));
@@ -53,7 +63,7 @@ QImage FromRle(std::span<const std::uint8_t> bytes, const bmp::Header& header) {
 // a skin's background pays on the way to the first frame.
 QImage From24Bit(std::span<const std::uint8_t> bytes, const bmp::Header& header) {
   QImage image(header.Width, header.Height, QImage::Format_RGB32);
-  if (image.isNull()) throw std::runtime_error("Not enough memory for the picture.");
+  if (image.isNull()) throw std::runtime_error(NoMemory());
   const std::uint32_t stride = bmp::RowBytes(header.Width, 24);
   for (int row = 0; row < header.Height; ++row) {
     const std::uint8_t* in = bytes.data() + header.PixelOffset + static_cast<std::size_t>(row) * stride;
@@ -80,7 +90,7 @@ QImage From24Bit(std::span<const std::uint8_t> bytes, const bmp::Header& header)
 QImage FromIndexed(std::span<const std::uint8_t> bytes, const bmp::Header& header) {
   const int depth = header.BitsPerPixel;
   QImage image(header.Width, header.Height, depth == 1 ? QImage::Format_Mono : QImage::Format_Indexed8);
-  if (image.isNull()) throw std::runtime_error("Not enough memory for the picture.");
+  if (image.isNull()) throw std::runtime_error(NoMemory());
   image.setColorTable(ColorTable(header, image.depth()));
   const std::uint32_t stride = bmp::RowBytes(header.Width, depth);
   for (int row = 0; row < header.Height; ++row) {
@@ -154,7 +164,8 @@ QImage LoadBitmapFile(const fs::path& path) {
   } catch (const bmp::FormatError& e) {
     throw Unreadable(path, e.what());
   }
-  if (image.isNull()) throw Unreadable(path, "its picture data cannot be decoded");
+  if (image.isNull())
+    throw Unreadable(path, QCoreApplication::translate("BitmapFile", "its picture data cannot be decoded").toStdString());
   return image;
 }
 

@@ -25,8 +25,8 @@ void ClientSocket::Open(const QString& address, quint16 port) {
   const auto parsed = ParseDottedIPv4(address.toStdString());
   if (!parsed) {
     const ClientError error{ClientError::Kind::NotDottedAddress,
-                            QStringLiteral("\"%1\" is not a dotted IPv4 address (four numbers from 0 to 255, "
-                                           "such as 192.168.0.2).")
+                            tr("\"%1\" is not a dotted IPv4 address (four numbers from 0 to 255, "
+                               "such as 192.168.0.2).")
                                 .arg(address)};
     QMetaObject::invokeMethod(this, [this, error] { ReportError(error); }, Qt::QueuedConnection);
     return;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLibrary>
 
 #ifdef Q_OS_WIN
@@ -99,7 +100,7 @@ QLibrary* OpenLibrary(std::initializer_list<const char*> names) {
     errors += std::string(errors.empty() ? "" : "; ") + library.errorString().toStdString();
     LoadedLibraries().pop_back();
   }
-  throw MediaDeviceError("The audio libraries cannot be loaded: " + errors);
+  throw MediaDeviceError(QCoreApplication::translate("MediaPlayer", "The audio libraries cannot be loaded: %1").arg(QString::fromStdString(errors)).toStdString());
 }
 
 AudioLibraries LoadAudioLibraries() {
@@ -122,7 +123,7 @@ AudioLibraries LoadAudioLibraries() {
   AudioLibraries api;
 #define KELVORN_BIND(lib, name)                                                                     \
   api.name = reinterpret_cast<decltype(&::name)>(lib->resolve(#name));                             \
-  if (!api.name) throw MediaDeviceError("The audio libraries cannot be loaded: no " + std::string(#name));
+  if (!api.name) throw MediaDeviceError(QCoreApplication::translate("MediaPlayer", "The audio libraries cannot be loaded: no %1").arg(QLatin1String(#name)).toStdString());
   KELVORN_AUDIO_FUNCTIONS(KELVORN_BIND)
 #undef KELVORN_BIND
   return api;
@@ -179,7 +180,7 @@ std::vector<std::string> ChooseSoundFonts() {
     return 1;
   };
   a.Mix_EachSoundFont(collect, &fonts);
-  if (fonts.empty()) throw MediaError("No General MIDI soundfont is installed to play MIDI files");
+  if (fonts.empty()) throw MediaError(QCoreApplication::translate("MediaPlayer", "No General MIDI soundfont is installed to play MIDI files").toStdString());
   return fonts;
 }
 #endif
@@ -273,7 +274,7 @@ class MidiSynth {
     const AudioLibraries& a = Audio();
     const std::vector<std::string> fonts = ChooseSoundFonts();
     settings_ = a.new_fluid_settings();
-    if (!settings_) throw MediaError("The MIDI synthesiser cannot be started");
+    if (!settings_) throw MediaError(QCoreApplication::translate("MediaPlayer", "The MIDI synthesiser cannot be started").toStdString());
     a.fluid_settings_setnum(settings_, "synth.sample-rate", device.Rate());
     a.fluid_settings_setint(settings_, "synth.polyphony", SynthVoices);
     // Only the instruments a tune selects get their samples read.
@@ -281,13 +282,13 @@ class MidiSynth {
     synth_ = a.new_fluid_synth(settings_);
     if (!synth_) {
       a.delete_fluid_settings(settings_);
-      throw MediaError("The MIDI synthesiser cannot be started");
+      throw MediaError(QCoreApplication::translate("MediaPlayer", "The MIDI synthesiser cannot be started").toStdString());
     }
     bool loaded = false;
     for (const std::string& font : fonts) loaded = a.fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED || loaded;
     if (!loaded) {
       Free();
-      throw MediaError("The soundfont " + fonts.front() + " cannot be loaded");
+      throw MediaError(QCoreApplication::translate("MediaPlayer", "The soundfont %1 cannot be loaded").arg(QString::fromStdString(fonts.front())).toStdString());
     }
     if (device.Format() != AUDIO_S16SYS || device.Channels() != 2) {
       convert_ = a.SDL_NewAudioStream(AUDIO_S16SYS, 2, device.Rate(), device.Format(),
@@ -329,7 +330,7 @@ class MidiSynth {
     if (!player_ || a.fluid_player_add_mem(player_, bytes_.data(), bytes_.size()) != FLUID_OK ||
         a.fluid_player_play(player_) != FLUID_OK) {
       Free();
-      throw MediaError("The MIDI synthesiser cannot play this tune");
+      throw MediaError(QCoreApplication::translate("MediaPlayer", "The MIDI synthesiser cannot play this tune").toStdString());
     }
   }
 
@@ -512,7 +513,7 @@ std::unique_ptr<MediaPlayer::Tune> MediaPlayer::OpenTune(const fs::path& fileNam
     try {
       midiLengthMs = midi::ReadMidiFile(*midiBytes).LengthMs;
     } catch (const midi::MidiFileError& e) {
-      throw MediaError("Cannot play '" + PathToUtf8(path) + "' as MIDI: " + e.what());
+      throw MediaError(QCoreApplication::translate("MediaPlayer", "Cannot play '%1' as MIDI: %2").arg(QString::fromStdString(PathToUtf8(path)), QString::fromUtf8(e.what())).toStdString());
     }
   }
 
@@ -527,7 +528,7 @@ std::unique_ptr<MediaPlayer::Tune> MediaPlayer::OpenTune(const fs::path& fileNam
 #ifdef Q_OS_WIN
     // With no synthesiser to play on the tune would be silence, as without a
     // soundfont elsewhere: that is an error here too.
-    if (midiOutGetNumDevs() == 0) throw MediaError("No MIDI output device is installed to play MIDI files");
+    if (midiOutGetNumDevs() == 0) throw MediaError(QCoreApplication::translate("MediaPlayer", "No MIDI output device is installed to play MIDI files").toStdString());
 #endif
     // The mixer's native MIDI knows no length: the file's own is the tune's.
     tune->music.reset(Audio().Mix_LoadMUS(PathToUtf8(path).c_str()));
@@ -650,7 +651,7 @@ int MediaPlayer::Position() const {
 
 void MediaPlayer::RequireOpen() const {
   Settle();
-  if (!tune_) throw MediaError(NoDeviceOpenText);
+  if (!tune_) throw MediaError(QCoreApplication::translate("MediaPlayer", NoDeviceOpenText).toStdString());
 }
 
 // The synthesiser goes on sounding for a while after a MIDI tune's last

@@ -13,6 +13,8 @@
 // time. Opening starts the audio device and closing releases it; the driver is
 // the one SDL picks (or SDL_AUDIODRIVER names) at that moment.
 
+#include <QtGlobal>
+
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -26,7 +28,7 @@
 namespace kelvorn {
 
 // The error of every call that meets a player with no open file.
-inline constexpr const char* NoDeviceOpenText = "No MCI device open";
+inline constexpr const char* NoDeviceOpenText = QT_TRANSLATE_NOOP("MediaPlayer", "No MCI device open");
 
 // What lengths and positions are counted in; milliseconds is the only one.
 enum class MediaTimeFormat { Milliseconds = 0 };

@@ -41,7 +41,7 @@ TForm2::TForm2(QWidget* owner, UiServices& ui)
       ui_(ui) {
   const DesignScale scale(ScreenFor(owner), DesignDpi);
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Kelvorn - About"));
+  setWindowTitle(tr("Kelvorn - About"));
   setModal(true);
   setFont(PixelFont(SansSerifFamilies(), scale(11)));
   setFixedSize(scale(DesignClientWidth), scale(DesignClientHeight));
@@ -50,8 +50,8 @@ TForm2::TForm2(QWidget* owner, UiServices& ui)
   Label1 = AddLabel("Label1", help_texts::AboutTitle(), scale.Rect(8, 8, 289, 24));
   Label1->setFont(PixelFont(SansSerifFamilies(), scale(19), /*bold=*/true));
   WidenToText(*Label1);
-  Label2 = AddLabel("Label2", QStringLiteral("E-MAIL: "), scale.Rect(8, 32, 41, 13));
-  Label3 = AddLabel("Label3", QStringLiteral("WEB SITE:"), scale.Rect(8, 52, 55, 13));
+  Label2 = AddLabel("Label2", tr("E-MAIL: "), scale.Rect(8, 32, 41, 13));
+  Label3 = AddLabel("Label3", tr("WEB SITE:"), scale.Rect(8, 52, 55, 13));
 
   Bevel1 = new QFrame(this);
   Bevel1->setObjectName(QStringLiteral("Bevel1"));

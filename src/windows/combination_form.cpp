@@ -13,6 +13,7 @@
 #include <set>
 
 #include "core/peg_marks.h"
+#include "windows/colour_names.h"
 #include "windows/qt_text.h"
 
 namespace kelvorn {
@@ -67,7 +68,7 @@ TCombinationForm::TCombinationForm(QWidget* owner, const Setup& setup) : QDialog
     auto* box = new QComboBox(pick);
     box->setObjectName(QStringLiteral("Peg%1").arg(i + 1));
     box->setAccessibleName(tr("Peg %1").arg(i + 1));
-    for (int c = 1; c <= setup.colors; ++c) box->addItem(Swatch(c), QStringLiteral("%1 %2").arg(c).arg(Q(marks::PegColorName(c))), c);
+    for (int c = 1; c <= setup.colors; ++c) box->addItem(Swatch(c), QStringLiteral("%1 %2").arg(c).arg(ColourNames::Of(c)), c);
     connect(box, &QComboBox::currentIndexChanged, this, [this] { Check(); });
     PegBoxes[static_cast<std::size_t>(i)] = box;
     row->addWidget(box);

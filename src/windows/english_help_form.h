@@ -23,6 +23,8 @@ class TEnglishHelpForm : public QWidget {
  protected:
   // Escape closes the window, as its close button does.
   void keyPressEvent(QKeyEvent* event) override;
+  // The document again in the player's language.
+  void changeEvent(QEvent* event) override;
 };
 
 }  // namespace kelvorn

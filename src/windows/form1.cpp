@@ -40,6 +40,7 @@
 #include "platform/board_view.h"
 #include "platform/ui_services.h"
 #include "windows/about_form.h"
+#include "windows/colour_names.h"
 #include "windows/effects_controller.h"
 #include "windows/english_help_form.h"
 #include "windows/game_keeper.h"
@@ -193,7 +194,7 @@ void TForm1::WireButtons() {
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SBMouseDown(button, held); }));
   exec->SetOnMouseUp(Guarded([this](ImageControl&, Qt::MouseButton, Qt::MouseButtons, QPoint) { SBMouseUp(); }));
   ImageControl* menu = play_->MenuButton();
-  menu->setToolTip(QStringLiteral("Menu"));
+  menu->setToolTip(tr("Menu"));
   menu->setAccessibleName(tr("Menu"));
   menu->SetOnClick(Guarded([this](ImageControl&) { Esegui2Click(); }));
   menu->SetOnMouseDown(Guarded(
@@ -221,6 +222,9 @@ void TForm1::WireSockets() {
 // ---- Start-up
 
 void TForm1::FormCreate() {
+  // Every text from here on, the first boxes included, in the player's
+  // language.
+  ApplyLanguage();
   QStringList failures;
   QSize defaults(settings::DefaultWidth, settings::DefaultHeight);
   match::Opening opening;
@@ -232,8 +236,8 @@ void TForm1::FormCreate() {
     if (DirectoryExists(appDir_ / "Skins")) {
       Skins->menuAction()->setEnabled(true);
     } else {
-      ui_->ShowInformation(this, QStringLiteral("Se vuoi gli Skins collegati al sito:\r ") +
-                                     QString::fromUtf8(maker::WebAddress));
+      //: Italian is this notice's own language; %1 is the maker's web address.
+      ui_->ShowInformation(this, tr("Se vuoi gli Skins collegati al sito:\r %1").arg(QString::fromUtf8(maker::WebAddress)));
     }
     // The user's own skins are offered even without the installed ones.
     if (!userSkins.empty() && DirectoryExists(userSkins)) Skins->menuAction()->setEnabled(true);
@@ -294,7 +298,7 @@ void TForm1::FormCreate() {
       } catch (const std::exception& e) {
         failures << ErrorMessage(e);
       } catch (...) {
-        failures << QStringLiteral("Unknown error");
+        failures << tr("Unknown error");
       }
     }
     for (const QString& failure : failures) KelvornApplication::ShowErrorBox(failure);
@@ -405,9 +409,7 @@ QString TForm1::PartName(const board::Part& part) const {
   const auto colourName = [&](Color fill) {
     const int index = marks::PegIndexOf(fill);
     if (index == 0) return tr("empty");
-    QString name = QString::fromUtf8(marks::PegColorName(index).data());
-    if (!name.isEmpty()) name[0] = name[0].toUpper();
-    return name;
+    return ColourNames::Capitalised(index);
   };
   const Color fill = board::FillOf(picture, part);
   switch (part.Kind) {
@@ -1002,6 +1004,9 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  // Qt tells every window when the translations change; the match's state
+  // is all there by then.
+  if (event->type() == QEvent::LanguageChange && play_ && play_->ExecButton()) RetranslateUi();
   // The game's time stands still while the window is minimised.
   if (event->type() == QEvent::WindowStateChange && keeper_) keeper_->SetMinimised(isMinimized());
 }

@@ -17,6 +17,7 @@
 #include "core/profile_file.h"
 #include "core/settings_location.h"
 #include "platform/app_environment.h"
+#include "platform/translations.h"
 #include "windows/messages_host.h"
 #include "windows/play_controller.h"
 
@@ -164,6 +165,11 @@ class TForm1 : public QWidget, private MessagesHost {
   void EnglishHelp1Click(QObject* sender);
   // "Sound &effects": the game's own sounds on or off, kept in VIEW EFFECTS.
   void EffectsClick(QObject* sender);
+  // The Language sub-menu: the sender's data is 0 for the system's language,
+  // else 1 + a language::Language. Kept in VIEW LANGUAGE, applied at once.
+  void LanguageItemClick(QObject* sender);
+  // The language the windows speak now.
+  language::Language Language() const { return translations_.Current(); }
   // The Mode sub-menu (form1_modes.cpp): a way to play (the sender's data,
   // a modes::PlayMode), which begins its game; the game of the day's result
   // copied (data 0: emoji squares, 1: plain text).
@@ -200,12 +206,17 @@ class TForm1 : public QWidget, private MessagesHost {
   // is shown modally, and what the match decides once it has closed is
   // carried out next.
   void Carry(const match::Effects& effects);
-  // The host's notices, in the player's language.
   // The set-up dialog and, when it is confirmed, the new role; true then.
   bool RunNetworkSetUp();
   void CreateMenu();
   // The View items' checks follow the options.
   void ShowViewOptions();
+  // The stored choice, else the locale's; loaded, and every text of the
+  // window taken again in it.
+  void ApplyLanguage();
+  void RetranslateMenu();
+  void RetranslateUi();
+  void ShowLanguageChoice();
   void BindSkinItem(QAction* item);
   // The frames (and the keyboard's cursor) follow the current row.
   void ShowCurrentRow();
@@ -332,6 +343,7 @@ class TForm1 : public QWidget, private MessagesHost {
   // A suggestion asked of the worker; once it is filled into the row (if
   // the game and its rows are still the same), after() runs.
   void SuggestInBackground(bool computer, std::function<void()> after);
+  Translations translations_;
   std::unique_ptr<ViewController> view_;
   std::unique_ptr<GameKeeper> keeper_;
   // Refreshes the time shown, once a second.

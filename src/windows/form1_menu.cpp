@@ -6,13 +6,16 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
+#include <QScopeGuard>
 #include <array>
 #include <optional>
 #include <utility>
 
 #include "core/keyboard.h"
+#include "core/view_options.h"
 #include "platform/application.h"
 #include "platform/board_view.h"
+#include "platform/image_control.h"
 #include "windows/form1.h"
 #include "windows/effects_controller.h"
 #include "windows/hint_worker.h"
@@ -30,7 +33,11 @@ namespace {
 // Info: a line that informs and is never clickable.
 enum class MenuKind { Item, Check, Radio, SubMenu, Separator, Info };
 // The sub-menu an item stands in; radio items of one group exclude each other.
-enum class MenuGroup { Top, Pegs, Colors, Skins, Mode, Hints, View, Count };
+enum class MenuGroup { Top, Pegs, Colors, Skins, Mode, Hints, View, Language, Count };
+
+// The menu a sub-menu stands in: the Language choice inside View, every
+// other one in the popup menu itself.
+constexpr MenuGroup ParentOf(MenuGroup group) { return group == MenuGroup::Language ? MenuGroup::View : MenuGroup::Top; }
 
 struct MenuRow {
   const char* Name;
@@ -45,78 +52,89 @@ struct MenuRow {
 };
 
 constexpr MenuRow MenuTable[] = {
-    {"NewGame1", "&New Game", MenuKind::Item, MenuGroup::Top, 0, &TForm1::NewGame1Click},
-    {"Undo1", "&Undo", MenuKind::Item, MenuGroup::Top, 0, &TForm1::UndoClick},
-    {"NetworkGame1", "Network &Game", MenuKind::Item, MenuGroup::Top, 0, &TForm1::NetworkGame1Click},
+    {"NewGame1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&New Game"), MenuKind::Item, MenuGroup::Top, 0, &TForm1::NewGame1Click},
+    {"Undo1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Undo"), MenuKind::Item, MenuGroup::Top, 0, &TForm1::UndoClick},
+    {"NetworkGame1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Network &Game"), MenuKind::Item, MenuGroup::Top, 0, &TForm1::NetworkGame1Click},
     {"N1", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
-    {"PegsMenu", "&Pegs", MenuKind::SubMenu, MenuGroup::Pegs, 0, nullptr},
-    {"N4Pegs1", "&4 Pegs", MenuKind::Radio, MenuGroup::Pegs, 4, &TForm1::PegsItemClick},
-    {"N5Pegs1", "&5 Pegs", MenuKind::Radio, MenuGroup::Pegs, 5, &TForm1::PegsItemClick},
-    {"N6Pegs1", "&6 Pegs", MenuKind::Radio, MenuGroup::Pegs, 6, &TForm1::PegsItemClick},
-    {"N7Pegs1", "&7 Pegs", MenuKind::Radio, MenuGroup::Pegs, 7, &TForm1::PegsItemClick},
-    {"N8Pegs1", "&8 Pegs", MenuKind::Radio, MenuGroup::Pegs, 8, &TForm1::PegsItemClick},
-    {"ColorMenu", "&Colors", MenuKind::SubMenu, MenuGroup::Colors, 0, nullptr},
-    {"N6Color1", "&6 Colors", MenuKind::Radio, MenuGroup::Colors, 6, &TForm1::ColorsItemClick},
-    {"N8Color1", "&8 Colors", MenuKind::Radio, MenuGroup::Colors, 8, &TForm1::ColorsItemClick},
-    {"N10Color1", "&10 Colors", MenuKind::Radio, MenuGroup::Colors, 10, &TForm1::ColorsItemClick},
-    {"N12Color1", "1&2 Colors", MenuKind::Radio, MenuGroup::Colors, 12, &TForm1::ColorsItemClick},
-    {"Duplicates", "WITH &Duplicates", MenuKind::Check, MenuGroup::Top, 0, &TForm1::DuplicatesClick},
+    {"PegsMenu", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Pegs"), MenuKind::SubMenu, MenuGroup::Pegs, 0, nullptr},
+    {"N4Pegs1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&4 Pegs"), MenuKind::Radio, MenuGroup::Pegs, 4, &TForm1::PegsItemClick},
+    {"N5Pegs1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&5 Pegs"), MenuKind::Radio, MenuGroup::Pegs, 5, &TForm1::PegsItemClick},
+    {"N6Pegs1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&6 Pegs"), MenuKind::Radio, MenuGroup::Pegs, 6, &TForm1::PegsItemClick},
+    {"N7Pegs1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&7 Pegs"), MenuKind::Radio, MenuGroup::Pegs, 7, &TForm1::PegsItemClick},
+    {"N8Pegs1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&8 Pegs"), MenuKind::Radio, MenuGroup::Pegs, 8, &TForm1::PegsItemClick},
+    {"ColorMenu", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Colors"), MenuKind::SubMenu, MenuGroup::Colors, 0, nullptr},
+    {"N6Color1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&6 Colors"), MenuKind::Radio, MenuGroup::Colors, 6, &TForm1::ColorsItemClick},
+    {"N8Color1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&8 Colors"), MenuKind::Radio, MenuGroup::Colors, 8, &TForm1::ColorsItemClick},
+    {"N10Color1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&10 Colors"), MenuKind::Radio, MenuGroup::Colors, 10, &TForm1::ColorsItemClick},
+    {"N12Color1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "1&2 Colors"), MenuKind::Radio, MenuGroup::Colors, 12, &TForm1::ColorsItemClick},
+    {"Duplicates", QT_TRANSLATE_NOOP("kelvorn::TForm1", "WITH &Duplicates"), MenuKind::Check, MenuGroup::Top, 0, &TForm1::DuplicatesClick},
     {"N3", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
     // Its items, one per skin folder, are added at start-up.
-    {"Skins", "S&kins", MenuKind::SubMenu, MenuGroup::Skins, 0, nullptr},
-    {"Background", "&Background...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::BackgroundClick},
-    {"Sound", "Sound &OFF", MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundClick},
-    {"SoundSel", "&Sound Selection...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundSelClick},
+    {"Skins", QT_TRANSLATE_NOOP("kelvorn::TForm1", "S&kins"), MenuKind::SubMenu, MenuGroup::Skins, 0, nullptr},
+    {"Background", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Background..."), MenuKind::Item, MenuGroup::Top, 0, &TForm1::BackgroundClick},
+    {"Sound", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Sound &OFF"), MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundClick},
+    {"SoundSel", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Sound Selection..."), MenuKind::Item, MenuGroup::Top, 0, &TForm1::SoundSelClick},
     {"N2", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
-    {"Help", "&Help", MenuKind::Item, MenuGroup::Top, 0, &TForm1::HelpClick},
-    {"About1", "&About...", MenuKind::Item, MenuGroup::Top, 0, &TForm1::About1Click},
+    {"Help", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Help"), MenuKind::Item, MenuGroup::Top, 0, &TForm1::HelpClick},
+    {"About1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&About..."), MenuKind::Item, MenuGroup::Top, 0, &TForm1::About1Click},
     {"N4", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
     // The ways to play, by their modes::PlayMode; the game of the day's
     // result to share.
-    {"ModeMenu", "&Mode", MenuKind::SubMenu, MenuGroup::Mode, 0, nullptr},
-    {"ClassicMode1", "&Classic", MenuKind::Radio, MenuGroup::Mode, 0, &TForm1::ModeItemClick},
-    {"DailyMode1", "Game of the &day", MenuKind::Radio, MenuGroup::Mode, 1, &TForm1::ModeItemClick},
-    {"HideMode1", "&You hide, the computer guesses", MenuKind::Radio, MenuGroup::Mode, 2, &TForm1::ModeItemClick},
-    {"TwoMode1", "&Two players", MenuKind::Radio, MenuGroup::Mode, 3, &TForm1::ModeItemClick},
+    {"ModeMenu", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Mode"), MenuKind::SubMenu, MenuGroup::Mode, 0, nullptr},
+    {"ClassicMode1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Classic"), MenuKind::Radio, MenuGroup::Mode, 0, &TForm1::ModeItemClick},
+    {"DailyMode1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Game of the &day"), MenuKind::Radio, MenuGroup::Mode, 1, &TForm1::ModeItemClick},
+    {"HideMode1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&You hide, the computer guesses"), MenuKind::Radio, MenuGroup::Mode, 2, &TForm1::ModeItemClick},
+    {"TwoMode1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Two players"), MenuKind::Radio, MenuGroup::Mode, 3, &TForm1::ModeItemClick},
     {"N7", "-", MenuKind::Separator, MenuGroup::Mode, 0, nullptr},
-    {"CopyResult1", "Copy &result", MenuKind::Item, MenuGroup::Mode, 0, &TForm1::CopyResultClick},
-    {"CopyPlain1", "Copy result as &plain text", MenuKind::Item, MenuGroup::Mode, 1, &TForm1::CopyResultClick},
+    {"CopyResult1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Copy &result"), MenuKind::Item, MenuGroup::Mode, 0, &TForm1::CopyResultClick},
+    {"CopyPlain1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Copy result as &plain text"), MenuKind::Item, MenuGroup::Mode, 1, &TForm1::CopyResultClick},
     // The computer guessing: how the next combination is hidden, and a
     // row waiting for the player's score scored by the program.
     {"N9", "-", MenuKind::Separator, MenuGroup::Mode, 0, nullptr},
-    {"HideShown1", "Show &my combination on the reveal row", MenuKind::Check, MenuGroup::Mode, 0,
+    {"HideShown1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Show &my combination on the reveal row"), MenuKind::Check, MenuGroup::Mode, 0,
      &TForm1::HideChoiceClick},
-    {"HideInMind1", "&Keep my combination in mind", MenuKind::Check, MenuGroup::Mode, 1, &TForm1::HideChoiceClick},
-    {"HideAuto1", "Let the program score &every row", MenuKind::Check, MenuGroup::Mode, 2,
+    {"HideInMind1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Keep my combination in mind"), MenuKind::Check, MenuGroup::Mode, 1, &TForm1::HideChoiceClick},
+    {"HideAuto1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Let the program score &every row"), MenuKind::Check, MenuGroup::Mode, 2,
      &TForm1::HideChoiceClick},
-    {"ProgramScore1", "Let the program &score this row\tP", MenuKind::Item, MenuGroup::Mode, 0,
+    {"ProgramScore1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Let the program &score this row\tP"), MenuKind::Item, MenuGroup::Mode, 0,
      &TForm1::ProgramScoreClick},
     // The assists of a single player's game, then the statistics.
-    {"HintsMenu", "Hin&ts", MenuKind::SubMenu, MenuGroup::Hints, 0, nullptr},
-    {"Suggest1", "&Suggest a guess", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Suggest1Click},
+    {"HintsMenu", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Hin&ts"), MenuKind::SubMenu, MenuGroup::Hints, 0, nullptr},
+    {"Suggest1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Suggest a guess"), MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Suggest1Click},
     // Its number is counted as the sub-menu opens.
-    {"CodesLeft1", "Codes still possible", MenuKind::Info, MenuGroup::Hints, 0, nullptr},
-    {"Reveal1", "&Reveal one peg", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Reveal1Click},
-    {"Finish1", "Let the computer &finish", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Finish1Click},
-    {"GiveUp1", "&Give up", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::GiveUp1Click},
+    {"CodesLeft1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Codes still possible"), MenuKind::Info, MenuGroup::Hints, 0, nullptr},
+    {"Reveal1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Reveal one peg"), MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Reveal1Click},
+    {"Finish1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Let the computer &finish"), MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Finish1Click},
+    {"GiveUp1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Give up"), MenuKind::Item, MenuGroup::Hints, 0, &TForm1::GiveUp1Click},
     {"N5", "-", MenuKind::Separator, MenuGroup::Hints, 0, nullptr},
-    {"Statistics1", "S&tatistics...", MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Statistics1Click},
+    {"Statistics1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "S&tatistics..."), MenuKind::Item, MenuGroup::Hints, 0, &TForm1::Statistics1Click},
     // The View options, by their place in view::OptionKeys.
-    {"ViewMenu", "&View", MenuKind::SubMenu, MenuGroup::View, 0, nullptr},
-    {"PegSymbols1", "Peg &symbols", MenuKind::Check, MenuGroup::View, 0, &TForm1::ViewItemClick},
-    {"HighContrast1", "&High contrast", MenuKind::Check, MenuGroup::View, 1, &TForm1::ViewItemClick},
-    {"AskScore1", "&Ask before scoring an incomplete row", MenuKind::Check, MenuGroup::View, 2,
+    {"ViewMenu", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&View"), MenuKind::SubMenu, MenuGroup::View, 0, nullptr},
+    {"PegSymbols1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Peg &symbols"), MenuKind::Check, MenuGroup::View, 0, &TForm1::ViewItemClick},
+    {"HighContrast1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&High contrast"), MenuKind::Check, MenuGroup::View, 1, &TForm1::ViewItemClick},
+    {"AskScore1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Ask before scoring an incomplete row"), MenuKind::Check, MenuGroup::View, 2,
      &TForm1::ViewItemClick},
-    {"AskLeave1", "Ask before &leaving a game in progress", MenuKind::Check, MenuGroup::View, 3,
+    {"AskLeave1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Ask before &leaving a game in progress"), MenuKind::Check, MenuGroup::View, 3,
      &TForm1::ViewItemClick},
-    {"Animations1", "A&nimations", MenuKind::Check, MenuGroup::View, 4, &TForm1::ViewItemClick},
+    {"Animations1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "A&nimations"), MenuKind::Check, MenuGroup::View, 4, &TForm1::ViewItemClick},
     // On unless the settings say "0"; not one of the options above.
-    {"SoundEffects1", "Sound &effects", MenuKind::Check, MenuGroup::View, -1, &TForm1::EffectsClick},
+    {"SoundEffects1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Sound &effects"), MenuKind::Check, MenuGroup::View, -1, &TForm1::EffectsClick},
     {"N6", "-", MenuKind::Separator, MenuGroup::View, 0, nullptr},
-    {"ResetSize", "Reset &window size", MenuKind::Item, MenuGroup::View, 0, &TForm1::ResetSizeClick},
-    {"EnglishHelp1", "&English help", MenuKind::Item, MenuGroup::View, 0, &TForm1::EnglishHelp1Click},
+    {"ResetSize", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Reset &window size"), MenuKind::Item, MenuGroup::View, 0, &TForm1::ResetSizeClick},
+    {"EnglishHelp1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&English help"), MenuKind::Item, MenuGroup::View, 0, &TForm1::EnglishHelp1Click},
+    // Each language by its own name, so that a player finds theirs from
+    // any other; the value is 0 for the system's, else 1 + the language.
+    {"N10", "-", MenuKind::Separator, MenuGroup::View, 0, nullptr},
+    {"LanguageMenu", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Language"), MenuKind::SubMenu, MenuGroup::Language, 0, nullptr},
+    {"LanguageSystem1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&System"), MenuKind::Radio, MenuGroup::Language, 0,
+     &TForm1::LanguageItemClick},
+    {"LanguageEnglish1", "English", MenuKind::Radio, MenuGroup::Language, 1, &TForm1::LanguageItemClick},
+    {"LanguageItalian1", "Italiano", MenuKind::Radio, MenuGroup::Language, 2, &TForm1::LanguageItemClick},
+    {"LanguageGerman1", "Deutsch", MenuKind::Radio, MenuGroup::Language, 3, &TForm1::LanguageItemClick},
+    {"LanguageFrench1", "Fran\u00e7ais", MenuKind::Radio, MenuGroup::Language, 4, &TForm1::LanguageItemClick},
+    {"LanguageSpanish1", "Espa\u00f1ol", MenuKind::Radio, MenuGroup::Language, 5, &TForm1::LanguageItemClick},
     {"N8", "-", MenuKind::Separator, MenuGroup::Top, 0, nullptr},
-    {"Quit1", "&Quit", MenuKind::Item, MenuGroup::Top, 0, &TForm1::QuitClick},
+    {"Quit1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Quit"), MenuKind::Item, MenuGroup::Top, 0, &TForm1::QuitClick},
 };
 
 // The items whose command a key also gives: the key is shown beside them,
@@ -132,10 +150,18 @@ constexpr ShortcutRow Shortcuts[] = {
     {"Quit1", keyboard::Action::Quit},
 };
 
+// Whether a row's caption is a text of the game's, which the player's
+// language words; the languages' own names are not.
+bool Translated(const MenuRow& row) { return row.Group != MenuGroup::Language || row.Value == 0; }
+
+QString CaptionOf(const MenuRow& row) {
+  return Translated(row) ? TForm1::tr(row.Caption) : QString::fromUtf8(row.Caption);
+}
+
 // An item's caption as the table designs it.
 QString DesignedCaptionOf(const QAction* item) {
   for (const MenuRow& row : MenuTable)
-    if (item->objectName() == QLatin1String(row.Name)) return QString::fromUtf8(row.Caption);
+    if (item->objectName() == QLatin1String(row.Name)) return CaptionOf(row);
   return item->text();
 }
 
@@ -150,8 +176,8 @@ void OnClick(QAction* item, Handler handler) {
   });
 }
 
-const QString MusicIsOn = QStringLiteral("Sound &OFF");
-const QString MusicIsOff = QStringLiteral("Sound &ON");
+QString MusicIsOn() { return TForm1::tr("Sound &OFF"); }
+QString MusicIsOff() { return TForm1::tr("Sound &ON"); }
 
 // The count in the digit grouping of the user's locale.
 QString CodesLeftText(std::uint64_t count) {
@@ -177,10 +203,10 @@ void TForm1::CreateMenu() {
   std::array<QActionGroup*, groupCount> groups{};
   for (const MenuRow& row : MenuTable) {
     const QString name = QString::fromLatin1(row.Name);
-    const QString caption = QString::fromUtf8(row.Caption);
+    const QString caption = CaptionOf(row);
     const auto group = static_cast<std::size_t>(row.Group);
     if (row.Kind == MenuKind::SubMenu) {
-      QMenu* sub = PopupMenu1->addMenu(caption);
+      QMenu* sub = menus[static_cast<std::size_t>(ParentOf(row.Group))]->addMenu(caption);
       sub->setObjectName(name);
       sub->menuAction()->setObjectName(name);
       menus[group] = sub;
@@ -236,6 +262,62 @@ void TForm1::CreateMenu() {
   CheckItemOf(ColorMenu, 6);
   Duplicates->setChecked(true);
   Skins->menuAction()->setEnabled(false);
+}
+
+void TForm1::LanguageItemClick(QObject* sender) {
+  const auto* item = qobject_cast<QAction*>(sender);
+  if (!item) return;
+  const int value = item->data().toInt();
+  const std::string_view stored =
+      value == 0 ? language::SystemValue : language::Code(static_cast<language::Language>(value - 1));
+  // Applied even when the file cannot keep it; the write's failure is shown.
+  const auto apply = qScopeGuard([this] { ApplyLanguage(); });
+  settingsFile_.WriteString(view::Section, language::Key, stored);
+}
+
+void TForm1::ApplyLanguage() {
+  const std::string stored = settingsFile_.ReadString(view::Section, language::Key, language::SystemValue);
+  translations_.Apply(language::Choose(stored, env_.Locale.value_or(Translations::SystemEnvironment())));
+  RetranslateMenu();
+  // At start-up the board is made after this, in the language now loaded.
+  if (play_ && play_->ExecButton()) RetranslateUi();
+}
+
+void TForm1::ShowLanguageChoice() {
+  QMenu* languages = findChild<QMenu*>(QStringLiteral("LanguageMenu"));
+  if (!languages) return;
+  const std::optional<language::Language> chosen =
+      language::FromSetting(settingsFile_.ReadString(view::Section, language::Key, language::SystemValue));
+  CheckItemOf(languages, chosen ? static_cast<int>(*chosen) + 1 : 0);
+}
+
+void TForm1::RetranslateMenu() {
+  for (const MenuRow& row : MenuTable) {
+    if (row.Kind == MenuKind::Separator) continue;
+    QAction* item = row.Kind == MenuKind::SubMenu
+                        ? findChild<QMenu*>(QLatin1String(row.Name))->menuAction()
+                        : findChild<QAction*>(QLatin1String(row.Name));
+    if (item) item->setText(CaptionOf(row));
+  }
+  ShowLanguageChoice();
+  if (music_) ShowMusicState(music_->State());
+}
+
+void TForm1::RetranslateUi() {
+  RetranslateMenu();
+  ShowHintsState();
+  if (view_) view_->Retranslate();
+  if (ImageControl* menu = play_->MenuButton()) {
+    menu->setToolTip(tr("Menu"));
+    menu->setAccessibleName(tr("Menu"));
+  }
+  if (ImageControl* exec = play_->ExecButton()) {
+    exec->setAccessibleName(tr("OK"));
+    exec->setAccessibleDescription(tr("Score this row"));
+  }
+  ShowExecState();
+  ShowModeState();
+  ShowGameStatus();
 }
 
 void TForm1::CheckItemOf(QMenu* group, int value) {
@@ -307,7 +389,7 @@ void TForm1::ShowHintsState() {
 }
 
 void TForm1::ShowMusicState(MusicState state) {
-  Sound->setText(state == MusicState::Off ? MusicIsOff : MusicIsOn);
+  Sound->setText(state == MusicState::Off ? MusicIsOff() : MusicIsOn());
   Sound->setEnabled(state != MusicState::NoMusic);
   // Why there is no music, when no tune can play here at all.
   const std::optional<QString>& deviceFailure = music_->DeviceFailure();

@@ -26,7 +26,7 @@ TForm3::TForm3(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   const DesignScale scale(ScreenFor(owner), DesignDpi);
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("Help - Kelvorn"));
+  setWindowTitle(tr("Help - Kelvorn"));
   setFont(PixelFont(SansSerifFamilies(), scale(14)));
   setFixedSize(scale(DesignClientWidth), scale(DesignClientHeight));
 
@@ -39,12 +39,27 @@ TForm3::TForm3(QWidget* owner)
   title.setColor(QPalette::WindowText, QColor(255, 0, 255));
   Label1->setPalette(title);
 
+  Memo1 = CreateMemo(this, "Memo1", scale.Rect(0, 41, 521, 232), help_texts::RulesLines(), false);
+  Memo2 = CreateMemo(this, "Memo2", scale.Rect(0, 288, 153, 241), help_texts::MenuItemLines(), false);
+  Memo3 = CreateMemo(this, "Memo3", scale.Rect(160, 288, 361, 249), help_texts::MenuActionLines(), false);
+  ShowTexts();
+  CentreOnScreen(*this);
+}
+
+void TForm3::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange || !Memo1) return;
+  setWindowTitle(tr("Help - Kelvorn"));
+  ShowTexts();
+}
+
+void TForm3::ShowTexts() {
   const QStringList rules = help_texts::RulesLines();
   const QStringList items = help_texts::MenuItemLines();
   const QStringList actions = help_texts::MenuActionLines();
-  Memo1 = CreateMemo(this, "Memo1", scale.Rect(0, 41, 521, 232), rules, false);
-  Memo2 = CreateMemo(this, "Memo2", scale.Rect(0, 288, 153, 241), items, false);
-  Memo3 = CreateMemo(this, "Memo3", scale.Rect(160, 288, 361, 249), actions, false);
+  Memo1->setPlainText(rules.join(QLatin1Char('\n')));
+  Memo2->setPlainText(items.join(QLatin1Char('\n')));
+  Memo3->setPlainText(actions.join(QLatin1Char('\n')));
 
   // Every line of the document must stay one row of its memo, and the rows
   // of Memo2 and Memo3 must stand side by side: where the face that stands
@@ -61,6 +76,8 @@ TForm3::TForm3(QWidget* owner)
   menuFont.setPixelSize(menuPixels);
   Memo2->setFont(menuFont);
   Memo3->setFont(menuFont);
+  Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   if (!LinesFit(menuFont, items, TextWidth(*Memo2), TextHeight(*Memo2)) ||
       !LinesFit(menuFont, actions, TextWidth(*Memo3), TextHeight(*Memo3))) {
     // Even the smallest size is too wide: the rows are cut at the edge
@@ -68,8 +85,6 @@ TForm3::TForm3(QWidget* owner)
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
   }
-
-  CentreOnScreen(*this);
 }
 
 void TForm3::keyPressEvent(QKeyEvent* event) {

@@ -30,6 +30,12 @@ class TForm3 : public QWidget {
  protected:
   // Escape closes the window, as its close button does.
   void keyPressEvent(QKeyEvent* event) override;
+  // An open Help window takes its texts again in the player's language.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // The memos' lines, each memo's text made small enough to fit them.
+  void ShowTexts();
 };
 
 }  // namespace kelvorn

@@ -1,92 +1,122 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/help_texts.h"
 
+#include <QCoreApplication>
+#include <array>
+
 #include "core/maker.h"
 
 namespace kelvorn::help_texts {
 
-// Trailing spaces are part of the lines: the memos keep them.
+namespace {
+
+// Trailing spaces are part of the lines: the memos keep them. Each text is
+// one message to translate, its lines parted by "\n", so that a translation
+// breaks its lines where its own words fall.
+QStringList Lines(const char* text) {
+  return QCoreApplication::translate("HelpTexts", text).split(QLatin1Char('\n'));
+}
+
+// A menu item of the Help window beside what it does; the rows of the two
+// memos start together at every item.
+struct MenuEntry {
+  const char* Item;
+  const char* Action;
+};
+
+constexpr std::array<MenuEntry, 9> MenuEntries = {{
+    {QT_TRANSLATE_NOOP("HelpTexts", "- 'New Game' "), QT_TRANSLATE_NOOP("HelpTexts", "Inizia una nuova partita.")},
+    {QT_TRANSLATE_NOOP("HelpTexts", "- 'Colors' e 'Pegs'  \n"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Modifica rispettivamente il numero di colori e il numero di \n"
+                                    "cerchi (Ogni modifica comporta l'inizio di una nuova partita).")},
+    {QT_TRANSLATE_NOOP("HelpTexts", "- 'WITH Duplicates'      \n "),
+     QT_TRANSLATE_NOOP("HelpTexts", "Decide se il computer nel determinare la combinazione può \n"
+                                    "o non può ripetere i colori.")},
+    {QT_TRANSLATE_NOOP("HelpTexts", "- 'Skins'                       \n"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Modifica le impostazioni grafiche con lo skin desiderato \n"
+                                    "(Default: Base)")},
+    {QT_TRANSLATE_NOOP("HelpTexts", "- 'Background...'        \n"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Modifica lo sfondo della finestra indipendentemente dallo \n"
+                                    "skin selezionato.")},
+    {QT_TRANSLATE_NOOP("HelpTexts", "- 'Sound OFF/ON'        "),
+     QT_TRANSLATE_NOOP("HelpTexts", "Disattiva/attiva la musica di sottofondo.")},
+    {QT_TRANSLATE_NOOP("HelpTexts", "- 'Sound Selection...'     \n"),
+     QT_TRANSLATE_NOOP("HelpTexts", "Modifica la musica di fondo indipendentemente dallo skin \n"
+                                    "attivo.")},
+    {QT_TRANSLATE_NOOP("HelpTexts", "- 'Help'     "), QT_TRANSLATE_NOOP("HelpTexts", "Visualizza questo Help.")},
+    {QT_TRANSLATE_NOOP("HelpTexts", "- 'About'                    "),
+     QT_TRANSLATE_NOOP("HelpTexts", "Informazioni su Kelvorn, i suoi ideatori e come reperire skins \n"
+                                    "e versioni aggiornate.")},
+}};
+
+// Both memos' lines, each item's rows padded to its explanation's (the last
+// item's need no padding below it).
+std::pair<QStringList, QStringList> MenuColumns() {
+  QStringList items, actions;
+  for (std::size_t i = 0; i < MenuEntries.size(); ++i) {
+    QStringList item = Lines(MenuEntries[i].Item);
+    QStringList action = Lines(MenuEntries[i].Action);
+    if (i + 1 < MenuEntries.size()) {
+      while (item.size() < action.size()) item << QString();
+      while (action.size() < item.size()) action << QString();
+    }
+    items << item;
+    actions << action;
+  }
+  return {items, actions};
+}
+
+}  // namespace
 
 QStringList RulesLines() {
-  return {
-      QStringLiteral("Lo scopo del gioco Kelvorn è di determinare la sequenza di colori che il computer ha "),
-      QStringLiteral("casualmente generato."),
-      QString(),
-      QStringLiteral("Per far questo, potete effettuare 12 tentativi, per ognuno dei quali il computer vi segnala "),
-      QStringLiteral("quanto vi siete avvicinati alla soluzione."),
-      QString(),
-      QStringLiteral("Il computer valuta il vostro tentativo e restituisce i seguenti valori:"),
-      QStringLiteral(" - Un pallino nero per ogni colore indovinato nella sua posizione esatta."),
-      QStringLiteral(" - Un pallino rosso per ogni colore indovinato ma in posizione errata."),
-      QStringLiteral("Attenzione: la posizione dei pallini che restituisce il computer NON indica la posizione "),
-      QStringLiteral("del colore indicato."),
-      QString(),
-      QStringLiteral("Cliccando sul tasto in alto a destra o con il tasto destro sulla finestra avrete a "),
-      QStringLiteral("disposizione le seguenti voci di menu:"),
-  };
+  return Lines(QT_TRANSLATE_NOOP("HelpTexts",
+                                 "Lo scopo del gioco Kelvorn è di determinare la sequenza di colori che il computer ha \n"
+                                 "casualmente generato.\n"
+                                 "\n"
+                                 "Per far questo, potete effettuare 12 tentativi, per ognuno dei quali il computer vi "
+                                 "segnala \n"
+                                 "quanto vi siete avvicinati alla soluzione.\n"
+                                 "\n"
+                                 "Il computer valuta il vostro tentativo e restituisce i seguenti valori:\n"
+                                 " - Un pallino nero per ogni colore indovinato nella sua posizione esatta.\n"
+                                 " - Un pallino rosso per ogni colore indovinato ma in posizione errata.\n"
+                                 "Attenzione: la posizione dei pallini che restituisce il computer NON indica la "
+                                 "posizione \n"
+                                 "del colore indicato.\n"
+                                 "\n"
+                                 "Cliccando sul tasto in alto a destra o con il tasto destro sulla finestra avrete a \n"
+                                 "disposizione le seguenti voci di menu:"));
 }
 
-QStringList MenuItemLines() {
-  return {
-      QStringLiteral("- 'New Game' "),
-      QStringLiteral("- 'Colors' e 'Pegs'  "),
-      QString(),
-      QStringLiteral("- 'WITH Duplicates'      "),
-      QStringLiteral(" "),
-      QStringLiteral("- 'Skins'                       "),
-      QString(),
-      QStringLiteral("- 'Background...'        "),
-      QString(),
-      QStringLiteral("- 'Sound OFF/ON'        "),
-      QStringLiteral("- 'Sound Selection...'     "),
-      QString(),
-      QStringLiteral("- 'Help'     "),
-      QStringLiteral("- 'About'                    "),
-  };
-}
-
-QStringList MenuActionLines() {
-  return {
-      QStringLiteral("Inizia una nuova partita."),
-      QStringLiteral("Modifica rispettivamente il numero di colori e il numero di "),
-      QStringLiteral("cerchi (Ogni modifica comporta l'inizio di una nuova partita)."),
-      QStringLiteral("Decide se il computer nel determinare la combinazione può "),
-      QStringLiteral("o non può ripetere i colori."),
-      QStringLiteral("Modifica le impostazioni grafiche con lo skin desiderato "),
-      QStringLiteral("(Default: Base)"),
-      QStringLiteral("Modifica lo sfondo della finestra indipendentemente dallo "),
-      QStringLiteral("skin selezionato."),
-      QStringLiteral("Disattiva/attiva la musica di sottofondo."),
-      QStringLiteral("Modifica la musica di fondo indipendentemente dallo skin "),
-      QStringLiteral("attivo."),
-      QStringLiteral("Visualizza questo Help."),
-      QStringLiteral("Informazioni su Kelvorn, i suoi ideatori e come reperire skins "),
-      QStringLiteral("e versioni aggiornate."),
-  };
-}
+QStringList MenuItemLines() { return MenuColumns().first; }
+QStringList MenuActionLines() { return MenuColumns().second; }
 
 QString AboutTitle() { return QStringLiteral("Kelvorn - Network!! ver. 1.5"); }
 
 QStringList FirstCreditLines() {
   const QString maker = QString::fromUtf8(maker::Name);
   return {
-      QStringLiteral("Kelvorn, the code-breaking game of coloured pegs."),
-      QStringLiteral("Idea, design and programming: ") + maker + QStringLiteral("."),
+      QCoreApplication::translate("HelpTexts", "Kelvorn, the code-breaking game of coloured pegs."),
+      //: %1 is the maker's name.
+      QCoreApplication::translate("HelpTexts", "Idea, design and programming: %1.").arg(maker),
       QString(),
-      QStringLiteral("Find the hidden colours in twelve tries, alone or racing your friends over the "
-                     "local network."),
+      QCoreApplication::translate("HelpTexts",
+                                  "Find the hidden colours in twelve tries, alone or racing your friends over the "
+                                  "local network."),
       QString(),
-      QStringLiteral("New skins and updated versions: ") + QString::fromUtf8(maker::WebAddress),
+      //: %1 is the maker's web address.
+      QCoreApplication::translate("HelpTexts", "New skins and updated versions: %1").arg(QString::fromUtf8(maker::WebAddress)),
   };
 }
 
 QStringList SecondCreditLines() {
   return {
-      QStringLiteral("Thanks to everyone who played the first versions, tested the network game and "
-                     "sent ideas and skins."),
+      QCoreApplication::translate("HelpTexts",
+                                  "Thanks to everyone who played the first versions, tested the network game and "
+                                  "sent ideas and skins."),
       QString(),
-      QStringLiteral("Pictures and music of the Base skin were made for Kelvorn."),
-      QStringLiteral("The windows are drawn with Qt; the music plays through SDL_mixer."),
+      QCoreApplication::translate("HelpTexts", "Pictures and music of the Base skin were made for Kelvorn."),
+      QCoreApplication::translate("HelpTexts", "The windows are drawn with Qt; the music plays through SDL_mixer."),
   };
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The texts of the Help and About windows, one entry per line of a memo.
-// The Help texts are Italian, as the game has always shipped them; the
-// About window's are English.
+// The texts of the Help and About windows, one entry per line of a memo,
+// in the player's language. Untranslated, the Help texts are Italian, as the
+// game has always shipped them, and the About window's English.
 
 #include <QString>
 #include <QStringList>

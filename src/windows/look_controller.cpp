@@ -4,6 +4,7 @@
 
 #include "windows/look_controller.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -172,7 +173,7 @@ void LookController::StoreSkinBackground(const QString& skinName) {
 
 OpenDialogOptions LookController::BackgroundDialog() const {
   OpenDialogOptions options;
-  options.Filters = {QStringLiteral("Bitmaps (*.bmp)")};
+  options.Filters = {QCoreApplication::translate("LookController", "Bitmaps (*.bmp)")};
   options.FileName = backgroundFileName_;
   return options;
 }

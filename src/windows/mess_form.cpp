@@ -27,10 +27,15 @@ const QColor NoticeColour(255, 255, 160);
 constexpr int NoticeProperty = QTextFormat::UserProperty + 1;
 }  // namespace
 
+void TMessForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("Messages"));
+}
+
 TMessForm::TMessForm(QWidget& owner, MessagesHost& host)
     : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host) {
   setObjectName(QStringLiteral("MessForm"));
-  setWindowTitle(QStringLiteral("Messages"));
+  setWindowTitle(tr("Messages"));
   const QFont font = PixelFont(SansSerifFamilies(), 11);
   setFont(font);
   setFixedSize(DesignedClientWidth, DesignedClientHeight);

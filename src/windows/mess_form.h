@@ -62,6 +62,8 @@ class TMessForm : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The title follows the player's language; the log keeps its lines.
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,6 +4,7 @@
 
 #include "windows/music_controller.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 #include <exception>
@@ -177,7 +178,8 @@ void MusicController::Tick() {
 
 OpenDialogOptions MusicController::SelectionDialog() const {
   OpenDialogOptions options;
-  options.Filters = {QStringLiteral("Wave Files (*.wav)"), QStringLiteral("Midi Files (*.mid)")};
+  options.Filters = {QCoreApplication::translate("MusicController", "Wave Files (*.wav)"),
+                     QCoreApplication::translate("MusicController", "Midi Files (*.mid)")};
   options.FileName = dialogFileName_;
   options.DefaultSuffix = QStringLiteral("wav");
   // The name typed is handed to the player as it is.

@@ -24,16 +24,16 @@ namespace kelvorn {
 
 TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
   setObjectName(QStringLiteral("NetForm"));
-  setWindowTitle(QStringLiteral("Network Game"));
+  setWindowTitle(tr("Network Game"));
   const QFont font = PixelFont(SansSerifFamilies(), 11);
   setFont(font);
   setFixedSize(DesignedClientWidth, DesignedClientHeight + GamesHeight);
 
-  RadioGroup1 = new QGroupBox(QStringLiteral("Start As"), this);
+  RadioGroup1 = new QGroupBox(tr("Start As"), this);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   RadioGroup1->setGeometry(8, 8, 313, 41);
-  ServerItem = new QRadioButton(QStringLiteral("Server"), RadioGroup1);
-  ClientItem = new QRadioButton(QStringLiteral("Client"), RadioGroup1);
+  ServerItem = new QRadioButton(tr("Server"), RadioGroup1);
+  ClientItem = new QRadioButton(tr("Client"), RadioGroup1);
   // Two columns of equal width inside the frame.
   ServerItem->setGeometry(8, 16, 148, 20);
   ClientItem->setGeometry(158, 16, 148, 20);
@@ -52,23 +52,23 @@ TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
   Label1 = new QLabel(QString::fromLatin1(Label1Design), Panel1);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->move(8, 8);
-  Label3 = new QLabel(QStringLiteral("Nick Name:"), Panel1);
+  Label3 = new QLabel(tr("Nick Name:"), Panel1);
   Label3->setObjectName(QStringLiteral("Label3"));
   Label3->move(8, 32);
   NickName = new QLineEdit(Panel1);
   NickName->setObjectName(QStringLiteral("NickName"));
   NickName->setGeometry(120, 28, 185, 21);
-  Label2 = new QLabel(QStringLiteral("Server to Connect to:"), Panel1);
+  Label2 = new QLabel(tr("Server to Connect to:"), Panel1);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->move(8, 64);
   ServertoConnect = new QLineEdit(Panel1);
   ServertoConnect->setObjectName(QStringLiteral("ServertoConnect"));
   ServertoConnect->setGeometry(120, 60, 185, 21);
 
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1 = new QPushButton(tr("OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(160, 152, 75, 25);
-  Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+  Button2 = new QPushButton(tr("Cancel"), this);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(240, 152, 75, 25);
   // Neither button is the default one: Enter presses neither.

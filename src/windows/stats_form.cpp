@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -21,10 +22,19 @@ namespace kelvorn {
 
 namespace {
 
-const QStringList Columns = {QStringLiteral("Pegs"),     QStringLiteral("Colors"),       QStringLiteral("Duplicates"),
-                             QStringLiteral("Played"),   QStringLiteral("Won"),          QStringLiteral("Win rate"),
-                             QStringLiteral("Average rows"), QStringLiteral("Best rows"), QStringLiteral("Assisted"),
-                             QStringLiteral("Best time"), QStringLiteral("Streak"), QStringLiteral("Best streak")};
+constexpr const char* Columns[] = {
+    QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Pegs"),      QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Colors"),
+    QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Duplicates"), QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Played"),
+    QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Won"),       QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Win rate"),
+    QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Average rows"), QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Best rows"),
+    QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Assisted"),  QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Best time"),
+    QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Streak"),    QT_TRANSLATE_NOOP("kelvorn::TStatsForm", "Best streak")};
+
+QStringList ColumnTitles() {
+  QStringList titles;
+  for (const char* column : Columns) titles << TStatsForm::tr(column);
+  return titles;
+}
 
 constexpr int MinShownLines = 3;
 constexpr int MaxShownLines = 12;
@@ -36,11 +46,12 @@ QStringList LineOf(const BoardSize& size, const SizeStats& s) {
   const std::optional<double> average = s.AverageRows();
   return {QString::number(size.pegs),
           QString::number(size.colors),
-          size.duplicates ? QStringLiteral("with") : QStringLiteral("without"),
+          //: Whether the board's combinations may repeat a colour.
+          size.duplicates ? TStatsForm::tr("with") : TStatsForm::tr("without"),
           Count(s.played),
           Count(s.won),
-          rate ? QString::number(*rate * 100.0, 'f', 0) + QLatin1Char('%') : QStringLiteral("-"),
-          average ? QString::number(*average, 'f', 2) : QStringLiteral("-"),
+          rate ? TStatsForm::tr("%1%").arg(QLocale().toString(*rate * 100.0, 'f', 0)) : QStringLiteral("-"),
+          average ? QLocale().toString(*average, 'f', 2) : QStringLiteral("-"),
           s.bestRows > 0 ? Count(s.bestRows) : QStringLiteral("-"),
           Count(s.assisted),
           s.bestSeconds > 0 ? Q(FormatElapsed(GameClock::Ms{s.bestSeconds} * 1000)) : QStringLiteral("-"),
@@ -53,29 +64,29 @@ QStringList LineOf(const BoardSize& size, const SizeStats& s) {
 TStatsForm::TStatsForm(QWidget* owner, ProfileFile& settings, UiServices& ui)
     : QDialog(owner), settings_(settings), ui_(ui) {
   setObjectName(QStringLiteral("StatsForm"));
-  setWindowTitle(QString::fromUtf8(Caption));
+  setWindowTitle(tr("Statistics"));
 
-  StatsTable = new QTableWidget(0, static_cast<int>(Columns.size()), this);
+  StatsTable = new QTableWidget(0, static_cast<int>(std::size(Columns)), this);
   StatsTable->setObjectName(QStringLiteral("StatsTable"));
-  StatsTable->setHorizontalHeaderLabels(Columns);
+  StatsTable->setHorizontalHeaderLabels(ColumnTitles());
   StatsTable->verticalHeader()->hide();
   StatsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StatsTable->setSelectionMode(QAbstractItemView::NoSelection);
   StatsTable->setFocusPolicy(Qt::NoFocus);
 
-  EmptyLabel = new QLabel(QStringLiteral("No games finished yet."), this);
+  EmptyLabel = new QLabel(tr("No games finished yet."), this);
   EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
   StreakLabel = new QLabel(this);
   StreakLabel->setObjectName(QStringLiteral("StreakLabel"));
   auto* note = new QLabel(
-      QStringLiteral("Games in which a hint was used are counted apart, under Assisted.\n"
-                     "Network games, and games left for a new one, are not counted."),
+      tr("Games in which a hint was used are counted apart, under Assisted.\n"
+         "Network games, and games left for a new one, are not counted."),
       this);
 
-  ResetButton = new QPushButton(QStringLiteral("&Reset"), this);
+  ResetButton = new QPushButton(tr("&Reset"), this);
   ResetButton->setObjectName(QStringLiteral("ResetButton"));
   ResetButton->setAutoDefault(false);
-  CloseButton = new QPushButton(QStringLiteral("&Close"), this);
+  CloseButton = new QPushButton(tr("&Close"), this);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
   CloseButton->setDefault(true);
   connect(ResetButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { ResetButtonClick(); }); });

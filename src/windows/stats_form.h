@@ -21,8 +21,6 @@ class UiServices;
 class TStatsForm : public QDialog {
   Q_OBJECT
  public:
-  static constexpr const char* Caption = "Statistics";
-
   TStatsForm(QWidget* owner, ProfileFile& settings, UiServices& ui);
   static QString ResetQuestion();
 

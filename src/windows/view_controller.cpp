@@ -10,6 +10,7 @@
 #include "platform/board_view.h"
 #include "platform/frame_control.h"
 #include "platform/layout_rect.h"
+#include "windows/colour_names.h"
 
 namespace kelvorn {
 
@@ -28,8 +29,13 @@ FrameControl* NewFrame(QWidget& window, const char* name, const QString& spoken)
 
 ViewController::ViewController(QWidget& window)
     : window_(window),
-      guessFrame_(NewFrame(window, "RowFrame", QCoreApplication::translate("ViewController", "Current row"))),
-      keyFrame_(NewFrame(window, "KeyRowFrame", QCoreApplication::translate("ViewController", "Current row's score"))) {}
+      guessFrame_(NewFrame(window, "RowFrame", tr("Current row"))),
+      keyFrame_(NewFrame(window, "KeyRowFrame", tr("Current row's score"))) {}
+
+void ViewController::Retranslate() {
+  if (guessFrame_) guessFrame_->setAccessibleName(tr("Current row"));
+  if (keyFrame_) keyFrame_->setAccessibleName(tr("Current row's score"));
+}
 
 FrameControl* ViewController::GuessFrame() const { return guessFrame_; }
 FrameControl* ViewController::KeyFrame() const { return keyFrame_; }
@@ -61,7 +67,10 @@ void ViewController::MarkBoard(BoardView* board) {
 }
 
 QString ViewController::DiscToolTip(int pegIndex) {
-  return QString::fromStdString(keyboard::PaletteTooltip(pegIndex));
+  const std::string_view key = keyboard::ColorKeyLabel(pegIndex);
+  if (ColourNames::Of(pegIndex).isEmpty()) return {};
+  //: A palette disc: its colour, and the key that picks it.
+  return tr("%1 (key %2)").arg(ColourNames::Capitalised(pegIndex), QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
 }
 
 void ViewController::ApplyToShapes() {
@@ -98,11 +107,11 @@ void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int 
 }
 
 QString ViewController::ScoreQuestion() {
-  return QStringLiteral("This row has empty holes.\nScore it as it is?");
+  return tr("This row has empty holes.\nScore it as it is?");
 }
 
 QString ViewController::LeaveQuestion() {
-  return QStringLiteral("A game is in progress.\nLeave it?");
+  return tr("A game is in progress.\nLeave it?");
 }
 
 }  // namespace kelvorn

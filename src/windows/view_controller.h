@@ -6,6 +6,7 @@
 // the play keys move. The window tells it what was built and where the
 // layout put it; it never reads the game's state by itself.
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <optional>
@@ -26,6 +27,7 @@ class FrameControl;
 class ProfileFile;
 
 class ViewController {
+  Q_DECLARE_TR_FUNCTIONS(ViewController)
  public:
   // The frames are made on `window`, beneath everything on it, hidden until
   // the first PlaceFrames.
@@ -45,6 +47,8 @@ class ViewController {
   void MarkBoard(BoardView* board);
   // A palette disc's tooltip: its colour's name and key.
   static QString DiscToolTip(int pegIndex);
+  // The frames' spoken names again, in the language now chosen.
+  void Retranslate();
 
   // ---- The current row
   // rowId names the current row of the current board; a new one puts the

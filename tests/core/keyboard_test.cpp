@@ -57,15 +57,6 @@ TEST(KeyTable, ModifiersMustMatch) {
   EXPECT_EQ(CommandFor({Key::Other}).Does, Action::None);
 }
 
-TEST(KeyTable, PaletteTooltipsNameTheColourAndItsKey) {
-  EXPECT_EQ(PaletteTooltip(1), "Aqua (key 1)");
-  EXPECT_EQ(PaletteTooltip(8), "Navy (key 8)");
-  EXPECT_EQ(PaletteTooltip(10), "Purple (key 0)");
-  EXPECT_EQ(PaletteTooltip(11), "Maroon (key -)");
-  EXPECT_EQ(PaletteTooltip(12), "Black (key =)");
-  EXPECT_EQ(PaletteTooltip(0), "");
-}
-
 // Runs its action on leaving the scope, unless dismissed.
 template <typename F>
 struct ScopeAction {

@@ -32,6 +32,7 @@ TForm1& WindowUnderTest::Begin() {
   env.Random = fixedDraws ? &random : nullptr;
   env.NetworkPort = port;
   env.ListenAddress = listen;
+  env.Locale = locale;
   form = std::make_unique<TForm1>(env);
   return *form;
 }

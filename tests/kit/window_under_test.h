@@ -38,6 +38,9 @@ class WindowUnderTest {
   // Whether the program's folder takes new files (unset: the folder is
   // asked, and root's writes go anywhere).
   std::optional<bool> appDirWritable;
+  // The locale the language follows unless the settings choose one: none
+  // set, so English whatever this machine's locale.
+  language::Environment locale;
 
   // Creates the main window on the folder (FormCreate runs); a window
   // started before is destroyed first, as one program ends before the next.

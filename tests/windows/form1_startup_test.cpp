@@ -158,7 +158,14 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   for (QAction* a : test::SubMenu(form, "ViewMenu")->actions()) view << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(view, (QStringList{"Peg &symbols", "&High contrast", "&Ask before scoring an incomplete row",
                                "Ask before &leaving a game in progress", "A&nimations", "Sound &effects", "-",
-                               "Reset &window size", "&English help"}));
+                               "Reset &window size", "&English help", "-", "&Language"}));
+  QStringList languages;
+  for (QAction* a : test::SubMenu(form, "LanguageMenu")->actions()) {
+    languages << a->text();
+    EXPECT_TRUE(a->isCheckable() && a->actionGroup()) << "one language at a time";
+  }
+  EXPECT_EQ(languages, (QStringList{"&System", "English", "Italiano", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol"}));
+  EXPECT_TRUE(test::Item(form, "LanguageSystem1")->isChecked()) << "the desktop's language unless one is chosen";
   EXPECT_TRUE(test::Item(form, "SoundEffects1")->isChecked()) << "the game's sounds are on by default";
   EXPECT_TRUE(test::Item(form, "Animations1")->isChecked()) << "motion is on by default";
   for (const char* name : {"PegSymbols1", "HighContrast1", "AskScore1", "AskLeave1"}) {

@@ -43,7 +43,15 @@ TEST(ViewController, OptionsReachEveryMarkedShapeAndTheFileAndNothingElse) {
   auto* later = new BoardView(&window);
   view.MarkBoard(later);
   EXPECT_TRUE(later->ShowsSymbols());
+}
+
+TEST(ViewController, PaletteTooltipsNameTheColourAndItsKey) {
+  EXPECT_EQ(ViewController::DiscToolTip(1), QString("Aqua (key 1)"));
   EXPECT_EQ(ViewController::DiscToolTip(8), QString("Navy (key 8)"));
+  EXPECT_EQ(ViewController::DiscToolTip(10), QString("Purple (key 0)"));
+  EXPECT_EQ(ViewController::DiscToolTip(11), QString("Maroon (key -)"));
+  EXPECT_EQ(ViewController::DiscToolTip(12), QString("Black (key =)"));
+  EXPECT_EQ(ViewController::DiscToolTip(0), QString());
 }
 
 TEST(ViewController, FramesFollowTheLayoutAndTheCursorRingShowsWhileTheRowHasTheFocus) {
