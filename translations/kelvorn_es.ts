@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutTexts</name>
+    <message>
+        <source>Kelvorn, the code-breaking game of coloured pegs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idea, design and programming: %1.</source>
+        <extracomment>%1 is the maker&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the hidden colours in twelve tries, alone or racing your friends over the local network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New skins and updated versions: %1</source>
+        <extracomment>%1 is the maker&apos;s web address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks to everyone who played the first versions, tested the network game and sent ideas and skins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures and music of the Base skin were made for Kelvorn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The windows are drawn with Qt; the music plays through SDL_mixer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BitmapFile</name>
     <message>
         <source>Not enough memory for the picture.</source>
@@ -171,36 +204,6 @@ del colore indicato.
 
 Cliccando sul tasto in alto a destra o con il tasto destro sulla finestra avrete a 
 disposizione le seguenti voci di menu:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kelvorn, the code-breaking game of coloured pegs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Idea, design and programming: %1.</source>
-        <extracomment>%1 is the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find the hidden colours in twelve tries, alone or racing your friends over the local network.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New skins and updated versions: %1</source>
-        <extracomment>%1 is the maker&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thanks to everyone who played the first versions, tested the network game and sent ideas and skins.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pictures and music of the Base skin were made for Kelvorn.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The windows are drawn with Qt; the music plays through SDL_mixer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

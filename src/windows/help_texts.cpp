@@ -96,27 +96,27 @@ QString AboutTitle() { return QStringLiteral("Kelvorn - Network!! ver. 1.5"); }
 QStringList FirstCreditLines() {
   const QString maker = QString::fromUtf8(maker::Name);
   return {
-      QCoreApplication::translate("HelpTexts", "Kelvorn, the code-breaking game of coloured pegs."),
+      QCoreApplication::translate("AboutTexts", "Kelvorn, the code-breaking game of coloured pegs."),
       //: %1 is the maker's name.
-      QCoreApplication::translate("HelpTexts", "Idea, design and programming: %1.").arg(maker),
+      QCoreApplication::translate("AboutTexts", "Idea, design and programming: %1.").arg(maker),
       QString(),
-      QCoreApplication::translate("HelpTexts",
+      QCoreApplication::translate("AboutTexts",
                                   "Find the hidden colours in twelve tries, alone or racing your friends over the "
                                   "local network."),
       QString(),
       //: %1 is the maker's web address.
-      QCoreApplication::translate("HelpTexts", "New skins and updated versions: %1").arg(QString::fromUtf8(maker::WebAddress)),
+      QCoreApplication::translate("AboutTexts", "New skins and updated versions: %1").arg(QString::fromUtf8(maker::WebAddress)),
   };
 }
 
 QStringList SecondCreditLines() {
   return {
-      QCoreApplication::translate("HelpTexts",
+      QCoreApplication::translate("AboutTexts",
                                   "Thanks to everyone who played the first versions, tested the network game and "
                                   "sent ideas and skins."),
       QString(),
-      QCoreApplication::translate("HelpTexts", "Pictures and music of the Base skin were made for Kelvorn."),
-      QCoreApplication::translate("HelpTexts", "The windows are drawn with Qt; the music plays through SDL_mixer."),
+      QCoreApplication::translate("AboutTexts", "Pictures and music of the Base skin were made for Kelvorn."),
+      QCoreApplication::translate("AboutTexts", "The windows are drawn with Qt; the music plays through SDL_mixer."),
   };
 }
 
