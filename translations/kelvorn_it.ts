@@ -5,7 +5,7 @@
     <name>AboutTexts</name>
     <message>
         <source>Kelvorn, the code-breaking game of coloured pegs.</source>
-        <translation>Kelvorn, il gioco di logica dei pioli colorati da decifrare.</translation>
+        <translation>Kelvorn, il gioco dei pioli colorati in cui si decifra un codice.</translation>
     </message>
     <message>
         <source>Idea, design and programming: %1.</source>
@@ -192,7 +192,7 @@ attivo.</translation>
     </message>
     <message>
         <source>- &apos;About&apos;                    </source>
-        <translation>- &apos;Informazioni...&apos;                    </translation>
+        <translation>- &apos;Informazioni...&apos;           </translation>
     </message>
     <message>
         <source>Informazioni su Kelvorn, i suoi ideatori e come reperire skins 
@@ -258,7 +258,7 @@ disposizione le seguenti voci di menu:</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Spazio</translation>
+        <translation>Barra spaziatrice</translation>
     </message>
     <message>
         <source>Backspace</source>
@@ -683,7 +683,7 @@ Abbandonarla?</translation>
     </message>
     <message>
         <source>To empty a hole of the current row, click it with the middle button, or double-click it.</source>
-        <translation>Per svuotare un foro della riga corrente, cliccalo con il tasto centrale del mouse oppure fai doppio clic.</translation>
+        <translation>Per svuotare un foro della riga corrente, cliccalo con il tasto centrale del mouse oppure fai doppio clic su di esso.</translation>
     </message>
     <message>
         <source>Placing pegs with the keys</source>
@@ -1485,7 +1485,7 @@ Le partite in rete e quelle abbandonate per iniziarne una nuova non sono contate
     </message>
     <message>
         <source>Game of the day: %1 days in a row won (best %2)</source>
-        <translation>Partita del giorno: %1 giorni di fila vinti (record %2)</translation>
+        <translation>Partita del giorno: vinta %1 giorni di fila (record %2)</translation>
     </message>
     <message>
         <source>Reset the statistics of every board size?
