@@ -27,11 +27,11 @@
     </message>
     <message>
         <source>Pictures and music of the Base skin were made for Kelvorn.</source>
-        <translation>Bilder und Musik des Skins „Base“ wurden eigens für Kelvorn gemacht.</translation>
+        <translation>Bilder und Musik des Skins „Base“ wurden eigens für Kelvorn erstellt.</translation>
     </message>
     <message>
         <source>The windows are drawn with Qt; the music plays through SDL_mixer.</source>
-        <translation>Die Fenster zeichnet Qt, die Musik spielt SDL_mixer ab.</translation>
+        <translation>Die Fenster werden mit Qt gezeichnet, die Musik läuft über SDL_mixer.</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@ wiederholen darf oder nicht.</translation>
     <message>
         <source>Modifica le impostazioni grafiche con lo skin desiderato 
 (Default: Base)</source>
-        <translation>Ändert das Aussehen auf den gewünschten Skin
+        <translation>Wechselt das Aussehen zum gewünschten Skin
 (Standard: Base).</translation>
     </message>
     <message>
@@ -217,10 +217,10 @@ Dazu hast du 12 Versuche; nach jedem zeigt dir der Computer, wie nah du der Lös
 gekommen bist.
 
 Der Computer bewertet deinen Versuch und gibt Folgendes zurück:
- - Einen schwarzen Stift für jede erratene Farbe an ihrer genauen Position.
- - Einen roten Stift für jede erratene Farbe, die an der falschen Position steht.
-Achtung: Die Position der Stifte, die der Computer zurückgibt, verrät NICHT die Position
-der jeweiligen Farbe.
+ - Einen schwarzen Wertungsstift für jede erratene Farbe an ihrer genauen Position.
+ - Einen roten Wertungsstift für jede erratene Farbe, die an der falschen Position steht.
+Achtung: Die Position der Wertungsstifte, die der Computer zurückgibt, verrät NICHT die
+Position der jeweiligen Farbe.
 
 Mit der Schaltfläche oben rechts oder einem Rechtsklick auf das Fenster erreichst du
 die folgenden Menüpunkte:</translation>
@@ -670,7 +670,7 @@ Willst du es verlassen?</translation>
     </message>
     <message>
         <source>Pressing on a hole of a row already scored picks its colour, so earlier rows work as a second palette.</source>
-        <translation>Ein Klick auf ein Loch einer schon bewerteten Reihe wählt dessen Farbe, so dienen frühere Reihen als zweite Palette.</translation>
+        <translation>Ein Klick auf ein Loch einer schon bewerteten Reihe wählt seine Farbe; so dienen frühere Reihen als zweite Palette.</translation>
     </message>
     <message>
         <source>Rows above the current one can be filled in advance; they are scored as they stand when their turn comes.</source>
@@ -686,7 +686,7 @@ Willst du es verlassen?</translation>
     </message>
     <message>
         <source>The keys work on the current row, which carries a frame. Once a key has been used, a ring marks the cursor hole, where the next colour goes.</source>
-        <translation>Die Tasten wirken auf die aktuelle Reihe, die einen Rahmen trägt. Sobald eine Taste benutzt wurde, markiert ein Ring das Cursorloch, in das die nächste Farbe kommt.</translation>
+        <translation>Die Tasten wirken auf die aktuelle Reihe, die von einem Rahmen umgeben ist. Sobald eine Taste benutzt wurde, markiert ein Ring das Cursorloch, in das die nächste Farbe kommt.</translation>
     </message>
     <message>
         <source>The keys do nothing while a box is open. When the game is over only the keys for a new game, the help and the menu work.</source>
@@ -702,7 +702,7 @@ Willst du es verlassen?</translation>
     </message>
     <message>
         <source>Click the OK button beside the current row (or press Return). The row may be incomplete: empty holes score nothing.</source>
-        <translation>Klicke auf die OK-Schaltfläche neben der aktuellen Reihe (oder drücke die Eingabetaste). Die Reihe darf unvollständig sein: Leere Löcher bringen nichts ein.</translation>
+        <translation>Klicke auf die OK-Schaltfläche neben der aktuellen Reihe (oder drücke die Eingabetaste). Die Reihe darf unvollständig sein: Leere Löcher werden nicht gewertet.</translation>
     </message>
     <message>
         <source>A &lt;b&gt;black&lt;/b&gt; key peg means a peg of the right colour in the right place.</source>
@@ -834,7 +834,7 @@ Willst du es verlassen?</translation>
     </message>
     <message>
         <source>the way to play, kept in section VIEW of Kelvorn.ini (key MODE): &lt;b&gt;Classic&lt;/b&gt; (the computer hides, you guess); &lt;b&gt;Game of the day&lt;/b&gt; (one combination per board size and day, UTC, the same for everyone; once played, its result stays on the board until the next day, and &lt;b&gt;Copy result&lt;/b&gt; puts the date, the size, the rows and the key pegs, never the colours, on the clipboard as emoji squares, or as plain text B, R and -); &lt;b&gt;You hide, the computer guesses&lt;/b&gt; (set your combination on the reveal row with the picked colour or the colour keys and press OK; the computer plays a row about every 700 ms, and you press that row&apos;s key holes (black, red, empty; or the keys B, R and Backspace) and OK, or let the program score it: &lt;b&gt;Let the program score this row&lt;/b&gt;, key P; scores that contradict each other are said with the rows named, and those rows&apos; key holes take key pegs again until they agree; the check items &lt;b&gt;Show my combination on the reveal row&lt;/b&gt;, &lt;b&gt;Keep my combination in mind&lt;/b&gt; and &lt;b&gt;Let the program score every row&lt;/b&gt; choose how the next combination is hidden); &lt;b&gt;Two players&lt;/b&gt; (one sets the combination while the other looks away, then the other guesses; the roles swap after each round, and each player&apos;s rows are added up, 13 for a combination not found). Statistics... shows the streak of days with a game of the day won.</source>
-        <translation>die Spielweise, gespeichert im Abschnitt VIEW von Kelvorn.ini (Schlüssel MODE): &lt;b&gt;Klassisch&lt;/b&gt; (der Computer versteckt, du rätst); &lt;b&gt;Spiel des Tages&lt;/b&gt; (eine Kombination pro Brettgröße und Tag, UTC, für alle gleich; einmal gespielt, bleibt ihr Ergebnis bis zum nächsten Tag auf dem Brett, und &lt;b&gt;Ergebnis kopieren&lt;/b&gt; legt Datum, Größe, Reihen und Wertungsstifte, nie die Farben, als Emoji-Quadrate oder als reinen Text aus B, R und - in die Zwischenablage); &lt;b&gt;Du versteckst, der Computer rät&lt;/b&gt; (setze deine Kombination mit der gewählten Farbe oder den Farbtasten in die Lösungsreihe und drücke OK; der Computer spielt etwa alle 700 ms eine Reihe, und du klickst die Wertungslöcher dieser Reihe an (schwarz, rot, leer; oder die Tasten B, R und Rücktaste) und dann OK, oder du lässt das Programm sie bewerten: &lt;b&gt;Diese Reihe vom Programm bewerten lassen&lt;/b&gt;, Taste P; Wertungen, die einander widersprechen, werden mit den betroffenen Reihen gemeldet, und die Wertungslöcher dieser Reihen nehmen wieder Wertungsstifte an, bis alles zusammenpasst; die Schalter &lt;b&gt;Meine Kombination in der Lösungsreihe zeigen&lt;/b&gt;, &lt;b&gt;Meine Kombination im Kopf behalten&lt;/b&gt; und &lt;b&gt;Jede Reihe vom Programm bewerten lassen&lt;/b&gt; bestimmen, wie die nächste Kombination versteckt wird); &lt;b&gt;Zwei Spieler&lt;/b&gt; (einer legt die Kombination fest, während der andere wegschaut, dann rät der andere; nach jeder Runde werden die Rollen getauscht, und die Reihen jedes Spielers werden zusammengezählt, 13 für eine nicht gefundene Kombination). Statistik... zeigt die Serie der Tage, an denen das Spiel des Tages gewonnen wurde.</translation>
+        <translation>die Spielweise, gespeichert im Abschnitt VIEW von Kelvorn.ini (Schlüssel MODE): &lt;b&gt;Klassisch&lt;/b&gt; (der Computer versteckt, du rätst); &lt;b&gt;Spiel des Tages&lt;/b&gt; (eine Kombination pro Brettgröße und Tag, UTC, für alle gleich; einmal gespielt, bleibt ihr Ergebnis bis zum nächsten Tag auf dem Brett, und &lt;b&gt;Ergebnis kopieren&lt;/b&gt; legt Datum, Größe, Reihen und Wertungsstifte, nie die Farben, als Emoji-Quadrate in die Zwischenablage, &lt;b&gt;Ergebnis als reinen Text kopieren&lt;/b&gt; als Text aus B, R und -); &lt;b&gt;Du versteckst, der Computer rät&lt;/b&gt; (setze deine Kombination mit der gewählten Farbe oder den Farbtasten in die Lösungsreihe und drücke OK; der Computer spielt etwa alle 700 ms eine Reihe, und du klickst die Wertungslöcher dieser Reihe an (schwarz, rot, leer; oder die Tasten B, R und Rücktaste) und dann OK, oder du lässt das Programm sie bewerten: &lt;b&gt;Diese Reihe vom Programm bewerten lassen&lt;/b&gt;, Taste P; Wertungen, die einander widersprechen, werden mit den betroffenen Reihen gemeldet, und die Wertungslöcher dieser Reihen nehmen wieder Wertungsstifte an, bis alles zusammenpasst; die Schalter &lt;b&gt;Meine Kombination in der Lösungsreihe zeigen&lt;/b&gt;, &lt;b&gt;Meine Kombination im Kopf behalten&lt;/b&gt; und &lt;b&gt;Jede Reihe vom Programm bewerten lassen&lt;/b&gt; bestimmen, wie die nächste Kombination versteckt wird); &lt;b&gt;Zwei Spieler&lt;/b&gt; (einer legt die Kombination fest, während der andere wegschaut, dann rät der andere; nach jeder Runde werden die Rollen getauscht, und die Reihen jedes Spielers werden zusammengezählt, 13 für eine nicht gefundene Kombination). Statistik... zeigt die Serie der Tage, an denen das Spiel des Tages gewonnen wurde.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Hints&lt;/b&gt;</source>
@@ -1357,7 +1357,7 @@ Spieler %2 versteckt eine Kombination.</translation>
     <name>kelvorn::TForm2</name>
     <message>
         <source>Kelvorn - About</source>
-        <translation>Kelvorn - Über</translation>
+        <translation>Über Kelvorn</translation>
     </message>
     <message>
         <source>E-MAIL: </source>
@@ -1510,7 +1510,7 @@ Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation>Quote</translation>
+        <translation>Siegquote</translation>
     </message>
     <message>
         <source>Average rows</source>
