@@ -485,7 +485,7 @@ Beende das Programm, das diesen Port belegt, und wähle dann erneut Netzwerkspie
     </message>
     <message>
         <source>Lost — the combination is shown</source>
-        <translation>Verloren – die Kombination ist aufgedeckt</translation>
+        <translation>Verloren – Kombination aufgedeckt</translation>
     </message>
     <message>
         <source>Solved by the computer</source>
@@ -493,7 +493,7 @@ Beende das Programm, das diesen Port belegt, und wähle dann erneut Netzwerkspie
     </message>
     <message>
         <source>Your last game goes on</source>
-        <translation>Dein letztes Spiel geht weiter</translation>
+        <translation>Letztes Spiel geht weiter</translation>
     </message>
     <message>
         <source>The kept game could not be read: a new game</source>
@@ -505,11 +505,11 @@ Beende das Programm, das diesen Port belegt, und wähle dann erneut Netzwerkspie
     </message>
     <message>
         <source>The kept game does not fit the rules: a new game</source>
-        <translation>Gespeichertes Spiel passt nicht zu den Regeln: neues Spiel</translation>
+        <translation>Gespeichertes Spiel regelwidrig: neues Spiel</translation>
     </message>
     <message>
         <source>This game could not be kept for the next start</source>
-        <translation>Spiel konnte nicht für den nächsten Start gespeichert werden</translation>
+        <translation>Speichern für den nächsten Start fehlgeschlagen</translation>
     </message>
     <message>
         <source>Time %1</source>
@@ -1092,11 +1092,11 @@ Die Kombination wird aufgedeckt und das Spiel zählt als verloren.</translation>
     </message>
     <message>
         <source>Score row %1 on its key holes (B black, R red), then OK</source>
-        <translation>Wertungslöcher von Reihe %1 setzen (B schwarz, R rot), dann OK</translation>
+        <translation>Reihe %1 bewerten (B schwarz, R rot), dann OK</translation>
     </message>
     <message>
         <source>Correct the key pegs of row %1, then OK</source>
-        <translation>Wertungsstifte von Reihe %1 korrigieren, dann OK</translation>
+        <translation>Wertung von Reihe %1 korrigieren, dann OK</translation>
     </message>
     <message>
         <source>Sound &amp;OFF</source>
