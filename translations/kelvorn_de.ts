@@ -174,8 +174,8 @@ gewählten Skin.</translation>
     <message>
         <source>Modifica la musica di fondo indipendentemente dallo skin 
 attivo.</source>
-        <translation>Ändert die Hintergrundmusik unabhängig vom aktiven
-Skin.</translation>
+        <translation>Ändert die Hintergrundmusik unabhängig vom
+aktiven Skin.</translation>
     </message>
     <message>
         <source>- &apos;Help&apos;     </source>
