@@ -417,7 +417,7 @@ accédez aux éléments de menu suivants :</translation>
     </message>
     <message>
         <source>%1 was too slow and has been disconnected</source>
-        <translation>%1 a été trop lent et a été déconnecté</translation>
+        <translation>%1, trop lent, a été déconnecté</translation>
     </message>
     <message>
         <source>%1 was refused: the game is full</source>
@@ -430,7 +430,7 @@ accédez aux éléments de menu suivants :</translation>
     </message>
     <message>
         <source>Waiting for Start...</source>
-        <translation>En attente du départ...</translation>
+        <translation>En attente du lancement...</translation>
     </message>
     <message>
         <source>SYSTEM: Error connecting to %1</source>
