@@ -425,7 +425,7 @@ tendrás a tu disposición las siguientes opciones del menú:</translation>
     </message>
     <message>
         <source>%1 was too slow and has been disconnected</source>
-        <translation>%1 ha tardado demasiado y se ha desconectado</translation>
+        <translation>%1 ha tardado demasiado y ha sido desconectado</translation>
     </message>
     <message>
         <source>%1 was refused: the game is full</source>
@@ -493,7 +493,7 @@ Cierra el programa que usa este puerto y vuelve a elegir Partida en red.</transl
     </message>
     <message>
         <source>Lost — the combination is shown</source>
-        <translation>Perdida — se muestra la combinación</translation>
+        <translation>Perdida — combinación descubierta</translation>
     </message>
     <message>
         <source>Solved by the computer</source>
@@ -505,15 +505,15 @@ Cierra el programa que usa este puerto y vuelve a elegir Partida en red.</transl
     </message>
     <message>
         <source>The kept game could not be read: a new game</source>
-        <translation>No se pudo leer la partida guardada: nueva partida</translation>
+        <translation>Partida guardada ilegible: nueva partida</translation>
     </message>
     <message>
         <source>The kept game comes from a later version: a new game</source>
-        <translation>La partida guardada es de una versión posterior: nueva partida</translation>
+        <translation>Partida guardada de una versión posterior: nueva partida</translation>
     </message>
     <message>
         <source>The kept game does not fit the rules: a new game</source>
-        <translation>La partida guardada no cumple las reglas: nueva partida</translation>
+        <translation>Partida guardada fuera de las reglas: nueva partida</translation>
     </message>
     <message>
         <source>This game could not be kept for the next start</source>
@@ -1038,7 +1038,7 @@ Leave it?</source>
     </message>
     <message>
         <source>Row %1, key peg %2: %3; press to set it black, red or empty</source>
-        <translation>Fila %1, hueco de puntuación %2: %3; pulsa para poner clavija negra, roja o dejarlo vacío</translation>
+        <translation>Fila %1, hueco de puntuación %2: %3; pulsa para poner una clavija negra o roja, o dejarlo vacío</translation>
     </message>
     <message>
         <source>Row %1, key peg %2: %3</source>
