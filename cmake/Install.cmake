@@ -81,4 +81,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the computed dependencies cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "timgm6mb-soundfont, libsdl2-2.0-0 (>= 2.0.12), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3")
+# Qt's own texts (Yes, No, the file dialogs) in the player's language; the
+# game's own translations are built into it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

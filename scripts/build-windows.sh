@@ -107,6 +107,10 @@ cmake --install "$BUILD" --prefix "$STAGE" >/dev/null
 mkdir -p "$STAGE/platforms" "$STAGE/styles"
 cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$STAGE/platforms/"
 cp "$QT_PREFIX"/plugins/styles/*.dll "$STAGE/styles/" 2>/dev/null || rmdir "$STAGE/styles"
+# Qt's own texts (its buttons and dialogs) in the game's languages: Debian's
+# translations, the same files on every system.
+mkdir -p "$STAGE/translations"
+for code in it de fr es; do cp "/usr/share/qt6/translations/qtbase_$code.qm" "$STAGE/translations/"; done
 
 GCC_DIR="$(dirname "$("$TRIPLET-g++-posix" -print-libgcc-file-name)")"
 DLL_DIRS=("$QT_PREFIX/bin" "$SDL_PREFIX/bin" "$GCC_DIR" "/usr/$TRIPLET/lib")

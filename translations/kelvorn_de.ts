@@ -929,10 +929,6 @@ Willst du es verlassen?</translation>
         <translation>&lt;b&gt;Sprache&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>the language of the windows and of this help: &lt;b&gt;System&lt;/b&gt; follows the desktop&apos;s; English, Italiano, Deutsch, Fran๺is and Español choose one. It is kept in section VIEW (key LANGUAGE) and applied at once.</source>
-        <translation>die Sprache der Fenster und dieser Hilfe: &lt;b&gt;System&lt;/b&gt; folgt der des Desktops; English, Italiano, Deutsch, Français und Español wählen eine fest. Sie wird im Abschnitt VIEW (Schlüssel LANGUAGE) gespeichert und sofort angewendet.</translation>
-    </message>
-    <message>
         <source>Always on</source>
         <translation>Immer an</translation>
     </message>
@@ -951,6 +947,10 @@ Willst du es verlassen?</translation>
     <message>
         <source>English Help - Kelvorn</source>
         <translation>Ausführliche Hilfe - Kelvorn</translation>
+    </message>
+    <message>
+        <source>the language of the windows and of this help: &lt;b&gt;System&lt;/b&gt; follows the desktop&apos;s; English, Italiano, Deutsch, Français and Español choose one. It is kept in section VIEW (key LANGUAGE) and applied at once.</source>
+        <translation>die Sprache der Fenster und dieser Hilfe: &lt;b&gt;System&lt;/b&gt; folgt der des Desktops; English, Italiano, Deutsch, Français und Español wählen eine fest. Sie wird im Abschnitt VIEW (Schlüssel LANGUAGE) gespeichert und sofort angewendet.</translation>
     </message>
 </context>
 <context>

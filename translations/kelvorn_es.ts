@@ -937,10 +937,6 @@ Leave it?</source>
         <translation>&lt;b&gt;Idioma&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>the language of the windows and of this help: &lt;b&gt;System&lt;/b&gt; follows the desktop&apos;s; English, Italiano, Deutsch, Fran๺is and Español choose one. It is kept in section VIEW (key LANGUAGE) and applied at once.</source>
-        <translation>el idioma de las ventanas y de esta ayuda: &lt;b&gt;Sistema&lt;/b&gt; sigue el del escritorio; English, Italiano, Deutsch, Français y Español eligen uno. Se guarda en la sección VIEW (clave LANGUAGE) y se aplica al instante.</translation>
-    </message>
-    <message>
         <source>Always on</source>
         <translation>Siempre activos</translation>
     </message>
@@ -959,6 +955,10 @@ Leave it?</source>
     <message>
         <source>English Help - Kelvorn</source>
         <translation>Ayuda completa - Kelvorn</translation>
+    </message>
+    <message>
+        <source>the language of the windows and of this help: &lt;b&gt;System&lt;/b&gt; follows the desktop&apos;s; English, Italiano, Deutsch, Français and Español choose one. It is kept in section VIEW (key LANGUAGE) and applied at once.</source>
+        <translation>el idioma de las ventanas y de esta ayuda: &lt;b&gt;Sistema&lt;/b&gt; sigue el del escritorio; English, Italiano, Deutsch, Français y Español eligen uno. Se guarda en la sección VIEW (clave LANGUAGE) y se aplica al instante.</translation>
     </message>
 </context>
 <context>
@@ -1462,7 +1462,7 @@ El jugador %2 oculta una combinación.</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Statistics</source>

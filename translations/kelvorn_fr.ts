@@ -10,7 +10,7 @@
     <message>
         <source>Idea, design and programming: %1.</source>
         <extracomment>%1 is the maker&apos;s name.</extracomment>
-        <translation>Idée, conception et programmation : %1.</translation>
+        <translation>Idée, conception et programmation&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Find the hidden colours in twelve tries, alone or racing your friends over the local network.</source>
@@ -19,7 +19,7 @@
     <message>
         <source>New skins and updated versions: %1</source>
         <extracomment>%1 is the maker&apos;s web address.</extracomment>
-        <translation>Nouveaux skins et mises à jour : %1</translation>
+        <translation>Nouveaux skins et mises à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Thanks to everyone who played the first versions, tested the network game and sent ideas and skins.</source>
@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>The windows are drawn with Qt; the music plays through SDL_mixer.</source>
-        <translation>Les fenêtres sont dessinées avec Qt ; la musique est jouée par SDL_mixer.</translation>
+        <translation>Les fenêtres sont dessinées avec Qt&#xa0;; la musique est jouée par SDL_mixer.</translation>
     </message>
 </context>
 <context>
@@ -42,11 +42,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a readable bitmap: %2.</source>
-        <translation>« %1 » n&apos;est pas une image bitmap lisible : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une image bitmap lisible&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 ».</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>its picture data cannot be decoded</source>
@@ -145,7 +145,7 @@ ou non répéter les couleurs.</translation>
         <source>Modifica le impostazioni grafiche con lo skin desiderato 
 (Default: Base)</source>
         <translation>Change l&apos;apparence graphique selon le skin voulu 
-(par défaut : Base).</translation>
+(par défaut&#xa0;: Base).</translation>
     </message>
     <message>
         <source>- &apos;Background...&apos;        
@@ -213,17 +213,17 @@ disposizione le seguenti voci di menu:</source>
         <translation>Le but du jeu Kelvorn est de découvrir la suite de couleurs que l&apos;ordinateur a tirée 
 au hasard.
 
-Pour cela, vous disposez de 12 essais ; après chacun d&apos;eux, l&apos;ordinateur vous indique 
+Pour cela, vous disposez de 12 essais&#xa0;; après chacun d&apos;eux, l&apos;ordinateur vous indique 
 à quel point vous êtes proche de la solution.
 
-L&apos;ordinateur évalue votre essai et renvoie les valeurs suivantes :
+L&apos;ordinateur évalue votre essai et renvoie les valeurs suivantes&#xa0;:
  - Une fiche noire pour chaque couleur trouvée à sa place exacte.
  - Une fiche rouge pour chaque couleur trouvée mais mal placée.
-Attention : la position des fiches renvoyées par l&apos;ordinateur n&apos;indique PAS la position 
+Attention&#xa0;: la position des fiches renvoyées par l&apos;ordinateur n&apos;indique PAS la position 
 de la couleur concernée.
 
 En cliquant sur le bouton en haut à droite, ou avec le bouton droit sur la fenêtre, vous 
-accédez aux éléments de menu suivants :</translation>
+accédez aux éléments de menu suivants&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -307,11 +307,11 @@ accédez aux éléments de menu suivants :</translation>
     <name>MediaPlayer</name>
     <message>
         <source>The audio libraries cannot be loaded: %1</source>
-        <translation>Impossible de charger les bibliothèques audio : %1</translation>
+        <translation>Impossible de charger les bibliothèques audio&#xa0;: %1</translation>
     </message>
     <message>
         <source>The audio libraries cannot be loaded: no %1</source>
-        <translation>Impossible de charger les bibliothèques audio : %1 introuvable</translation>
+        <translation>Impossible de charger les bibliothèques audio&#xa0;: %1 introuvable</translation>
     </message>
     <message>
         <source>No General MIDI soundfont is installed to play MIDI files</source>
@@ -331,7 +331,7 @@ accédez aux éléments de menu suivants :</translation>
     </message>
     <message>
         <source>Cannot play &apos;%1&apos; as MIDI: %2</source>
-        <translation>Impossible de lire « %1 » en MIDI : %2</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;» en MIDI&#xa0;: %2</translation>
     </message>
     <message>
         <source>No MIDI output device is installed to play MIDI files</source>
@@ -375,11 +375,11 @@ accédez aux éléments de menu suivants :</translation>
     <name>SaidText</name>
     <message>
         <source>You Win!!</source>
-        <translation>Vous avez gagné !!</translation>
+        <translation>Vous avez gagné&#xa0;!!</translation>
     </message>
     <message>
         <source>You Lose!!</source>
-        <translation>Vous avez perdu !!</translation>
+        <translation>Vous avez perdu&#xa0;!!</translation>
     </message>
     <message>
         <source>The computer found your combination.</source>
@@ -392,28 +392,28 @@ accédez aux éléments de menu suivants :</translation>
     <message>
         <source>%1 is the Winner!!</source>
         <extracomment>A network player&apos;s win; %1 is the nick.</extracomment>
-        <translation>%1 a gagné !!</translation>
+        <translation>%1 a gagné&#xa0;!!</translation>
     </message>
     <message>
         <source>%1 has Lost!!</source>
         <extracomment>A network player&apos;s loss; %1 is the nick.</extracomment>
-        <translation>%1 a perdu !!</translation>
+        <translation>%1 a perdu&#xa0;!!</translation>
     </message>
     <message>
         <source>SYSTEM: -- NEW Game Started!! --</source>
-        <translation>SYSTÈME : -- NOUVELLE partie lancée !! --</translation>
+        <translation>SYSTÈME&#xa0;: -- NOUVELLE partie lancée&#xa0;!! --</translation>
     </message>
     <message>
         <source>New Client connection: %1</source>
-        <translation>Nouveau client connecté : %1</translation>
+        <translation>Nouveau client connecté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Select New Game to Start Network Game!!</source>
-        <translation>Choisissez Nouvelle partie pour lancer la partie en réseau !!</translation>
+        <translation>Choisissez Nouvelle partie pour lancer la partie en réseau&#xa0;!!</translation>
     </message>
     <message>
         <source>Client Disconnected: %1</source>
-        <translation>Client déconnecté : %1</translation>
+        <translation>Client déconnecté&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 was too slow and has been disconnected</source>
@@ -421,12 +421,12 @@ accédez aux éléments de menu suivants :</translation>
     </message>
     <message>
         <source>%1 was refused: the game is full</source>
-        <translation>%1 a été refusé : la partie est complète</translation>
+        <translation>%1 a été refusé&#xa0;: la partie est complète</translation>
     </message>
     <message>
         <source>Connected to: %1</source>
         <extracomment>%1 is the host&apos;s name or address.</extracomment>
-        <translation>Connecté à : %1</translation>
+        <translation>Connecté à&#xa0;: %1</translation>
     </message>
     <message>
         <source>Waiting for Start...</source>
@@ -434,35 +434,35 @@ accédez aux éléments de menu suivants :</translation>
     </message>
     <message>
         <source>SYSTEM: Error connecting to %1</source>
-        <translation>SYSTÈME : erreur de connexion à %1</translation>
+        <translation>SYSTÈME&#xa0;: erreur de connexion à %1</translation>
     </message>
     <message>
         <source>SYSTEM: Ignored a malformed combination: %1</source>
         <extracomment>%1 is the start of the text received.</extracomment>
-        <translation>SYSTÈME : combinaison mal formée ignorée : %1</translation>
+        <translation>SYSTÈME&#xa0;: combinaison mal formée ignorée&#xa0;: %1</translation>
     </message>
     <message>
         <source>WARNING: Server Disconnected!</source>
-        <translation>ATTENTION : serveur déconnecté !</translation>
+        <translation>ATTENTION&#xa0;: serveur déconnecté&#xa0;!</translation>
     </message>
     <message>
         <source>SYSTEM: Sorry, this game is full.</source>
-        <translation>SYSTÈME : désolé, cette partie est complète.</translation>
+        <translation>SYSTÈME&#xa0;: désolé, cette partie est complète.</translation>
     </message>
     <message>
         <source>SYSTEM: Cannot start the server on port %1: %2</source>
-        <translation>SYSTÈME : impossible de démarrer le serveur sur le port %1 : %2</translation>
+        <translation>SYSTÈME&#xa0;: impossible de démarrer le serveur sur le port %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot start the server on port %1: %2
 Close the program that uses this port, then choose Network Game again.</source>
-        <translation>Impossible de démarrer le serveur sur le port %1 : %2
+        <translation>Impossible de démarrer le serveur sur le port %1&#xa0;: %2
 Fermez le programme qui utilise ce port, puis choisissez à nouveau Partie en réseau.</translation>
     </message>
     <message>
         <source>%1: Visit us at %2</source>
         <extracomment>%1 is the maker&apos;s name, %2 its web address.</extracomment>
-        <translation>%1 : rendez-nous visite sur %2</translation>
+        <translation>%1&#xa0;: rendez-nous visite sur %2</translation>
     </message>
 </context>
 <context>
@@ -497,15 +497,15 @@ Fermez le programme qui utilise ce port, puis choisissez à nouveau Partie en r�
     </message>
     <message>
         <source>The kept game could not be read: a new game</source>
-        <translation>Sauvegarde illisible : nouvelle partie</translation>
+        <translation>Sauvegarde illisible&#xa0;: nouvelle partie</translation>
     </message>
     <message>
         <source>The kept game comes from a later version: a new game</source>
-        <translation>Sauvegarde d&apos;une version plus récente : nouvelle partie</translation>
+        <translation>Sauvegarde d&apos;une version plus récente&#xa0;: nouvelle partie</translation>
     </message>
     <message>
         <source>The kept game does not fit the rules: a new game</source>
-        <translation>Sauvegarde non conforme aux règles : nouvelle partie</translation>
+        <translation>Sauvegarde non conforme aux règles&#xa0;: nouvelle partie</translation>
     </message>
     <message>
         <source>This game could not be kept for the next start</source>
@@ -539,20 +539,20 @@ Fermez le programme qui utilise ce port, puis choisissez à nouveau Partie en r�
         <source>This row has empty holes.
 Score it as it is?</source>
         <translation>Cette rangée a des trous vides.
-L&apos;évaluer telle quelle ?</translation>
+L&apos;évaluer telle quelle&#xa0;?</translation>
     </message>
     <message>
         <source>A game is in progress.
 Leave it?</source>
         <translation>Une partie est en cours.
-La quitter ?</translation>
+La quitter&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>kelvorn::ClientSocket</name>
     <message>
         <source>&quot;%1&quot; is not a dotted IPv4 address (four numbers from 0 to 255, such as 192.168.0.2).</source>
-        <translation>« %1 » n&apos;est pas une adresse IPv4 pointée (quatre nombres de 0 à 255, par exemple 192.168.0.2).</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse IPv4 pointée (quatre nombres de 0 à 255, par exemple 192.168.0.2).</translation>
     </message>
 </context>
 <context>
@@ -606,7 +606,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>empties the cursor hole; on an empty hole, the hole before it</source>
-        <translation>vide le trou du curseur ; sur un trou vide, le trou précédent</translation>
+        <translation>vide le trou du curseur&#xa0;; sur un trou vide, le trou précédent</translation>
     </message>
     <message>
         <source>empties the cursor hole</source>
@@ -654,7 +654,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>The computer hides a row of coloured pegs. Find it in 12 rows: after each row you try, the key pegs tell you how close you came.</source>
-        <translation>L&apos;ordinateur cache une rangée de pions de couleur. Trouvez-la en 12 rangées : après chaque rangée essayée, les fiches vous disent si vous en êtes proche.</translation>
+        <translation>L&apos;ordinateur cache une rangée de pions de couleur. Trouvez-la en 12 rangées&#xa0;: après chaque rangée essayée, les fiches vous disent si vous en êtes proche.</translation>
     </message>
     <message>
         <source>Placing pegs with the mouse</source>
@@ -662,7 +662,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>Press on a colour disc of the palette (bottom left) to pick its colour; the small box at the bottom right shows the colour picked. Hover over a disc to see its name and its key.</source>
-        <translation>Appuyez sur un disque de couleur de la palette (en bas à gauche) pour choisir sa couleur ; le petit carré en bas à droite montre la couleur choisie. Survolez un disque pour voir son nom et sa touche.</translation>
+        <translation>Appuyez sur un disque de couleur de la palette (en bas à gauche) pour choisir sa couleur&#xa0;; le petit carré en bas à droite montre la couleur choisie. Survolez un disque pour voir son nom et sa touche.</translation>
     </message>
     <message>
         <source>Press on a hole to put the picked colour in it, or drag across several holes to fill them all.</source>
@@ -670,11 +670,11 @@ La quitter ?</translation>
     </message>
     <message>
         <source>Pressing on a hole of a row already scored picks its colour, so earlier rows work as a second palette.</source>
-        <translation>Appuyer sur un trou d&apos;une rangée déjà évaluée choisit sa couleur : les rangées précédentes servent ainsi de seconde palette.</translation>
+        <translation>Appuyer sur un trou d&apos;une rangée déjà évaluée choisit sa couleur&#xa0;: les rangées précédentes servent ainsi de seconde palette.</translation>
     </message>
     <message>
         <source>Rows above the current one can be filled in advance; they are scored as they stand when their turn comes.</source>
-        <translation>Les rangées au-dessus de la rangée en cours peuvent être remplies à l&apos;avance ; elles sont évaluées telles quelles quand leur tour vient.</translation>
+        <translation>Les rangées au-dessus de la rangée en cours peuvent être remplies à l&apos;avance&#xa0;; elles sont évaluées telles quelles quand leur tour vient.</translation>
     </message>
     <message>
         <source>To empty a hole of the current row, click it with the middle button, or double-click it.</source>
@@ -702,7 +702,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>Click the OK button beside the current row (or press Return). The row may be incomplete: empty holes score nothing.</source>
-        <translation>Cliquez sur le bouton OK à côté de la rangée en cours (ou appuyez sur Entrée). La rangée peut être incomplète : les trous vides ne rapportent rien.</translation>
+        <translation>Cliquez sur le bouton OK à côté de la rangée en cours (ou appuyez sur Entrée). La rangée peut être incomplète&#xa0;: les trous vides ne rapportent rien.</translation>
     </message>
     <message>
         <source>A &lt;b&gt;black&lt;/b&gt; key peg means a peg of the right colour in the right place.</source>
@@ -714,7 +714,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>The key pegs tell how many, never which: their order says nothing about the positions.</source>
-        <translation>Les fiches disent combien, jamais lesquels : leur ordre n&apos;indique rien sur les positions.</translation>
+        <translation>Les fiches disent combien, jamais lesquels&#xa0;: leur ordre n&apos;indique rien sur les positions.</translation>
     </message>
     <message>
         <source>A row with no key peg at all is marked scored by a short dash in each of its key holes.</source>
@@ -746,7 +746,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>takes back the last peg placed or emptied in the current row, again and again back to the row&apos;s start; a scored row stays as it is.</source>
-        <translation>annule le dernier pion placé ou retiré dans la rangée en cours, autant de fois que voulu jusqu&apos;au début de la rangée ; une rangée évaluée reste telle quelle.</translation>
+        <translation>annule le dernier pion placé ou retiré dans la rangée en cours, autant de fois que voulu jusqu&apos;au début de la rangée&#xa0;; une rangée évaluée reste telle quelle.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Network Game&lt;/b&gt;</source>
@@ -754,7 +754,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>hosts a game on the local network, or joins one: every player plays the same hidden row, and the first to find it wins.</source>
-        <translation>crée une partie sur le réseau local, ou en rejoint une : tous les joueurs cherchent la même rangée cachée, et le premier qui la trouve gagne.</translation>
+        <translation>crée une partie sur le réseau local, ou en rejoint une&#xa0;: tous les joueurs cherchent la même rangée cachée, et le premier qui la trouve gagne.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Pegs&lt;/b&gt;, &lt;b&gt;Colors&lt;/b&gt;</source>
@@ -762,7 +762,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>the pegs in a row (4 to 8) and the colours in play (6 to 12); a change starts a new game.</source>
-        <translation>le nombre de pions par rangée (4 à 8) et de couleurs en jeu (6 à 12) ; tout changement commence une nouvelle partie.</translation>
+        <translation>le nombre de pions par rangée (4 à 8) et de couleurs en jeu (6 à 12)&#xa0;; tout changement commence une nouvelle partie.</translation>
     </message>
     <message>
         <source>&lt;b&gt;WITH Duplicates&lt;/b&gt;</source>
@@ -770,7 +770,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>whether the hidden row may repeat a colour; a change starts a new game.</source>
-        <translation>si la rangée cachée peut répéter une couleur ; tout changement commence une nouvelle partie.</translation>
+        <translation>si la rangée cachée peut répéter une couleur&#xa0;; tout changement commence une nouvelle partie.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Skins&lt;/b&gt;</source>
@@ -778,7 +778,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>the look: background, buttons, window size and music.</source>
-        <translation>l&apos;apparence : fond, boutons, taille de la fenêtre et musique.</translation>
+        <translation>l&apos;apparence&#xa0;: fond, boutons, taille de la fenêtre et musique.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Background...&lt;/b&gt;</source>
@@ -834,7 +834,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>the way to play, kept in section VIEW of Kelvorn.ini (key MODE): &lt;b&gt;Classic&lt;/b&gt; (the computer hides, you guess); &lt;b&gt;Game of the day&lt;/b&gt; (one combination per board size and day, UTC, the same for everyone; once played, its result stays on the board until the next day, and &lt;b&gt;Copy result&lt;/b&gt; puts the date, the size, the rows and the key pegs, never the colours, on the clipboard as emoji squares, or as plain text B, R and -); &lt;b&gt;You hide, the computer guesses&lt;/b&gt; (set your combination on the reveal row with the picked colour or the colour keys and press OK; the computer plays a row about every 700 ms, and you press that row&apos;s key holes (black, red, empty; or the keys B, R and Backspace) and OK, or let the program score it: &lt;b&gt;Let the program score this row&lt;/b&gt;, key P; scores that contradict each other are said with the rows named, and those rows&apos; key holes take key pegs again until they agree; the check items &lt;b&gt;Show my combination on the reveal row&lt;/b&gt;, &lt;b&gt;Keep my combination in mind&lt;/b&gt; and &lt;b&gt;Let the program score every row&lt;/b&gt; choose how the next combination is hidden); &lt;b&gt;Two players&lt;/b&gt; (one sets the combination while the other looks away, then the other guesses; the roles swap after each round, and each player&apos;s rows are added up, 13 for a combination not found). Statistics... shows the streak of days with a game of the day won.</source>
-        <translation>la façon de jouer, gardée dans la section VIEW de Kelvorn.ini (clé MODE) : &lt;b&gt;Classique&lt;/b&gt; (l&apos;ordinateur cache, vous devinez) ; &lt;b&gt;Partie du jour&lt;/b&gt; (une combinaison par taille de plateau et par jour, UTC, la même pour tous ; une fois jouée, son résultat reste sur le plateau jusqu&apos;au lendemain, et &lt;b&gt;Copier le résultat&lt;/b&gt; met la date, la taille, les rangées et les fiches, jamais les couleurs, dans le presse-papiers en carrés emoji, ou en texte brut B, R et -) ; &lt;b&gt;Vous cachez, l&apos;ordinateur devine&lt;/b&gt; (placez votre combinaison sur la rangée du code avec la couleur choisie ou les touches de couleur et appuyez sur OK ; l&apos;ordinateur joue une rangée toutes les 700 ms environ, et vous appuyez sur les trous de fiche de cette rangée (noire, rouge, vide ; ou les touches B, R et Retour arrière) puis sur OK, ou laissez le programme l&apos;évaluer : &lt;b&gt;Laisser le programme évaluer cette rangée&lt;/b&gt;, touche P ; des évaluations qui se contredisent sont signalées avec les rangées en cause, et les trous de fiche de ces rangées reprennent des fiches jusqu&apos;à ce qu&apos;elles concordent ; les cases à cocher &lt;b&gt;Afficher ma combinaison sur la rangée du code&lt;/b&gt;, &lt;b&gt;Garder ma combinaison en tête&lt;/b&gt; et &lt;b&gt;Laisser le programme évaluer toutes les rangées&lt;/b&gt; choisissent comment la prochaine combinaison est cachée) ; &lt;b&gt;Deux joueurs&lt;/b&gt; (l&apos;un place la combinaison pendant que l&apos;autre détourne les yeux, puis l&apos;autre devine ; les rôles s&apos;inversent après chaque manche, et les rangées de chaque joueur s&apos;additionnent, 13 pour une combinaison non trouvée). Statistiques... montre la série de jours où la partie du jour a été gagnée.</translation>
+        <translation>la façon de jouer, gardée dans la section VIEW de Kelvorn.ini (clé MODE)&#xa0;: &lt;b&gt;Classique&lt;/b&gt; (l&apos;ordinateur cache, vous devinez)&#xa0;; &lt;b&gt;Partie du jour&lt;/b&gt; (une combinaison par taille de plateau et par jour, UTC, la même pour tous&#xa0;; une fois jouée, son résultat reste sur le plateau jusqu&apos;au lendemain, et &lt;b&gt;Copier le résultat&lt;/b&gt; met la date, la taille, les rangées et les fiches, jamais les couleurs, dans le presse-papiers en carrés emoji, ou en texte brut B, R et -)&#xa0;; &lt;b&gt;Vous cachez, l&apos;ordinateur devine&lt;/b&gt; (placez votre combinaison sur la rangée du code avec la couleur choisie ou les touches de couleur et appuyez sur OK&#xa0;; l&apos;ordinateur joue une rangée toutes les 700 ms environ, et vous appuyez sur les trous de fiche de cette rangée (noire, rouge, vide&#xa0;; ou les touches B, R et Retour arrière) puis sur OK, ou laissez le programme l&apos;évaluer&#xa0;: &lt;b&gt;Laisser le programme évaluer cette rangée&lt;/b&gt;, touche P&#xa0;; des évaluations qui se contredisent sont signalées avec les rangées en cause, et les trous de fiche de ces rangées reprennent des fiches jusqu&apos;à ce qu&apos;elles concordent&#xa0;; les cases à cocher &lt;b&gt;Afficher ma combinaison sur la rangée du code&lt;/b&gt;, &lt;b&gt;Garder ma combinaison en tête&lt;/b&gt; et &lt;b&gt;Laisser le programme évaluer toutes les rangées&lt;/b&gt; choisissent comment la prochaine combinaison est cachée)&#xa0;; &lt;b&gt;Deux joueurs&lt;/b&gt; (l&apos;un place la combinaison pendant que l&apos;autre détourne les yeux, puis l&apos;autre devine&#xa0;; les rôles s&apos;inversent après chaque manche, et les rangées de chaque joueur s&apos;additionnent, 13 pour une combinaison non trouvée). Statistiques... montre la série de jours où la partie du jour a été gagnée.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Hints&lt;/b&gt;</source>
@@ -842,7 +842,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>help in a game of your own: Suggest a guess, Codes still possible, Reveal one peg, Let the computer finish (any key or click stops it), Give up, and Statistics... In a network game only the statistics.</source>
-        <translation>de l&apos;aide dans une partie solo : Suggérer un essai, Codes encore possibles, Révéler un pion, Laisser l&apos;ordinateur finir (une touche ou un clic l&apos;arrête), Abandonner et Statistiques... En partie en réseau, seulement les statistiques.</translation>
+        <translation>de l&apos;aide dans une partie solo&#xa0;: Suggérer un essai, Codes encore possibles, Révéler un pion, Laisser l&apos;ordinateur finir (une touche ou un clic l&apos;arrête), Abandonner et Statistiques... En partie en réseau, seulement les statistiques.</translation>
     </message>
     <message>
         <source>&lt;b&gt;View&lt;/b&gt;</source>
@@ -866,7 +866,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>Each option is remembered in section VIEW of the settings file Kelvorn.ini; all but Sound effects and Animations are off at first.</source>
-        <translation>Chaque option est mémorisée dans la section VIEW du fichier de réglages Kelvorn.ini ; toutes, sauf Effets sonores et Animations, sont désactivées au départ.</translation>
+        <translation>Chaque option est mémorisée dans la section VIEW du fichier de réglages Kelvorn.ini&#xa0;; toutes, sauf Effets sonores et Animations, sont désactivées au départ.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Peg symbols&lt;/b&gt;</source>
@@ -874,7 +874,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>a symbol on every peg colour, on the palette, the holes and the hidden row once shown, so colours are told apart without their hue; a light dot on black key pegs and a dark ring on red ones.</source>
-        <translation>un symbole sur chaque couleur de pion, sur la palette, dans les trous et sur la rangée cachée une fois dévoilée, pour distinguer les couleurs sans leur teinte ; un point clair sur les fiches noires et un anneau sombre sur les rouges.</translation>
+        <translation>un symbole sur chaque couleur de pion, sur la palette, dans les trous et sur la rangée cachée une fois dévoilée, pour distinguer les couleurs sans leur teinte&#xa0;; un point clair sur les fiches noires et un anneau sombre sur les rouges.</translation>
     </message>
     <message>
         <source>&lt;b&gt;High contrast&lt;/b&gt;</source>
@@ -906,7 +906,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>the game&apos;s own sounds: a peg placed, a row scored, a win and a loss. On at first.</source>
-        <translation>les sons du jeu : un pion placé, une rangée évaluée, une victoire et une défaite. Activés au départ.</translation>
+        <translation>les sons du jeu&#xa0;: un pion placé, une rangée évaluée, une victoire et une défaite. Activés au départ.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Animations&lt;/b&gt;</source>
@@ -914,7 +914,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>key pegs that appear one by one and a combination revealed with a short fade; any command finishes them at once. On at first.</source>
-        <translation>des fiches qui apparaissent une à une et une combinaison dévoilée en fondu ; toute commande les termine aussitôt. Activées au départ.</translation>
+        <translation>des fiches qui apparaissent une à une et une combinaison dévoilée en fondu&#xa0;; toute commande les termine aussitôt. Activées au départ.</translation>
     </message>
     <message>
         <source>&lt;b&gt;English help&lt;/b&gt;</source>
@@ -927,10 +927,6 @@ La quitter ?</translation>
     <message>
         <source>&lt;b&gt;Language&lt;/b&gt;</source>
         <translation>&lt;b&gt;Langue&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>the language of the windows and of this help: &lt;b&gt;System&lt;/b&gt; follows the desktop&apos;s; English, Italiano, Deutsch, Fran๺is and Español choose one. It is kept in section VIEW (key LANGUAGE) and applied at once.</source>
-        <translation>la langue des fenêtres et de cette aide : &lt;b&gt;Système&lt;/b&gt; suit celle du bureau ; English, Italiano, Deutsch, Français et Español en choisissent une. Elle est gardée dans la section VIEW (clé LANGUAGE) et appliquée aussitôt.</translation>
     </message>
     <message>
         <source>Always on</source>
@@ -952,6 +948,10 @@ La quitter ?</translation>
         <source>English Help - Kelvorn</source>
         <translation>Aide détaillée - Kelvorn</translation>
     </message>
+    <message>
+        <source>the language of the windows and of this help: &lt;b&gt;System&lt;/b&gt; follows the desktop&apos;s; English, Italiano, Deutsch, Français and Español choose one. It is kept in section VIEW (key LANGUAGE) and applied at once.</source>
+        <translation>la langue des fenêtres et de cette aide : &lt;b&gt;Système&lt;/b&gt; suit celle du bureau ; English, Italiano, Deutsch, Français et Español en choisissent une. Elle est gardée dans la section VIEW (clé LANGUAGE) et appliquée aussitôt.</translation>
+    </message>
 </context>
 <context>
     <name>kelvorn::TForm1</name>
@@ -970,7 +970,7 @@ La quitter ?</translation>
     <message>
         <source>Se vuoi gli Skins collegati al sito:<byte value="xd"/> %1</source>
         <extracomment>Italian is this notice&apos;s own language; %1 is the maker&apos;s web address.</extracomment>
-        <translation>Pour d&apos;autres skins, rendez-vous sur le site :<byte value="xd"/> %1</translation>
+        <translation>Pour d&apos;autres skins, rendez-vous sur le site&#xa0;:<byte value="xd"/> %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -990,7 +990,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>Tip: the right mouse button opens the menu</source>
-        <translation>Astuce : le clic droit ouvre le menu</translation>
+        <translation>Astuce&#xa0;: le clic droit ouvre le menu</translation>
     </message>
     <message>
         <source>Row %1 of %2 · %3 pegs, %4 colours</source>
@@ -1002,7 +1002,7 @@ La quitter ?</translation>
     </message>
     <message>
         <source>Palette: %1, key %2</source>
-        <translation>Palette : %1, touche %2</translation>
+        <translation>Palette&#xa0;: %1, touche %2</translation>
     </message>
     <message>
         <source>, picked</source>
@@ -1010,15 +1010,15 @@ La quitter ?</translation>
     </message>
     <message>
         <source>Row %1, hole %2: %3</source>
-        <translation>Rangée %1, trou %2 : %3</translation>
+        <translation>Rangée %1, trou %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Row %1 score: not scored</source>
-        <translation>Évaluation de la rangée %1 : non évaluée</translation>
+        <translation>Évaluation de la rangée %1&#xa0;: non évaluée</translation>
     </message>
     <message>
         <source>Row %1 score: %2 black, %3 red</source>
-        <translation>Évaluation de la rangée %1 : noires %2, rouges %3</translation>
+        <translation>Évaluation de la rangée %1&#xa0;: noires %2, rouges %3</translation>
     </message>
     <message>
         <source>black</source>
@@ -1030,19 +1030,19 @@ La quitter ?</translation>
     </message>
     <message>
         <source>Row %1, key peg %2: %3; press to set it black, red or empty</source>
-        <translation>Rangée %1, fiche %2 : %3 ; appuyez pour la rendre noire, rouge ou vide</translation>
+        <translation>Rangée %1, fiche %2&#xa0;: %3&#xa0;; appuyez pour la rendre noire, rouge ou vide</translation>
     </message>
     <message>
         <source>Row %1, key peg %2: %3</source>
-        <translation>Rangée %1, fiche %2 : %3</translation>
+        <translation>Rangée %1, fiche %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Your combination, peg %1: %2; press to set it to the picked colour</source>
-        <translation>Votre combinaison, pion %1 : %2 ; appuyez pour lui donner la couleur choisie</translation>
+        <translation>Votre combinaison, pion %1&#xa0;: %2&#xa0;; appuyez pour lui donner la couleur choisie</translation>
     </message>
     <message>
         <source>Combination, peg %1: %2</source>
-        <translation>Combinaison, pion %1 : %2</translation>
+        <translation>Combinaison, pion %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>hidden</source>
@@ -1050,12 +1050,12 @@ La quitter ?</translation>
     </message>
     <message>
         <source>Picked colour: %1</source>
-        <translation>Couleur choisie : %1</translation>
+        <translation>Couleur choisie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Give up this game?
 The combination is shown and the game counts as lost.</source>
-        <translation>Abandonner cette partie ?
+        <translation>Abandonner cette partie&#xa0;?
 La combinaison sera dévoilée et la partie comptera comme perdue.</translation>
     </message>
     <message>
@@ -1068,11 +1068,11 @@ La combinaison sera dévoilée et la partie comptera comme perdue.</translation>
     </message>
     <message>
         <source>No row can be scored with %1 black and %2 red key pegs.</source>
-        <translation>Aucune rangée ne peut recevoir ces fiches (noires : %1, rouges : %2).</translation>
+        <translation>Aucune rangée ne peut recevoir ces fiches (noires&#xa0;: %1, rouges&#xa0;: %2).</translation>
     </message>
     <message>
         <source>These scores still cannot all be right: change the key pegs of row %1.</source>
-        <translation>Ces évaluations ne peuvent toujours pas être toutes justes : changez les fiches de la rangée %1.</translation>
+        <translation>Ces évaluations ne peuvent toujours pas être toutes justes&#xa0;: changez les fiches de la rangée %1.</translation>
     </message>
     <message>
         <source>No combination can score row %1 so. Correct its key pegs, then OK.</source>
@@ -1080,7 +1080,7 @@ La combinaison sera dévoilée et la partie comptera comme perdue.</translation>
     </message>
     <message>
         <source>Row %1 cannot be right: no combination scores it so together with row %2. Correct the key pegs of the row that is wrong, then OK.</source>
-        <translation>La rangée %1 ne peut pas être juste : aucune combinaison ne lui donne cette évaluation en même temps qu&apos;à la rangée %2. Corrigez les fiches de la rangée fausse, puis OK.</translation>
+        <translation>La rangée %1 ne peut pas être juste&#xa0;: aucune combinaison ne lui donne cette évaluation en même temps qu&apos;à la rangée %2. Corrigez les fiches de la rangée fausse, puis OK.</translation>
     </message>
     <message>
         <source>The program cannot score a combination kept in mind.</source>
@@ -1108,7 +1108,7 @@ La combinaison sera dévoilée et la partie comptera comme perdue.</translation>
     </message>
     <message>
         <source>Codes still possible: %1</source>
-        <translation>Codes encore possibles : %1</translation>
+        <translation>Codes encore possibles&#xa0;: %1</translation>
     </message>
     <message>
         <source>Today&apos;s game of the day on this board is won, in %1 rows. The next one comes tomorrow (UTC).</source>
@@ -1129,20 +1129,20 @@ La combinaison sera dévoilée et la partie comptera comme perdue.</translation>
     <message>
         <source>Look away, Player %1!
 Player %2 hides a combination.</source>
-        <translation>Joueur %1, ne regardez pas !
+        <translation>Joueur %1, ne regardez pas&#xa0;!
 Le joueur %2 cache une combinaison.</translation>
     </message>
     <message>
         <source>Player %1: set the combination for Player %2 to find.</source>
-        <translation>Joueur %1 : placez la combinaison que le joueur %2 devra trouver.</translation>
+        <translation>Joueur %1&#xa0;: placez la combinaison que le joueur %2 devra trouver.</translation>
     </message>
     <message>
         <source>Player %1: your turn to guess.</source>
-        <translation>Joueur %1 : à vous de deviner.</translation>
+        <translation>Joueur %1&#xa0;: à vous de deviner.</translation>
     </message>
     <message>
         <source>Rows so far: Player 1 %1, Player 2 %2.</source>
-        <translation>Rangées jusqu&apos;ici : joueur 1 %1, joueur 2 %2.</translation>
+        <translation>Rangées jusqu&apos;ici&#xa0;: joueur 1 %1, joueur 2 %2.</translation>
     </message>
     <message>
         <source>Player %1 leads.</source>
@@ -1361,11 +1361,11 @@ Le joueur %2 cache une combinaison.</translation>
     </message>
     <message>
         <source>E-MAIL: </source>
-        <translation>COURRIEL : </translation>
+        <translation>COURRIEL&#xa0;: </translation>
     </message>
     <message>
         <source>WEB SITE:</source>
-        <translation>SITE WEB :</translation>
+        <translation>SITE WEB&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1402,11 +1402,11 @@ Le joueur %2 cache une combinaison.</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation>Pseudo :</translation>
+        <translation>Pseudo&#xa0;:</translation>
     </message>
     <message>
         <source>Server to Connect to:</source>
-        <translation>Serveur auquel se connecter :</translation>
+        <translation>Serveur auquel se connecter&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1418,11 +1418,11 @@ Le joueur %2 cache une combinaison.</translation>
     </message>
     <message>
         <source>Games on the local network:</source>
-        <translation>Parties sur le réseau local :</translation>
+        <translation>Parties sur le réseau local&#xa0;:</translation>
     </message>
     <message>
         <source>A nick name cannot hold &quot;|&quot;.</source>
-        <translation>Un pseudo ne peut pas contenir « | ».</translation>
+        <translation>Un pseudo ne peut pas contenir «&#xa0;|&#xa0;».</translation>
     </message>
     <message>
         <source>A nick name cannot hold control characters.</source>
@@ -1454,7 +1454,7 @@ Le joueur %2 cache une combinaison.</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -1480,12 +1480,12 @@ Les parties en réseau, et celles quittées pour une nouvelle, ne sont pas compt
     </message>
     <message>
         <source>Game of the day: %1 days in a row won (best %2)</source>
-        <translation>Partie du jour : %1 jours gagnés d&apos;affilée (record %2)</translation>
+        <translation>Partie du jour&#xa0;: %1 jours gagnés d&apos;affilée (record %2)</translation>
     </message>
     <message>
         <source>Reset the statistics of every board size?
 This cannot be undone.</source>
-        <translation>Réinitialiser les statistiques de toutes les tailles de plateau ?
+        <translation>Réinitialiser les statistiques de toutes les tailles de plateau&#xa0;?
 Cette action est irréversible.</translation>
     </message>
     <message>

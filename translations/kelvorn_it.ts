@@ -934,10 +934,6 @@ Abbandonarla?</translation>
         <translation>&lt;b&gt;Lingua&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>the language of the windows and of this help: &lt;b&gt;System&lt;/b&gt; follows the desktop&apos;s; English, Italiano, Deutsch, Fran๺is and Español choose one. It is kept in section VIEW (key LANGUAGE) and applied at once.</source>
-        <translation>la lingua delle finestre e di questa guida: &lt;b&gt;Sistema&lt;/b&gt; segue quella del desktop; English, Italiano, Deutsch, Français ed Español ne scelgono una. È conservata nella sezione VIEW (chiave LANGUAGE) e applicata subito.</translation>
-    </message>
-    <message>
         <source>Always on</source>
         <translation>Sempre attivi</translation>
     </message>
@@ -956,6 +952,10 @@ Abbandonarla?</translation>
     <message>
         <source>English Help - Kelvorn</source>
         <translation>Guida completa - Kelvorn</translation>
+    </message>
+    <message>
+        <source>the language of the windows and of this help: &lt;b&gt;System&lt;/b&gt; follows the desktop&apos;s; English, Italiano, Deutsch, Français and Español choose one. It is kept in section VIEW (key LANGUAGE) and applied at once.</source>
+        <translation>la lingua delle finestre e di questa guida: &lt;b&gt;Sistema&lt;/b&gt; segue quella del desktop; English, Italiano, Deutsch, Français ed Español ne scelgono una. È conservata nella sezione VIEW (chiave LANGUAGE) e applicata subito.</translation>
     </message>
 </context>
 <context>

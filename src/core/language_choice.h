@@ -19,10 +19,10 @@ inline constexpr std::string_view SystemValue = "SYSTEM";
 
 // The variables of the environment that name the locale, as read.
 struct Environment {
-  std::string Language;    // LANGUAGE: a priority list, "de:fr"
-  std::string LcAll;       // LC_ALL
-  std::string LcMessages;  // LC_MESSAGES
-  std::string Lang;        // LANG
+  std::string Language = {};    // LANGUAGE: a priority list, "de:fr"
+  std::string LcAll = {};       // LC_ALL
+  std::string LcMessages = {};  // LC_MESSAGES
+  std::string Lang = {};        // LANG
 };
 
 // The language of one locale name ("de_DE.UTF-8@euro", "fr", "es_MX"), or

@@ -262,7 +262,7 @@ QString TEnglishHelpForm::Html() {
   html += QStringLiteral("</tr><tr>");
   html += QStringLiteral("<td>") + tr("<b>Language</b>") + QStringLiteral("</td>");
   html += QStringLiteral("<td>") + tr("the language of the windows and of this help: <b>System</b> follows the "
-                                      "desktop's; English, Italiano, Deutsch, Fran\u00e7ais and Espa\u00f1ol choose "
+                                      "desktop's; English, Italiano, Deutsch, Français and Español choose "
                                       "one. It is kept in section VIEW (key LANGUAGE) and applied at once.") +
           QStringLiteral("</td>");
   html += QStringLiteral("</tr></table>");
