@@ -39,22 +39,28 @@ QImage Grab(QWidget& w) {
   return w.grab().toImage();
 }
 
-// The pictures side by side, each under a gap, on a light grey sheet.
+// The pictures in rows no wider than a screen, each beside a gap, on a
+// light grey sheet.
 QImage Sheet(const QList<QImage>& shots) {
   constexpr int Gap = 12;
-  int width = Gap, height = 0;
+  constexpr int MaxWidth = 1400;
+  QList<QPoint> at;
+  int x = Gap, y = Gap, rowHeight = 0, width = 0;
   for (const QImage& s : shots) {
-    width += s.width() + Gap;
-    height = std::max(height, s.height());
+    if (x > Gap && x + s.width() + Gap > MaxWidth) {
+      x = Gap;
+      y += rowHeight + Gap;
+      rowHeight = 0;
+    }
+    at << QPoint(x, y);
+    x += s.width() + Gap;
+    width = std::max(width, x);
+    rowHeight = std::max(rowHeight, s.height());
   }
-  QImage sheet(width, height + 2 * Gap, QImage::Format_RGB32);
+  QImage sheet(width, y + rowHeight + Gap, QImage::Format_RGB32);
   sheet.fill(QColor(224, 224, 224));
   QPainter p(&sheet);
-  int x = Gap;
-  for (const QImage& s : shots) {
-    p.drawImage(x, Gap, s);
-    x += s.width() + Gap;
-  }
+  for (int i = 0; i < shots.size(); ++i) p.drawImage(at[i], shots[i]);
   return sheet;
 }
 
@@ -71,8 +77,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: language_shots APP_FOLDER OUTPUT_FOLDER\n");
     return 2;
   }
-  const std::filesystem::path appFolder = argv[1];
-  const QDir out(QString::fromLocal8Bit(argv[2]));
+  // Absolute: the game may change the working folder.
+  const std::filesystem::path appFolder = std::filesystem::absolute(argv[1]);
+  const QDir out(QDir(QString::fromLocal8Bit(argv[2])).absolutePath());
   out.mkpath(QStringLiteral("."));
   const char* locales[][2] = {{"en", "C"}, {"it", "it_IT.UTF-8"}, {"de", "de_DE.UTF-8"},
                               {"fr", "fr_FR.UTF-8"}, {"es", "es_ES.UTF-8"}};
