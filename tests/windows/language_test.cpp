@@ -87,9 +87,20 @@ TEST(Languages, EveryKindTheMatchSaysIsWordedInEveryLanguage) {
     EXPECT_NE(SaidText::Of({match::Says::YouLose, "You Lose!!"}), QString("You Lose!!"));
     EXPECT_TRUE(SaidText::ListenFailureLine(1024, "busy").contains("1024"));
     EXPECT_TRUE(SaidText::ListenFailureBox(1024, "busy").contains("busy"));
-    // Qt's own buttons, from Qt's translations.
-    EXPECT_NE(Tr("QPlatformTheme", "&Yes"), QString("&Yes")) << "Qt's own texts are loaded too";
   }
+}
+
+// The question boxes' Yes and No, and Qt's file dialogs, from Qt's own
+// translations.
+TEST(Languages, QtsOwnButtonsSpeakTheLanguage) {
+  for (Language l : Translated) {
+    SCOPED_TRACE(NameOf(l));
+    Translations translations;
+    ASSERT_TRUE(translations.Apply(l));
+    EXPECT_NE(Tr("QPlatformTheme", "&Yes"), QString("&Yes"));
+    EXPECT_NE(Tr("QFileDialog", "File &name:"), QString("File &name:"));
+  }
+  EXPECT_EQ(Tr("QPlatformTheme", "&Yes"), QString("&Yes")) << "English again once they are gone";
 }
 
 // ---- The window
