@@ -14,6 +14,10 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVOR
 cmake --build "$BUILD" -j "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
+# The tests read the game's texts in English, whatever the user's locale
+# (the language tests set theirs themselves).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 # Qt and the system libraries keep no frame pointers: for whole stacks in a
 # leak report, run with ASAN_OPTIONS=fast_unwind_on_malloc=0 (about three

@@ -5,6 +5,10 @@
 KELVORN_CMAKE_ARGS=(-DKELVORN_WARNINGS_AS_ERRORS=ON)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 export QT_QPA_PLATFORM=offscreen
+# The tests read the game's texts in English, whatever the user's locale
+# (the language tests set theirs themselves).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 cd "$BUILD"
 ctest --output-on-failure -j "$(nproc)" "$@"
