@@ -1341,7 +1341,7 @@ Spieler %2 versteckt eine Kombination.</translation>
         <translation>&amp;Ausführliche Hilfe</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
+        <source>Lan&amp;guage</source>
         <translation>Sp&amp;rache</translation>
     </message>
     <message>

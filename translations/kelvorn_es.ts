@@ -1349,7 +1349,7 @@ El jugador %2 oculta una combinación.</translation>
         <translation>Ayuda &amp;completa</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
+        <source>Lan&amp;guage</source>
         <translation>&amp;Idioma</translation>
     </message>
     <message>

@@ -1341,7 +1341,7 @@ Le joueur %2 cache une combinaison.</translation>
         <translation>&amp;Aide détaillée</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
+        <source>Lan&amp;guage</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>

@@ -1346,7 +1346,7 @@ Il Giocatore %2 nasconde una combinazione.</translation>
         <translation>&amp;Guida completa</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
+        <source>Lan&amp;guage</source>
         <translation>&amp;Lingua</translation>
     </message>
     <message>

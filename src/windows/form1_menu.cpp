@@ -125,7 +125,7 @@ constexpr MenuRow MenuTable[] = {
     // Each language by its own name, so that a player finds theirs from
     // any other; the value is 0 for the system's, else 1 + the language.
     {"N10", "-", MenuKind::Separator, MenuGroup::View, 0, nullptr},
-    {"LanguageMenu", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&Language"), MenuKind::SubMenu, MenuGroup::Language, 0, nullptr},
+    {"LanguageMenu", QT_TRANSLATE_NOOP("kelvorn::TForm1", "Lan&guage"), MenuKind::SubMenu, MenuGroup::Language, 0, nullptr},
     {"LanguageSystem1", QT_TRANSLATE_NOOP("kelvorn::TForm1", "&System"), MenuKind::Radio, MenuGroup::Language, 0,
      &TForm1::LanguageItemClick},
     {"LanguageEnglish1", "English", MenuKind::Radio, MenuGroup::Language, 1, &TForm1::LanguageItemClick},

@@ -158,7 +158,7 @@ TEST(Form1Menu, HoldsEveryItemInOrderWithItsDesignedState) {
   for (QAction* a : test::SubMenu(form, "ViewMenu")->actions()) view << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(view, (QStringList{"Peg &symbols", "&High contrast", "&Ask before scoring an incomplete row",
                                "Ask before &leaving a game in progress", "A&nimations", "Sound &effects", "-",
-                               "Reset &window size", "&English help", "-", "&Language"}));
+                               "Reset &window size", "&English help", "-", "Lan&guage"}));
   QStringList languages;
   for (QAction* a : test::SubMenu(form, "LanguageMenu")->actions()) {
     languages << a->text();
