@@ -37,6 +37,7 @@
 #include "platform/key_chord.h"
 #include "platform/platform_fonts.h"
 #include "platform/server_socket.h"
+#include "platform/spoken_text.h"
 #include "platform/board_view.h"
 #include "platform/ui_services.h"
 #include "windows/about_form.h"
@@ -186,15 +187,15 @@ TForm1::~TForm1() = default;
 void TForm1::WireButtons() {
   ImageControl* exec = play_->ExecButton();
   exec->setToolTip(tr("Score this row"));
-  exec->setAccessibleName(tr("OK"));
-  exec->setAccessibleDescription(tr("Score this row"));
+  SetSpokenName(*exec, tr("OK"));
+  SetSpokenDescription(*exec, tr("Score this row"));
   exec->SetOnClick(Guarded([this](ImageControl& sender) { EseguiClick(&sender); }));
   exec->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SBMouseDown(button, held); }));
   exec->SetOnMouseUp(Guarded([this](ImageControl&, Qt::MouseButton, Qt::MouseButtons, QPoint) { SBMouseUp(); }));
   ImageControl* menu = play_->MenuButton();
   menu->setToolTip(QStringLiteral("Menu"));
-  menu->setAccessibleName(tr("Menu"));
+  SetSpokenName(*menu, tr("Menu"));
   menu->SetOnClick(Guarded([this](ImageControl&) { Esegui2Click(); }));
   menu->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SB2MouseDown(button, held); }));
@@ -374,7 +375,7 @@ void TForm1::ShowCurrentRow() {
 void TForm1::ShowStatus(const QString& text) {
   statusShown_ = text;
   // Screen readers read it as the window's description.
-  setAccessibleDescription(text);
+  SetSpokenDescription(*this, text);
   if (!play_->LaidOut()) return;
   const std::optional<layout::Rect> box = board::StatusStripBox(play_->Layout());
   play_->View()->SetStatus(text, box ? std::optional<QRect>(ToQRect(*box)) : std::nullopt);
@@ -1004,6 +1005,16 @@ void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The game's time stands still while the window is minimised.
   if (event->type() == QEvent::WindowStateChange && keeper_) keeper_->SetMinimised(isMinimized());
+}
+
+void TForm1::setVisible(bool visible) {
+  // Mapped first, then the board's parts: none wakes the accessibility
+  // bridge before the window is on the screen.
+  if (visible && !isVisible()) {
+    ShowWindowBeforeParts(*this, [this] { QWidget::setVisible(true); });
+    return;
+  }
+  QWidget::setVisible(visible);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -185,6 +185,7 @@ class TForm1 : public QWidget, private MessagesHost {
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void setVisible(bool visible) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Tab and Shift+Tab move the focus over the board's zones.

@@ -10,6 +10,7 @@
 #include "platform/board_view.h"
 #include "platform/frame_control.h"
 #include "platform/layout_rect.h"
+#include "platform/spoken_text.h"
 
 namespace kelvorn {
 
@@ -19,7 +20,7 @@ FrameControl* NewFrame(QWidget& window, const char* name, const QString& spoken)
   auto* frame = new FrameControl(&window);
   frame->setObjectName(QString::fromLatin1(name));
   // A screen reader meets the frames too: they say what they stand around.
-  frame->setAccessibleName(spoken);
+  SetSpokenName(*frame, spoken);
   frame->hide();
   return frame;
 }
