@@ -101,6 +101,7 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   QFont designFont = DeferredFamilyFont(SansSerifFamilies());
   designFont.setPointSize(8);
   setFont(designFont);
+  PrepareFontInBackground(designFont);
   // Right presses and releases reach the window itself: the popup menu opens
   // on the release, over the board's objects too.
   setContextMenuPolicy(Qt::PreventContextMenu);
