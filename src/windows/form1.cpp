@@ -33,6 +33,7 @@
 #include "platform/application.h"
 #include "platform/client_socket.h"
 #include "platform/folder_probe.h"
+#include "platform/frame_control.h"
 #include "platform/image_control.h"
 #include "platform/key_chord.h"
 #include "platform/platform_fonts.h"
@@ -273,6 +274,10 @@ void TForm1::FormCreate() {
   effects_->SetOn(view::ReadEffects(settingsFile_));
   ShowViewOptions();
   play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
+  // The board keeps the whole window's picture: what lies beneath it comes
+  // from here.
+  play_->View()->SetBackdrop([this](QPainter& painter) { PaintBeneathBoard(painter); });
+  play_->View()->SetWidgetsBeneath({view_->GuessFrame(), view_->KeyFrame()});
   view_->MarkBoard(play_->View());
   play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
   WireButtons();
@@ -537,11 +542,29 @@ bool TForm1::MayLeaveGame() {
 
 void TForm1::FormPaint(QObject*) {
   QPainter painter(this);
+  PaintBackdrop(painter);
+}
+
+void TForm1::PaintBackdrop(QPainter& painter) const {
   if (!look_->PaintBackground(painter, QSize(OuterWidth(), OuterHeight())))
     painter.fillRect(rect(), palette().brush(QPalette::Window));
   // The play controller's one layout of this size.
   if (play_->LaidOut())
     look_->PaintPanels(painter, play_->Layout(), play_->Picture().PegCount, play_->Picture().ColorCount);
+}
+
+void TForm1::PaintBeneathBoard(QPainter& painter) const {
+  PaintBackdrop(painter);
+  // The frames shown, in their stacking order, as each paints itself.
+  for (QObject* child : children()) {
+    auto* frame = qobject_cast<FrameControl*>(child);
+    if (!frame || frame->isHidden()) continue;
+    painter.save();
+    painter.translate(frame->pos());
+    painter.setClipRect(frame->rect(), Qt::IntersectClip);
+    frame->Draw(painter);
+    painter.restore();
+  }
 }
 
 void TForm1::ColoreStartDrag(const board::Part& source) { play_->PickColor(source); }
@@ -688,6 +711,7 @@ void TForm1::SkinItemClick(QAction* sender) {
   play_->ExecButton()->SetPicture(look_->ExecBitmap());
   play_->MenuButton()->SetPicture(look_->MenuBitmap());
   play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
+  play_->View()->BackdropChanged();
   repaint();
   music_->SkinStep(skin);
 }
@@ -698,6 +722,7 @@ void TForm1::BackgroundClick(QObject*) {
   if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, look_->BackgroundDialog()))
     look_->ChooseBackground(*chosen);
   play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
+  play_->View()->BackdropChanged();
   repaint();
 }
 
@@ -1004,6 +1029,8 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  // The window's colour shows beneath the board where no picture covers it.
+  if (event->type() == QEvent::PaletteChange && play_ && play_->View()) play_->View()->BackdropChanged();
   // The game's time stands still while the window is minimised.
   if (event->type() == QEvent::WindowStateChange && keeper_) keeper_->SetMinimised(isMinimized());
 }

@@ -25,6 +25,8 @@ class QKeyEvent;
 class QMenu;
 class QTimer;
 
+class QPainter;
+
 namespace kelvorn {
 
 class EffectsController;
@@ -350,6 +352,10 @@ class TForm1 : public QWidget, private MessagesHost {
   // The start-up's music opens after the first frame (or half a second
   // after the window was made, if no frame comes).
   void OpenMusicAfterFirstFrame();
+  // The window's background and panels; and those with the frames, which is
+  // what lies beneath the board.
+  void PaintBackdrop(QPainter& painter) const;
+  void PaintBeneathBoard(QPainter& painter) const;
   bool painted_ = false;
   bool musicAwaitsFrame_ = false;
   bool closed_ = false;

@@ -2,6 +2,8 @@
 #include "windows/view_controller.h"
 
 #include <QCoreApplication>
+#include <QRegion>
+#include <QScopeGuard>
 #include <QWidget>
 #include <algorithm>
 
@@ -73,6 +75,16 @@ void ViewController::ApplyToShapes() {
 
 void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable) {
   if (!guessFrame_ || !keyFrame_) return;
+  // The board keeps a picture of what lies beneath it: where the frames
+  // were and where they come are drawn anew.
+  QRegion moved;
+  for (FrameControl* frame : {guessFrame_.data(), keyFrame_.data()})
+    if (!frame->isHidden()) moved += frame->geometry();
+  const auto redraw = qScopeGuard([&] {
+    for (FrameControl* frame : {guessFrame_.data(), keyFrame_.data()})
+      if (!frame->isHidden()) moved += frame->geometry();
+    if (board_ && !moved.isEmpty()) board_->BackdropChanged(moved.translated(-board_->pos()));
+  });
   if (!playable || row < 1 || row > RowCount || pegCount < 1) {
     guessFrame_->hide();
     keyFrame_->hide();
