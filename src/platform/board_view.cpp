@@ -7,6 +7,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
@@ -302,13 +303,21 @@ void BoardView::DrawParts(QPainter& p, const QRect& dirty) const {
 void BoardView::PaintComposed(QPainter& p, const QRegion& exposed) {
   const qreal dpr = devicePixelRatioF();
   const QSize device = size() * dpr;
-  if (composed_.isNull() || composed_.devicePixelRatio() != dpr || composed_.width() < device.width() ||
-      composed_.height() < device.height()) {
-    // The format of the window's own buffer: the copy is then a plain one.
+  // The format of the window's own buffer: everything is drawn as it would
+  // be there, and the copy is a plain one.
+  QImage::Format format = composed_.isNull() ? QImage::Format_RGB32 : composed_.format();
+  const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (target && target->devType() == QInternal::Image) {
+    const QImage::Format own = static_cast<const QImage*>(target)->format();
+    format = own == QImage::Format_RGB32 || own == QImage::Format_ARGB32_Premultiplied
+                 ? own
+                 : QImage::Format_ARGB32_Premultiplied;
+  }
+  if (composed_.isNull() || composed_.format() != format || composed_.devicePixelRatio() != dpr ||
+      composed_.width() < device.width() || composed_.height() < device.height()) {
     // A live resize goes back and forth: a picture as large as the largest
     // size yet is kept, and only its top-left part is used.
-    composed_ = QImage(device.expandedTo(composed_.isNull() ? device : composed_.size()),
-                       QImage::Format_ARGB32_Premultiplied);
+    composed_ = QImage(device.expandedTo(composed_.isNull() ? device : composed_.size()), format);
     composed_.setDevicePixelRatio(dpr);
     composed_.fill(Qt::black);
     stale_ = QRegion(rect());
