@@ -482,6 +482,18 @@ void BoardView::enterEvent(QEnterEvent* event) {
 }
 
 bool BoardView::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+      // Shown again (what lies beneath may have changed meanwhile, unseen),
+      // or drawn otherwise: the kept picture is made anew.
+      if (backdrop_) stale_ = QRegion(rect());
+      break;
+    default:
+      break;
+  }
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const Part part = PartAt(help->pos());
