@@ -178,7 +178,9 @@ void InstallBoardAccessibility() {
 }
 
 void NotifyFocus(BoardView* view, const board::Part& part) {
-  if (!QAccessible::isActive()) return;
+  // Asking wakes the accessibility bridge: not for a window not yet shown,
+  // which no screen reader can see.
+  if (!view->window()->isVisible() || !QAccessible::isActive()) return;
   auto* pane = static_cast<BoardViewAccessible*>(QAccessible::queryAccessibleInterface(view));
   if (!pane) return;
   const int index = pane->indexOfChild(pane->For(part));

@@ -4,12 +4,16 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 #include "platform/layout_rect.h"
 #include "core/motion.h"
@@ -47,19 +51,19 @@ void BoardView::FinishAnimations() {
   keyReveals_.clear();
   fading_.fill(false);
   tick_->stop();
-  update();
+  Invalidate(rect());
 }
 
 void BoardView::Tick() {
   const int pegs = picture_.PegCount;
   for (const KeyReveal& k : keyReveals_)
-    for (int c = 1; c <= pegs; ++c) update(PaintBoxOf(board::KeyHole(k.Row, c)));
+    for (int c = 1; c <= pegs; ++c) Invalidate(PaintBoxOf(board::KeyHole(k.Row, c)));
   std::erase_if(keyReveals_, [&](const KeyReveal& k) {
     return k.Clock.elapsed() >= board::KeyPegsDoneMs(pegs);
   });
   if (std::find(fading_.begin(), fading_.end(), true) != fading_.end()) {
     for (int c = 1; c <= pegs; ++c)
-      if (fading_[static_cast<std::size_t>(c)]) update(PaintBoxOf(board::SecretShape(c)));
+      if (fading_[static_cast<std::size_t>(c)]) Invalidate(PaintBoxOf(board::SecretShape(c)));
     if (fadeClock_.elapsed() >= board::RevealFadeMs) fading_.fill(false);
   }
   if (!Animating()) tick_->stop();
@@ -97,7 +101,7 @@ std::vector<Part> BoardView::ReadingOrder() const {
 
 void BoardView::SetBoardLayout(const layout::BoardLayout& layout) {
   layout_ = layout;
-  update();
+  Invalidate(rect());
 }
 
 void BoardView::SetPicture(const board::Picture& picture) {
@@ -126,20 +130,20 @@ void BoardView::SetPicture(const board::Picture& picture) {
   }
   const QRegion changed = Changed(picture_, picture);
   picture_ = picture;
-  if (!changed.isEmpty()) update(changed);
+  if (!changed.isEmpty()) Invalidate(changed);
 }
 
 void BoardView::SetMarks(bool symbols, bool contrast) {
   if (symbols == symbols_ && contrast == contrast_) return;
   symbols_ = symbols;
   contrast_ = contrast;
-  update();
+  Invalidate(rect());
 }
 
 void BoardView::SetShadedPegs(bool shaded) {
   if (shaded == shaded_) return;
   shaded_ = shaded;
-  update();
+  Invalidate(rect());
 }
 
 Part BoardView::PartAt(QPoint pos) const { return board::PartAt(layout_, picture_, pos.x(), pos.y()); }
@@ -235,23 +239,156 @@ void BoardView::DrawPart(QPainter& p, const Part& part) const {
   DrawPeg(p, box, look, devicePixelRatioF());
 }
 
+void BoardView::SetBackdrop(Backdrop backdrop) {
+  backdrop_ = std::move(backdrop);
+  if (!backdrop_) setAttribute(Qt::WA_OpaquePaintEvent, false);
+  composed_ = QImage();
+  Invalidate(rect());
+}
+
+void BoardView::BackdropChanged() { Invalidate(rect()); }
+
+void BoardView::BackdropChanged(const QRegion& region) { Invalidate(region); }
+
+void BoardView::Invalidate(const QRegion& region) {
+  if (backdrop_) stale_ += region;
+  update(region);
+}
+
+void BoardView::SetWidgetsBeneath(std::vector<QWidget*> beneath) {
+  for (const QPointer<QWidget>& widget : beneath_)
+    if (widget) widget->removeEventFilter(this);
+  beneath_.clear();
+  for (QWidget* widget : beneath) {
+    if (!widget) continue;
+    beneath_.emplace_back(widget);
+    widget->installEventFilter(this);
+  }
+  Invalidate(rect());
+}
+
+bool BoardView::eventFilter(QObject* watched, QEvent* event) {
+  for (const QPointer<QWidget>& widget : beneath_) {
+    if (widget != watched) continue;
+    const QRect now = widget->geometry().translated(-pos());
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+        BackdropChanged(now);
+        break;
+      case QEvent::Move: {
+        const auto* move = static_cast<QMoveEvent*>(event);
+        BackdropChanged(QRegion(now) + now.translated(move->oldPos() - move->pos()));
+        break;
+      }
+      case QEvent::Resize: {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        BackdropChanged(QRegion(now) + QRect(now.topLeft(), resize->oldSize()));
+        break;
+      }
+      default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void BoardView::DrawParts(QPainter& p, const QRect& dirty) const {
+  for (const Part& part : board::PartsInDrawingOrder(picture_)) {
+    if (PaintBoxOf(part).intersects(dirty)) DrawPart(p, part);
+  }
+}
+
+void BoardView::PaintComposed(QPainter& p, const QRegion& exposed) {
+  const qreal dpr = devicePixelRatioF();
+  const QSize device = size() * dpr;
+  // The format of the window's own buffer: everything is drawn as it would
+  // be there, and the copy is a plain one.
+  QImage::Format format = composed_.isNull() ? QImage::Format_RGB32 : composed_.format();
+  const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (target && target->devType() == QInternal::Image) {
+    const QImage::Format own = static_cast<const QImage*>(target)->format();
+    format = own == QImage::Format_RGB32 || own == QImage::Format_ARGB32_Premultiplied
+                 ? own
+                 : QImage::Format_ARGB32_Premultiplied;
+  }
+  if (composed_.isNull() || composed_.format() != format || composed_.devicePixelRatio() != dpr ||
+      composed_.width() < device.width() || composed_.height() < device.height()) {
+    // A live resize goes back and forth: a picture as large as the largest
+    // size yet is kept, and only its top-left part is used.
+    composed_ = QImage(device.expandedTo(composed_.isNull() ? device : composed_.size()), format);
+    composed_.setDevicePixelRatio(dpr);
+    composed_.fill(Qt::black);
+    stale_ = QRegion(rect());
+  }
+  const QRegion whole(rect());
+  const bool resized = std::exchange(paintedSize_, size()) != size();
+  if (resized && (whole - exposed).isEmpty() && (whole - stale_).isEmpty()) {
+    // All of it anew at a new size (a live resize brings one such paint
+    // after another): drawn straight, as without a kept picture, which is
+    // made at the next paint.
+    p.save();
+    backdrop_(p);
+    p.restore();
+    DrawParts(p, rect());
+    return;
+  }
+  // Redrawn within one box: drawing through a clip of many boxes is dear,
+  // and what is drawn is up to date wherever it falls.
+  const QRect redraw = (stale_ & exposed).boundingRect();
+  if (!redraw.isEmpty()) {
+    QPainter c(&composed_);
+    // As a painter on this view starts.
+    c.setFont(font());
+    c.setPen(palette().color(QPalette::WindowText));
+    c.setBackground(palette().brush(QPalette::Window));
+    c.setClipRect(redraw);
+    c.save();
+    backdrop_(c);
+    c.restore();
+    DrawParts(c, redraw);
+    stale_ -= redraw;
+  }
+  p.save();
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& r : exposed) {
+    const QRectF source(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+    p.drawImage(QPointF(r.topLeft()), composed_, source);
+  }
+  p.restore();
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect dirty = event->rect();
-  for (const Part& part : board::PartsInDrawingOrder(picture_)) {
-    if (PaintBoxOf(part).intersects(dirty)) DrawPart(p, part);
+  if (backdrop_) {
+    PaintComposed(p, event->region());
+    // From now on the window beneath need not paint what this covers.
+    if (!testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent);
+  } else {
+    DrawParts(p, dirty);
   }
   if (statusBox_ && !statusText_.isEmpty() && statusBox_->intersects(dirty)) {
     // Text is dear to draw large: the plate is drawn once per text and size
     // (a wider window leaves a plate that fits as it was).
     const qreal dpr = devicePixelRatioF();
-    const int plate = StatusPlateWidth(font(), statusBox_->height(), statusText_, statusBox_->width());
-    const QSize size(plate, statusBox_->height());
-    if (statusCache_.isNull() || statusCacheText_ != statusText_ || statusCache_.size() != size * dpr ||
-        statusCacheFont_ != font()) {
-      statusCache_ = StatusImage(font(), statusBox_->size(), statusText_, dpr);
-      statusCacheText_ = statusText_;
-      statusCacheFont_ = font();
+    // The same text, box and font as the plate was last checked for: it
+    // fits as it is, and its text need not be measured again.
+    const bool checked = !statusCache_.isNull() && statusCacheText_ == statusText_ &&
+                         statusCacheBox_ == statusBox_->size() && statusCacheDpr_ == dpr &&
+                         statusCacheFont_ == font();
+    if (!checked) {
+      const int plate = StatusPlateWidth(font(), statusBox_->height(), statusText_, statusBox_->width());
+      const QSize size(plate, statusBox_->height());
+      if (statusCache_.isNull() || statusCacheText_ != statusText_ || statusCache_.size() != size * dpr ||
+          statusCacheFont_ != font()) {
+        statusCache_ = StatusImage(font(), statusBox_->size(), statusText_, dpr);
+        statusCacheText_ = statusText_;
+        statusCacheFont_ = font();
+      }
+      statusCacheBox_ = statusBox_->size();
+      statusCacheDpr_ = dpr;
     }
     p.drawImage(statusBox_->topLeft(), statusCache_);
   }
@@ -345,6 +482,18 @@ void BoardView::enterEvent(QEnterEvent* event) {
 }
 
 bool BoardView::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+      // Shown again (what lies beneath may have changed meanwhile, unseen),
+      // or drawn otherwise: the kept picture is made anew.
+      if (backdrop_) stale_ = QRegion(rect());
+      break;
+    default:
+      break;
+  }
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const Part part = PartAt(help->pos());

@@ -19,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
+#include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -69,6 +71,22 @@ class BoardView : public QWidget {
   void SetShadedPegs(bool shaded);
   bool ShadedPegs() const { return shaded_; }
 
+  // What lies beneath the board (the window's background, panels and
+  // frames), drawn by the view's owner in the view's coordinates, within
+  // the painter's clip. With it the view is opaque: it keeps one picture of
+  // the window as it shows (what lies beneath and every part), redrawn only
+  // where something in it changed, so that a repaint is a copy of it.
+  // Without it the view draws its parts over whatever shows beneath.
+  using Backdrop = std::function<void(QPainter& painter)>;
+  void SetBackdrop(Backdrop backdrop);
+  // What lies beneath changed: everywhere, or within a region.
+  void BackdropChanged();
+  void BackdropChanged(const QRegion& region);
+  // Widgets beneath the view that the backdrop draws (the row's frames):
+  // where they show, hide, move or change size is drawn anew. What changes
+  // inside one is told by BackdropChanged.
+  void SetWidgetsBeneath(std::vector<QWidget*> beneath);
+
   // The keyboard's focus, marked where it stands: on a part (a guess hole's
   // mark is the row frame's cursor ring, not the view's), or around a box of
   // the window's (a button); nothing when the focus is elsewhere.
@@ -110,8 +128,16 @@ class BoardView : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A part's look changed there: redrawn in the kept picture, then shown.
+  void Invalidate(const QRegion& region);
+  void DrawParts(QPainter& p, const QRect& dirty) const;
+  // Brings the kept picture up to date within the exposed region and
+  // copies that region of it.
+  void PaintComposed(QPainter& p, const QRegion& exposed);
+
   void StartSweep(QMouseEvent* event);
   // pressed: the press itself, not a move of the sweep.
   void SweepOver(QPoint pos, bool pressed = false);
@@ -146,8 +172,18 @@ class BoardView : public QWidget {
   QImage statusCache_;
   QString statusCacheText_;
   QFont statusCacheFont_;
+  QSize statusCacheBox_;
+  qreal statusCacheDpr_ = 0;
   std::optional<board::Part> focusPart_;
   std::optional<QRect> focusBox_;
+
+  Backdrop backdrop_;
+  QImage composed_;
+  // What of the kept picture is out of date.
+  QRegion stale_;
+  // The size of the last paint.
+  QSize paintedSize_;
+  std::vector<QPointer<QWidget>> beneath_;
 };
 
 }  // namespace kelvorn

@@ -60,9 +60,15 @@ void TwoTone(QPainter& p, const QRectF& outer, int line, qreal darkShare, bool r
 
 void FrameControl::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  Draw(p);
+}
+
+void FrameControl::Draw(QPainter& p) const {
+  p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   TwoTone(p, QRectF(rect()), line_, 0.5, false, 2.0 * line_, LightTone());
   if (ring_) TwoTone(p, QRectF(*ring_), ringWidth_, 1.0 / 3, true, 0, RingTone());
+  p.restore();
 }
 
 }  // namespace kelvorn

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <optional>
 
+class QPainter;
+
 namespace kelvorn {
 
 class FrameControl : public QWidget {
@@ -23,6 +25,10 @@ class FrameControl : public QWidget {
   // The ring's bounding box in this control's coordinates; nullopt for none.
   const std::optional<QRect>& Ring() const { return ring_; }
   void SetRing(std::optional<QRect> ring);
+
+  // Draws the frame in its own coordinates: its paint, and what a view
+  // standing over it draws of what lies beneath.
+  void Draw(QPainter& p) const;
 
   static QColor LightTone();
   static QColor DarkTone();

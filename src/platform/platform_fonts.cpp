@@ -3,6 +3,10 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QThreadPool>
+#include <utility>
 
 namespace kelvorn {
 
@@ -28,6 +32,27 @@ QFont DeferredFamilyFont(const QStringList& families) {
   QFont font;
   font.setFamilies(families);
   return font;
+}
+
+void PrepareFontInBackground(const QFont& font) {
+  static bool started = false;
+  if (std::exchange(started, true)) return;
+  // A font of its own for the worker, made here: a font's data is not to be
+  // shared between threads while one of them resolves it.
+  QFont own;
+  own.setFamilies(font.families());
+  if (font.pixelSize() > 0) {
+    own.setPixelSize(font.pixelSize());
+  } else {
+    own.setPointSizeF(font.pointSizeF());
+  }
+  QThreadPool::globalInstance()->start([own] {
+    QImage image(64, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setFont(own);
+    p.drawText(QPoint(0, 12), QStringLiteral("Row 1 of 12"));
+  });
 }
 
 QFont PixelFont(const QStringList& families, int pixelSize, bool bold, bool italic) {

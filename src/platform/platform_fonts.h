@@ -25,6 +25,13 @@ QString FirstPresentFamily(const QStringList& wanted);
 // need not wait for. Its family() is the list's first, present or not.
 QFont DeferredFamilyFont(const QStringList& families);
 
+// Has a worker read the installed fonts and load the font's face, off the
+// window's thread, while the window is still being made: its first text
+// then finds them read (the font database is the process's; each thread
+// still loads its own face, which is quick once the files are read). Once
+// per process; the application waits for the worker when it ends.
+void PrepareFontInBackground(const QFont& font);
+
 // A font of the first present family, its height in pixels.
 QFont PixelFont(const QStringList& families, int pixelSize, bool bold = false, bool italic = false);
 

@@ -33,10 +33,12 @@
 #include "platform/application.h"
 #include "platform/client_socket.h"
 #include "platform/folder_probe.h"
+#include "platform/frame_control.h"
 #include "platform/image_control.h"
 #include "platform/key_chord.h"
 #include "platform/platform_fonts.h"
 #include "platform/server_socket.h"
+#include "platform/spoken_text.h"
 #include "platform/board_view.h"
 #include "platform/ui_services.h"
 #include "windows/about_form.h"
@@ -101,6 +103,7 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   QFont designFont = DeferredFamilyFont(SansSerifFamilies());
   designFont.setPointSize(8);
   setFont(designFont);
+  PrepareFontInBackground(designFont);
   // Right presses and releases reach the window itself: the popup menu opens
   // on the release, over the board's objects too.
   setContextMenuPolicy(Qt::PreventContextMenu);
@@ -187,15 +190,15 @@ TForm1::~TForm1() = default;
 void TForm1::WireButtons() {
   ImageControl* exec = play_->ExecButton();
   exec->setToolTip(tr("Score this row"));
-  exec->setAccessibleName(tr("OK"));
-  exec->setAccessibleDescription(tr("Score this row"));
+  SetSpokenName(*exec, tr("OK"));
+  SetSpokenDescription(*exec, tr("Score this row"));
   exec->SetOnClick(Guarded([this](ImageControl& sender) { EseguiClick(&sender); }));
   exec->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SBMouseDown(button, held); }));
   exec->SetOnMouseUp(Guarded([this](ImageControl&, Qt::MouseButton, Qt::MouseButtons, QPoint) { SBMouseUp(); }));
   ImageControl* menu = play_->MenuButton();
   menu->setToolTip(tr("Menu"));
-  menu->setAccessibleName(tr("Menu"));
+  SetSpokenName(*menu, tr("Menu"));
   menu->SetOnClick(Guarded([this](ImageControl&) { Esegui2Click(); }));
   menu->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SB2MouseDown(button, held); }));
@@ -275,6 +278,10 @@ void TForm1::FormCreate() {
   effects_->SetOn(view::ReadEffects(settingsFile_));
   ShowViewOptions();
   play_->CreateShape3AndButtons(look_->ExecBitmap(), look_->MenuBitmap());
+  // The board keeps the whole window's picture: what lies beneath it comes
+  // from here.
+  play_->View()->SetBackdrop([this](QPainter& painter) { PaintBeneathBoard(painter); });
+  play_->View()->SetWidgetsBeneath({view_->GuessFrame(), view_->KeyFrame()});
   view_->MarkBoard(play_->View());
   play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
   WireButtons();
@@ -378,7 +385,7 @@ void TForm1::ShowCurrentRow() {
 void TForm1::ShowStatus(const QString& text) {
   statusShown_ = text;
   // Screen readers read it as the window's description.
-  setAccessibleDescription(text);
+  SetSpokenDescription(*this, text);
   if (!play_->LaidOut()) return;
   const std::optional<layout::Rect> box = board::StatusStripBox(play_->Layout());
   play_->View()->SetStatus(text, box ? std::optional<QRect>(ToQRect(*box)) : std::nullopt);
@@ -537,11 +544,29 @@ bool TForm1::MayLeaveGame() {
 
 void TForm1::FormPaint(QObject*) {
   QPainter painter(this);
+  PaintBackdrop(painter);
+}
+
+void TForm1::PaintBackdrop(QPainter& painter) const {
   if (!look_->PaintBackground(painter, QSize(OuterWidth(), OuterHeight())))
     painter.fillRect(rect(), palette().brush(QPalette::Window));
   // The play controller's one layout of this size.
   if (play_->LaidOut())
     look_->PaintPanels(painter, play_->Layout(), play_->Picture().PegCount, play_->Picture().ColorCount);
+}
+
+void TForm1::PaintBeneathBoard(QPainter& painter) const {
+  PaintBackdrop(painter);
+  // The frames shown, in their stacking order, as each paints itself.
+  for (QObject* child : children()) {
+    auto* frame = qobject_cast<FrameControl*>(child);
+    if (!frame || frame->isHidden()) continue;
+    painter.save();
+    painter.translate(frame->pos());
+    painter.setClipRect(frame->rect(), Qt::IntersectClip);
+    frame->Draw(painter);
+    painter.restore();
+  }
 }
 
 void TForm1::ColoreStartDrag(const board::Part& source) { play_->PickColor(source); }
@@ -688,6 +713,7 @@ void TForm1::SkinItemClick(QAction* sender) {
   play_->ExecButton()->SetPicture(look_->ExecBitmap());
   play_->MenuButton()->SetPicture(look_->MenuBitmap());
   play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
+  play_->View()->BackdropChanged();
   repaint();
   music_->SkinStep(skin);
 }
@@ -698,6 +724,7 @@ void TForm1::BackgroundClick(QObject*) {
   if (const std::optional<QString> chosen = ui_->GetOpenFileName(this, look_->BackgroundDialog()))
     look_->ChooseBackground(*chosen);
   play_->View()->SetShadedPegs(look_->Pegs() == PegStyle::Shaded);
+  play_->View()->BackdropChanged();
   repaint();
 }
 
@@ -1007,8 +1034,20 @@ void TForm1::changeEvent(QEvent* event) {
   // Qt tells every window when the translations change; the match's state
   // is all there by then.
   if (event->type() == QEvent::LanguageChange && play_ && play_->ExecButton()) RetranslateUi();
+  // The window's colour shows beneath the board where no picture covers it.
+  if (event->type() == QEvent::PaletteChange && play_ && play_->View()) play_->View()->BackdropChanged();
   // The game's time stands still while the window is minimised.
   if (event->type() == QEvent::WindowStateChange && keeper_) keeper_->SetMinimised(isMinimized());
+}
+
+void TForm1::setVisible(bool visible) {
+  // Mapped first, then the board's parts: none wakes the accessibility
+  // bridge before the window is on the screen.
+  if (visible && !isVisible()) {
+    ShowWindowBeforeParts(*this, [this] { QWidget::setVisible(true); });
+    return;
+  }
+  QWidget::setVisible(visible);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -26,6 +26,8 @@ class QKeyEvent;
 class QMenu;
 class QTimer;
 
+class QPainter;
+
 namespace kelvorn {
 
 class EffectsController;
@@ -191,6 +193,7 @@ class TForm1 : public QWidget, private MessagesHost {
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void setVisible(bool visible) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Tab and Shift+Tab move the focus over the board's zones.
@@ -360,6 +363,10 @@ class TForm1 : public QWidget, private MessagesHost {
   // The start-up's music opens after the first frame (or half a second
   // after the window was made, if no frame comes).
   void OpenMusicAfterFirstFrame();
+  // The window's background and panels; and those with the frames, which is
+  // what lies beneath the board.
+  void PaintBackdrop(QPainter& painter) const;
+  void PaintBeneathBoard(QPainter& painter) const;
   bool painted_ = false;
   bool musicAwaitsFrame_ = false;
   bool closed_ = false;

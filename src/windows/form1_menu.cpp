@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/board_view.h"
 #include "platform/image_control.h"
+#include "platform/spoken_text.h"
 #include "windows/form1.h"
 #include "windows/effects_controller.h"
 #include "windows/hint_worker.h"
@@ -309,11 +310,11 @@ void TForm1::RetranslateUi() {
   if (view_) view_->Retranslate();
   if (ImageControl* menu = play_->MenuButton()) {
     menu->setToolTip(tr("Menu"));
-    menu->setAccessibleName(tr("Menu"));
+    SetSpokenName(*menu, tr("Menu"));
   }
   if (ImageControl* exec = play_->ExecButton()) {
-    exec->setAccessibleName(tr("OK"));
-    exec->setAccessibleDescription(tr("Score this row"));
+    SetSpokenName(*exec, tr("OK"));
+    SetSpokenDescription(*exec, tr("Score this row"));
   }
   ShowExecState();
   ShowModeState();

@@ -11,6 +11,7 @@
 #include "platform/board_view.h"
 #include "platform/image_control.h"
 #include "platform/layout_rect.h"
+#include "platform/spoken_text.h"
 #include "windows/play_controller.h"
 
 namespace kelvorn {
@@ -31,7 +32,7 @@ void PlayController::CreateShape3AndButtons(const QImage& execPicture, const QIm
   // Owned by the window from the start, but hidden until placed on it after
   // the first board, so that they stand above everything else.
   view_ = new BoardView(&window_);
-  view_->setAccessibleName(QCoreApplication::translate("PlayController", "Board"));
+  SetSpokenName(*view_, QCoreApplication::translate("PlayController", "Board"));
   view_->hide();
   view_->setGeometry(window_.rect());
   BoardView::Handlers handlers;

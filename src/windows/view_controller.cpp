@@ -2,6 +2,8 @@
 #include "windows/view_controller.h"
 
 #include <QCoreApplication>
+#include <QRegion>
+#include <QScopeGuard>
 #include <QWidget>
 #include <algorithm>
 
@@ -10,6 +12,7 @@
 #include "platform/board_view.h"
 #include "platform/frame_control.h"
 #include "platform/layout_rect.h"
+#include "platform/spoken_text.h"
 #include "windows/colour_names.h"
 
 namespace kelvorn {
@@ -20,7 +23,7 @@ FrameControl* NewFrame(QWidget& window, const char* name, const QString& spoken)
   auto* frame = new FrameControl(&window);
   frame->setObjectName(QString::fromLatin1(name));
   // A screen reader meets the frames too: they say what they stand around.
-  frame->setAccessibleName(spoken);
+  SetSpokenName(*frame, spoken);
   frame->hide();
   return frame;
 }
@@ -33,8 +36,8 @@ ViewController::ViewController(QWidget& window)
       keyFrame_(NewFrame(window, "KeyRowFrame", tr("Current row's score"))) {}
 
 void ViewController::Retranslate() {
-  if (guessFrame_) guessFrame_->setAccessibleName(tr("Current row"));
-  if (keyFrame_) keyFrame_->setAccessibleName(tr("Current row's score"));
+  if (guessFrame_) SetSpokenName(*guessFrame_, tr("Current row"));
+  if (keyFrame_) SetSpokenName(*keyFrame_, tr("Current row's score"));
 }
 
 FrameControl* ViewController::GuessFrame() const { return guessFrame_; }
@@ -81,6 +84,16 @@ void ViewController::ApplyToShapes() {
 
 void ViewController::PlaceFrames(const layout::BoardLayout& board, int row, int pegCount, bool playable) {
   if (!guessFrame_ || !keyFrame_) return;
+  // The board keeps a picture of what lies beneath it: where the frames
+  // were and where they come are drawn anew.
+  QRegion moved;
+  for (FrameControl* frame : {guessFrame_.data(), keyFrame_.data()})
+    if (!frame->isHidden()) moved += frame->geometry();
+  const auto redraw = qScopeGuard([&] {
+    for (FrameControl* frame : {guessFrame_.data(), keyFrame_.data()})
+      if (!frame->isHidden()) moved += frame->geometry();
+    if (board_ && !moved.isEmpty()) board_->BackdropChanged(moved.translated(-board_->pos()));
+  });
   if (!playable || row < 1 || row > RowCount || pegCount < 1) {
     guessFrame_->hide();
     keyFrame_->hide();

@@ -129,6 +129,9 @@ TEST_F(LanguageWindow, TheMenuChoiceIsAppliedAtOnceAndKept) {
   TForm1& form = Start();
   EXPECT_EQ(form.Language(), Language::English);
   EXPECT_EQ(Caption("NewGame1"), QString("&New Game"));
+  // The strip's words, after its time.
+  const QString englishStatus = form.StatusShown().section(QString::fromUtf8(" \xC2\xB7 "), 1);
+  ASSERT_FALSE(englishStatus.isEmpty()) << form.StatusShown().toStdString();
   const QStringList englishStats = StatisticsTexts();
   ASSERT_FALSE(englishStats.isEmpty());
   EXPECT_EQ(englishStats.front(), QString("Statistics"));
@@ -140,7 +143,8 @@ TEST_F(LanguageWindow, TheMenuChoiceIsAppliedAtOnceAndKept) {
   EXPECT_EQ(Caption("NewGame1"), Tr("kelvorn::TForm1", "&New Game"));
   EXPECT_EQ(test::SubMenu(form, "ViewMenu")->title(), Tr("kelvorn::TForm1", "&View"));
   EXPECT_EQ(Caption("LanguageFrench1"), QString("Fran\u00e7ais")) << "a language keeps its own name";
-  EXPECT_NE(form.accessibleDescription(), QString()) << "the status strip is worded again";
+  EXPECT_FALSE(form.StatusShown().isEmpty());
+  EXPECT_FALSE(form.StatusShown().contains(englishStatus)) << "the status strip is worded again";
   EXPECT_NE(test::Item(form, "CodesLeft1")->text().left(10), QString("Codes stil"));
   // A box, in the language.
   test::Item(form, "GiveUp1")->trigger();
