@@ -25,8 +25,8 @@ Look ReadLook(const ProfileFile& file, const fs::path& appDir) {
   look.SkinName = UpperAscii(file.ReadString(SkinSection, NameKey, PathToUtf8(appDir / "base")));
   look.BackPath = ReadPath(file, SkinSection, BackKey, base / "back.bmp");
   look.ExecPath = ReadPath(file, SkinSection, ExecKey, base / "exec.bmp");
-  look.LoseText = file.ReadString(MainSection, LoseKey, "You Lose!!");
-  look.WinText = file.ReadString(MainSection, WinKey, "You Win!!");
+  look.LoseText = file.ReadString(MainSection, LoseKey, DefaultLoseText);
+  look.WinText = file.ReadString(MainSection, WinKey, DefaultWinText);
   look.ExecPressedPath = ReadPath(file, SkinSection, ExecPressedKey, base / "execX.bmp");
   look.MenuPath = ReadPath(file, SkinSection, MenuKey, base / "Kexec.bmp");
   look.MenuPressedPath = ReadPath(file, SkinSection, MenuPressedKey, base / "KexecX.bmp");

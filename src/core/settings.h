@@ -27,6 +27,10 @@ inline constexpr std::string_view MenuPressedKey = "KEXECX";
 inline constexpr std::string_view MusicKey = "MIDI";
 inline constexpr std::string_view LoseKey = "LOSE";
 inline constexpr std::string_view WinKey = "WIN";
+// The end-of-game boxes' texts when the file names none (the windows word
+// these two in the player's language; a text of the player's own stays).
+inline constexpr std::string_view DefaultLoseText = "You Lose!!";
+inline constexpr std::string_view DefaultWinText = "You Win!!";
 inline constexpr std::string_view PegsKey = "PEGS";
 inline constexpr std::string_view ColorsKey = "COLORS";
 inline constexpr std::string_view WidthKey = "WIDTH";

@@ -289,7 +289,7 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event) {
       default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    break;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -17,37 +17,38 @@ constexpr char WaitingDescription[] = "kelvornWaitingDescription";
 
 bool WindowShown(const QWidget& widget) { return widget.window()->isVisible(); }
 
+using Setter = void (QWidget::*)(const QString&);
+
+// Given now when the window is shown, else kept under `waiting`.
+void SetSpoken(QWidget& widget, const char* waiting, Setter give, const QString& text) {
+  if (WindowShown(widget)) {
+    widget.setProperty(waiting, QVariant());
+    (widget.*give)(text);
+  } else {
+    widget.setProperty(waiting, text);
+  }
+}
+
+void GiveWaiting(QWidget& widget, const char* waiting, Setter give) {
+  const QVariant text = widget.property(waiting);
+  if (!text.isValid()) return;
+  widget.setProperty(waiting, QVariant());
+  (widget.*give)(text.toString());
+}
+
 void GiveWaiting(QWidget& widget) {
-  const QVariant name = widget.property(WaitingName);
-  if (name.isValid()) {
-    widget.setProperty(WaitingName, QVariant());
-    widget.setAccessibleName(name.toString());
-  }
-  const QVariant description = widget.property(WaitingDescription);
-  if (description.isValid()) {
-    widget.setProperty(WaitingDescription, QVariant());
-    widget.setAccessibleDescription(description.toString());
-  }
+  GiveWaiting(widget, WaitingName, &QWidget::setAccessibleName);
+  GiveWaiting(widget, WaitingDescription, &QWidget::setAccessibleDescription);
 }
 
 }  // namespace
 
 void SetSpokenName(QWidget& widget, const QString& name) {
-  if (WindowShown(widget)) {
-    widget.setProperty(WaitingName, QVariant());
-    widget.setAccessibleName(name);
-  } else {
-    widget.setProperty(WaitingName, name);
-  }
+  SetSpoken(widget, WaitingName, &QWidget::setAccessibleName, name);
 }
 
 void SetSpokenDescription(QWidget& widget, const QString& text) {
-  if (WindowShown(widget)) {
-    widget.setProperty(WaitingDescription, QVariant());
-    widget.setAccessibleDescription(text);
-  } else {
-    widget.setProperty(WaitingDescription, text);
-  }
+  SetSpoken(widget, WaitingDescription, &QWidget::setAccessibleDescription, text);
 }
 
 void ShowWindowBeforeParts(QWidget& window, const std::function<void()>& showItself) {

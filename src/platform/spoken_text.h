@@ -5,8 +5,8 @@
 // woken before the widget's window is on the screen. Qt starts the bridge
 // (a D-Bus connection, some milliseconds) on the first accessibility event,
 // and giving a text is one: before the window is shown a text waits on the
-// widget, and ShowParts gives the waiting ones once the window is mapped. No
-// screen reader can ask a window that is not shown.
+// widget, and ShowWindowBeforeParts gives the waiting ones once the window
+// is mapped. No screen reader can ask a window that is not shown.
 
 #include <QString>
 #include <QWidget>

@@ -44,19 +44,12 @@ QString Translations::GameFile(language::Language language) {
 }
 
 bool Translations::Apply(language::Language language) {
+  // Removing a translation already tells the windows (Qt sends its
+  // language-change event), so English needs nothing more.
   Remove();
   current_ = language::Language::English;
-  if (language == language::Language::English) {
-    // Nothing to load; the windows still take their texts again.
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    return true;
-  }
-  if (!game_.load(GameFile(language))) {
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    return false;
-  }
+  if (language == language::Language::English) return true;
+  if (!game_.load(GameFile(language))) return false;
   current_ = language;
   // Qt's own texts are a bonus: without them its buttons stay English.
   qtInstalled_ = LoadQtTexts(qt_, CodeOf(language)) && QCoreApplication::installTranslator(&qt_);

@@ -2,7 +2,8 @@
 #pragma once
 // The windows' language: the game's own texts from the translation built
 // into the program, Qt's own (its buttons and dialogs) from Qt's files.
-// Installing them makes every window retranslate itself.
+// Installing or removing them sends every window Qt's language-change
+// event.
 
 #include <QString>
 #include <QTranslator>

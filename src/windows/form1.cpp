@@ -188,17 +188,14 @@ void TForm1::OpenMusicAfterFirstFrame() {
 TForm1::~TForm1() = default;
 
 void TForm1::WireButtons() {
+  NameButtons();
   ImageControl* exec = play_->ExecButton();
   exec->setToolTip(tr("Score this row"));
-  SetSpokenName(*exec, tr("OK"));
-  SetSpokenDescription(*exec, tr("Score this row"));
   exec->SetOnClick(Guarded([this](ImageControl& sender) { EseguiClick(&sender); }));
   exec->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SBMouseDown(button, held); }));
   exec->SetOnMouseUp(Guarded([this](ImageControl&, Qt::MouseButton, Qt::MouseButtons, QPoint) { SBMouseUp(); }));
   ImageControl* menu = play_->MenuButton();
-  menu->setToolTip(tr("Menu"));
-  SetSpokenName(*menu, tr("Menu"));
   menu->SetOnClick(Guarded([this](ImageControl&) { Esegui2Click(); }));
   menu->SetOnMouseDown(Guarded(
       [this](ImageControl&, Qt::MouseButton button, Qt::MouseButtons held, QPoint) { SB2MouseDown(button, held); }));
@@ -1031,9 +1028,6 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  // Qt tells every window when the translations change; the match's state
-  // is all there by then.
-  if (event->type() == QEvent::LanguageChange && play_ && play_->ExecButton()) RetranslateUi();
   // The window's colour shows beneath the board where no picture covers it.
   if (event->type() == QEvent::PaletteChange && play_ && play_->View()) play_->View()->BackdropChanged();
   // The game's time stands still while the window is minimised.

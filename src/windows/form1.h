@@ -216,9 +216,14 @@ class TForm1 : public QWidget, private MessagesHost {
   void ShowViewOptions();
   // The stored choice, else the locale's; loaded, and every text of the
   // window taken again in it.
+  // The window itself loads every translation, so it takes its texts again
+  // there and then, not on Qt's language-change event.
   void ApplyLanguage();
   void RetranslateMenu();
   void RetranslateUi();
+  // What the two buttons say to a screen reader (and the menu button's
+  // tooltip; OK's follows whether there is a row to score).
+  void NameButtons();
   void ShowLanguageChoice();
   void BindSkinItem(QAction* item);
   // The frames (and the keyboard's cursor) follow the current row.

@@ -308,17 +308,19 @@ void TForm1::RetranslateUi() {
   RetranslateMenu();
   ShowHintsState();
   if (view_) view_->Retranslate();
-  if (ImageControl* menu = play_->MenuButton()) {
-    menu->setToolTip(tr("Menu"));
-    SetSpokenName(*menu, tr("Menu"));
-  }
-  if (ImageControl* exec = play_->ExecButton()) {
-    SetSpokenName(*exec, tr("OK"));
-    SetSpokenDescription(*exec, tr("Score this row"));
-  }
+  NameButtons();
   ShowExecState();
   ShowModeState();
   ShowGameStatus();
+}
+
+void TForm1::NameButtons() {
+  ImageControl* exec = play_->ExecButton();
+  SetSpokenName(*exec, tr("OK"));
+  SetSpokenDescription(*exec, tr("Score this row"));
+  ImageControl* menu = play_->MenuButton();
+  menu->setToolTip(tr("Menu"));
+  SetSpokenName(*menu, tr("Menu"));
 }
 
 void TForm1::CheckItemOf(QMenu* group, int value) {

@@ -39,9 +39,10 @@ TForm3::TForm3(QWidget* owner)
   title.setColor(QPalette::WindowText, QColor(255, 0, 255));
   Label1->setPalette(title);
 
-  Memo1 = CreateMemo(this, "Memo1", scale.Rect(0, 41, 521, 232), help_texts::RulesLines(), false);
-  Memo2 = CreateMemo(this, "Memo2", scale.Rect(0, 288, 153, 241), help_texts::MenuItemLines(), false);
-  Memo3 = CreateMemo(this, "Memo3", scale.Rect(160, 288, 361, 249), help_texts::MenuActionLines(), false);
+  // Their lines come with ShowTexts, which the language's change runs again.
+  Memo1 = CreateMemo(this, "Memo1", scale.Rect(0, 41, 521, 232), {}, false);
+  Memo2 = CreateMemo(this, "Memo2", scale.Rect(0, 288, 153, 241), {}, false);
+  Memo3 = CreateMemo(this, "Memo3", scale.Rect(160, 288, 361, 249), {}, false);
   ShowTexts();
   CentreOnScreen(*this);
 }
@@ -55,8 +56,7 @@ void TForm3::changeEvent(QEvent* event) {
 
 void TForm3::ShowTexts() {
   const QStringList rules = help_texts::RulesLines();
-  const QStringList items = help_texts::MenuItemLines();
-  const QStringList actions = help_texts::MenuActionLines();
+  const auto [items, actions] = help_texts::MenuColumns();
   Memo1->setPlainText(rules.join(QLatin1Char('\n')));
   Memo2->setPlainText(items.join(QLatin1Char('\n')));
   Memo3->setPlainText(actions.join(QLatin1Char('\n')));

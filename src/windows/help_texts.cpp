@@ -49,9 +49,11 @@ constexpr std::array<MenuEntry, 9> MenuEntries = {{
                                     "e versioni aggiornate.")},
 }};
 
-// Both memos' lines, each item's rows padded to its explanation's (the last
-// item's need no padding below it).
-std::pair<QStringList, QStringList> MenuColumns() {
+}  // namespace
+
+// Each item's rows padded to its explanation's (the last item's need no
+// padding below it).
+MenuLines MenuColumns() {
   QStringList items, actions;
   for (std::size_t i = 0; i < MenuEntries.size(); ++i) {
     QStringList item = Lines(MenuEntries[i].Item);
@@ -65,8 +67,6 @@ std::pair<QStringList, QStringList> MenuColumns() {
   }
   return {items, actions};
 }
-
-}  // namespace
 
 QStringList RulesLines() {
   return Lines(QT_TRANSLATE_NOOP("HelpTexts",
@@ -87,9 +87,6 @@ QStringList RulesLines() {
                                  "Cliccando sul tasto in alto a destra o con il tasto destro sulla finestra avrete a \n"
                                  "disposizione le seguenti voci di menu:"));
 }
-
-QStringList MenuItemLines() { return MenuColumns().first; }
-QStringList MenuActionLines() { return MenuColumns().second; }
 
 QString AboutTitle() { return QStringLiteral("Kelvorn - Network!! ver. 1.5"); }
 

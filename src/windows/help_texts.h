@@ -12,8 +12,11 @@ namespace kelvorn::help_texts {
 // Help window: the rules (Memo1), the menu items (Memo2) and what each item
 // does (Memo3), line n of Memo3 standing beside line n of Memo2.
 QStringList RulesLines();
-QStringList MenuItemLines();
-QStringList MenuActionLines();
+struct MenuLines {
+  QStringList Items;    // Memo2
+  QStringList Actions;  // Memo3
+};
+MenuLines MenuColumns();
 
 // About window: the title line and the two credit texts.
 QString AboutTitle();

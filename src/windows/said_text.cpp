@@ -2,26 +2,21 @@
 #include "windows/said_text.h"
 
 #include "core/maker.h"
+#include "core/settings.h"
 #include "windows/qt_text.h"
 
 namespace kelvorn {
-
-namespace {
-
-// The settings file's own end texts are the player's: only the defaults,
-// which the file holds unless someone changed them, are translated.
-constexpr std::string_view DefaultWin = "You Win!!";
-constexpr std::string_view DefaultLose = "You Lose!!";
-
-}  // namespace
 
 QString SaidText::Of(const match::Said& said) {
   using match::Says;
   const QString value = Q(said.Value);
   switch (said.Kind) {
     case Says::AsIs: return value;
-    case Says::YouWin: return said.Value == DefaultWin ? tr("You Win!!") : value;
-    case Says::YouLose: return said.Value == DefaultLose ? tr("You Lose!!") : value;
+    // The settings file's own end texts are the player's: only the
+    // defaults, which the file holds unless someone changed them, are
+    // translated.
+    case Says::YouWin: return said.Value == settings::DefaultWinText ? tr("You Win!!") : value;
+    case Says::YouLose: return said.Value == settings::DefaultLoseText ? tr("You Lose!!") : value;
     case Says::ComputerFound: return tr("The computer found your combination.");
     case Says::ComputerMissed: return tr("The computer did not find your combination in twelve rows.");
     //: A network player's win; %1 is the nick.

@@ -19,11 +19,9 @@ namespace kelvorn {
 
 namespace {
 
-FrameControl* NewFrame(QWidget& window, const char* name, const QString& spoken) {
+FrameControl* NewFrame(QWidget& window, const char* name) {
   auto* frame = new FrameControl(&window);
   frame->setObjectName(QString::fromLatin1(name));
-  // A screen reader meets the frames too: they say what they stand around.
-  SetSpokenName(*frame, spoken);
   frame->hide();
   return frame;
 }
@@ -32,9 +30,12 @@ FrameControl* NewFrame(QWidget& window, const char* name, const QString& spoken)
 
 ViewController::ViewController(QWidget& window)
     : window_(window),
-      guessFrame_(NewFrame(window, "RowFrame", tr("Current row"))),
-      keyFrame_(NewFrame(window, "KeyRowFrame", tr("Current row's score"))) {}
+      guessFrame_(NewFrame(window, "RowFrame")),
+      keyFrame_(NewFrame(window, "KeyRowFrame")) {
+  Retranslate();
+}
 
+// A screen reader meets the frames too: they say what they stand around.
 void ViewController::Retranslate() {
   if (guessFrame_) SetSpokenName(*guessFrame_, tr("Current row"));
   if (keyFrame_) SetSpokenName(*keyFrame_, tr("Current row's score"));

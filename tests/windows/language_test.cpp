@@ -14,8 +14,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <fstream>
-#include <sstream>
 
 #include "core/language_choice.h"
 #include "core/match/said.h"
@@ -40,13 +38,6 @@ std::string NameOf(Language l) { return std::string(language::Code(l)); }
 
 // The game's own text of a message, as the language now loaded words it.
 QString Tr(const char* context, const char* source) { return QCoreApplication::translate(context, source); }
-
-std::string Read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 // ---- What the match says, in every language
 
@@ -156,8 +147,8 @@ TEST_F(LanguageWindow, TheMenuChoiceIsAppliedAtOnceAndKept) {
   ASSERT_EQ(stats.size(), englishStats.size());
   for (int i = 0; i < stats.size(); ++i) EXPECT_NE(stats[i], englishStats[i]) << englishStats[i].toStdString();
   // Kept as the language's code, and only that.
-  EXPECT_NE(Read(window.dir.SettingsPath()).find("[VIEW]\r\nLANGUAGE=de\r\n"), std::string::npos)
-      << Read(window.dir.SettingsPath());
+  EXPECT_NE(window.dir.Read(window.dir.SettingsPath()).find("[VIEW]\r\nLANGUAGE=de\r\n"), std::string::npos)
+      << window.dir.Read(window.dir.SettingsPath());
 
   // The next start speaks it from its first box.
   window.Start();
@@ -170,7 +161,7 @@ TEST_F(LanguageWindow, TheMenuChoiceIsAppliedAtOnceAndKept) {
   EXPECT_EQ(StatisticsTexts(), englishStats);
   test::Item(*window.form, "LanguageSystem1")->trigger();
   EXPECT_EQ(window.form->Language(), Language::English) << "this test's locale names no language";
-  EXPECT_NE(Read(window.dir.SettingsPath()).find("LANGUAGE=SYSTEM\r\n"), std::string::npos);
+  EXPECT_NE(window.dir.Read(window.dir.SettingsPath()).find("LANGUAGE=SYSTEM\r\n"), std::string::npos);
 }
 
 struct LocaleCase {
@@ -300,7 +291,7 @@ TEST(LanguagesOnTheWire, PeersAndTheSettingsFileReadTheSameTextsInEveryLanguage)
     }
     host.window.ui.informations.clear();
     host.Leave();
-    const std::string ini = Read(host.window.dir.SettingsPath());
+    const std::string ini = host.window.dir.Read(host.window.dir.SettingsPath());
     if (!englishIni) englishIni = ini;
     EXPECT_EQ(ini, *englishIni) << "the settings file's keys and values whatever the language";
   }
