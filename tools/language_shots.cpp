@@ -6,8 +6,9 @@
 //
 //   language_shots APP_FOLDER OUTPUT_FOLDER
 //
-// Runs on any Qt platform (offscreen draws with the same fonts); writes
-// OUTPUT_FOLDER/<code>.png for English and every translation.
+// Runs on any Qt platform (offscreen draws with the same fonts; with
+// QT_SCALE_FACTOR=2 it shows a 2x screen); writes OUTPUT_FOLDER/<code>.png
+// for English and every translation.
 
 #include <QAction>
 #include <QApplication>
@@ -34,9 +35,12 @@ namespace {
 
 using namespace kelvorn;
 
+// In the screen's own pixels, so that a 2x screen's sheet shows them all.
 QImage Grab(QWidget& w) {
   QCoreApplication::processEvents();
-  return w.grab().toImage();
+  QImage shot = w.grab().toImage();
+  shot.setDevicePixelRatio(1);
+  return shot;
 }
 
 // The pictures in rows no wider than a screen, each beside a gap, on a
