@@ -87,7 +87,18 @@ start() {
   (cd "$work/$1" && SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb exec ./kelvorn) &
   pid[$1]=$!
 }
-cleanup() { for who in "${!pid[@]}"; do kill "${pid[$who]}" 2>/dev/null || true; done; }
+# Whatever ended the script, no player's program outlives it (one that does
+# not end on TERM within a few seconds is killed).
+cleanup() {
+  for who in "${!pid[@]}"; do kill "${pid[$who]}" 2>/dev/null || true; done
+  for _ in $(seq 30); do
+    local alive=0
+    for who in "${!pid[@]}"; do kill -0 "${pid[$who]}" 2>/dev/null && alive=1; done
+    [ "$alive" -eq 0 ] && return
+    sleep 0.1
+  done
+  for who in "${!pid[@]}"; do kill -9 "${pid[$who]}" 2>/dev/null || true; done
+}
 trap cleanup EXIT
 # The program's windows on the screen, with a given caption.
 windows() { xdotool search --all --onlyvisible --pid "${pid[$1]}" --name "$2" 2>/dev/null || true; }
@@ -119,12 +130,13 @@ eval "$("$points" 478 512 8 12)"
 popup() {
   local n; n=$(shown "$1")
   xdotool mousemove --window "${main[$1]}" 150 150 click 3
-  wait_for 10 "the popup menu of $1" "[ \$(shown $1) -eq $((n + 1)) ]"
+  # A machine busy with the sanitized suite can be slow to open it.
+  wait_for 30 "the popup menu of $1" "[ \$(shown $1) -eq $((n + 1)) ]"
 }
 choose() {
   local n; n=$(shown "$1")
   xdotool key "$2"
-  wait_for 10 "the popup menu of $1 to close" "[ \$(shown $1) -eq $((n - 1)) ]"
+  wait_for 30 "the popup menu of $1 to close" "[ \$(shown $1) -eq $((n - 1)) ]"
 }
 
 # The set-up dialog, filled in by clicks at its designed places.
