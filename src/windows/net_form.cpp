@@ -94,6 +94,8 @@ TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
   GamesList->setObjectName(QStringLiteral("GamesList"));
   GamesList->setGeometry(8, DesignedClientHeight + 18, 313, GamesHeight - 26);
   connect(GamesList, &QListWidget::itemClicked, this, [this] { GamesListClick(); });
+  // From the keyboard too: Return (or a double click) on the current row.
+  connect(GamesList, &QListWidget::itemActivated, this, [this] { GamesListClick(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
   setTabOrder(ServerItem, ClientItem);

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QUdpSocket>
 
+#include "core/lan_announcement.h"
 #include "kit/net_players.h"
 
 namespace kelvorn::test {
@@ -68,6 +69,27 @@ TEST(LanGames, AGuestPicksAHostedGameInsteadOfTypingItsAddress) {
   // The host stops announcing once it no longer hosts.
   host.Join("Ann", "");
   EXPECT_FALSE(host.form->Net().Announcing());
+}
+
+TEST(LanGames, AHostedGameIsPickedFromTheKeyboardToo) {
+  const quint16 udp = FreeUdpPort();
+  ASSERT_NE(udp, 0);
+  TNetForm f(nullptr);
+  f.ListenForGames(QHostAddress::LocalHost, udp);
+  f.show();
+  f.SetItemIndex(TNetForm::ServerIndex);
+  const std::string datagram = protocol::BuildAnnouncement({1024, 2, "Ann"});
+  QUdpSocket host;
+  host.writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()), QHostAddress::LocalHost, udp);
+  ASSERT_TRUE(WaitFor([&] { return f.GamesList->count() == 1; }));
+  EXPECT_EQ(f.GamesList->item(0)->text(), "Ann at 127.0.0.1, 2 guests");
+  // Tab reaches the list; the arrows choose a row and Return picks it.
+  f.GamesList->setFocus();
+  QTest::keyClick(f.GamesList, Qt::Key_Down);
+  QTest::keyClick(f.GamesList, Qt::Key_Return);
+  EXPECT_EQ(f.ItemIndex(), TNetForm::ClientIndex);
+  EXPECT_EQ(f.ServertoConnect->text(), "127.0.0.1");
+  EXPECT_TRUE(f.isVisible()) << "Return presses neither button";
 }
 
 TEST(LanGames, ANickThatCouldForgeMessagesIsRefusedWithItsReason) {
