@@ -5,6 +5,10 @@
 
 #include <fstream>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "kit/test_dir.h"
 
 namespace kelvorn {
@@ -33,6 +37,10 @@ TEST(SkinFolders, ListsVisibleFoldersSortedWithoutRegardToCase) {
   test::TestDir dir;
   const fs::path skins = dir.Path() / "Skins";
   for (const char* name : {"Wood", "base", "alien", ".hidden", "Zebra", "marble"}) fs::create_directories(skins / name);
+#ifdef _WIN32
+  // Windows hides a folder by its attribute; a leading dot is a plain name.
+  ASSERT_TRUE(SetFileAttributesW((skins / ".hidden").c_str(), FILE_ATTRIBUTE_HIDDEN));
+#endif
   std::ofstream(skins / "readme.txt") << "not a skin";
   std::ofstream(skins / "Aardvark.bmp") << "a file, not a folder";
 
