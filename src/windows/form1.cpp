@@ -816,8 +816,12 @@ void TForm1::MessagesClosed() { Timer2->stop(); }
 
 void TForm1::HelpClick(QObject*) {
   // One more window each time; the earlier ones stay, hidden or not, until
-  // the main window goes.
-  (new TForm3(this))->show();
+  // the main window goes. The new one takes the keys, so that Escape
+  // closes it at once.
+  auto* help = new TForm3(this);
+  help->show();
+  help->raise();
+  help->activateWindow();
 }
 
 void TForm1::About1Click(QObject*) {

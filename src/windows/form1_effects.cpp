@@ -98,7 +98,10 @@ void TForm1::Carry(const match::Effects& effects) {
             [&](const match::GameEnded& e) {
               RecordGame(e);
               using Stand = GameStatus::Stand;
-              const Stand how = hints_->Finishing() && e.Won ? Stand::Solved : e.Won ? Stand::Won : Stand::Lost;
+              // The computer's own rows (it finishing the game, or guessing the
+              // player's combination) are its win, not the player's.
+              const bool computers = hints_->Finishing() || ComputersRows();
+              const Stand how = computers && e.Won ? Stand::Solved : e.Won ? Stand::Won : Stand::Lost;
               keeper_->GameEnded(how, e.Rows);
               effects_->Play(e.Won ? EffectsController::Sound::Win : EffectsController::Sound::Loss);
             },

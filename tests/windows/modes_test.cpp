@@ -204,6 +204,8 @@ TEST_F(ModesTest, TheComputerFindsTheCombinationSetOnTheRevealRow) {
   timer->setInterval(1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.informations.isEmpty(); }, 10000));
   EXPECT_EQ(ui.informations, QStringList{"The computer found your combination."});
+  // The computer's win: the strip does not say the player won.
+  EXPECT_TRUE(Form().StatusShown().startsWith("Solved by the computer")) << Form().StatusShown().toStdString();
   int won = 0;
   for (int r = 1; r <= 5; ++r)
     if (Keys(r) == kelvorn::Score{4, 0}) won = r;
@@ -326,6 +328,7 @@ TEST_F(ModesTest, ACombinationKeptInMindIsScoredByHand) {
       },
       20000));
   EXPECT_EQ(ui.informations, QStringList{"The computer found your combination."});
+  EXPECT_TRUE(Form().StatusShown().startsWith("Solved by the computer")) << Form().StatusShown().toStdString();
   EXPECT_FALSE(offered);
   EXPECT_EQ(Game().SecretColors[1], secret[0]) << "the winning row is the combination";
 }
