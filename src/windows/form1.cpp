@@ -203,7 +203,7 @@ void TForm1::WireButtons() {
 }
 
 void TForm1::WireSockets() {
-  ServerSocket& server = net_->Server();
+  net_->WireServer([this](ServerSocket& server) {
   server.OnAccept = Guarded([this](SocketConnection& s) { ServerSocket1Accept(s); });
   server.OnClientConnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientConnect(s); });
   server.OnClientDisconnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientDisconnect(s); });
@@ -212,11 +212,13 @@ void TForm1::WireSockets() {
     Carry(play_->Match().HostGuestTooSlow(s.Id(), S(s.RemoteAddress())));
   });
   server.OnRefused = Guarded([this](const QString& address) { Carry(play_->Match().HostRefused(S(address))); });
-  ClientSocket& client = net_->Client();
+  });
+  net_->WireClient([this](ClientSocket& client) {
   client.OnConnect = Guarded([this](SocketConnection& s) { ClientSocket1Connect(s); });
   client.OnDisconnect = Guarded([this](SocketConnection& s) { ClientSocket1Disconnect(s); });
   client.OnRead = Guarded([this](SocketConnection& s) { ClientSocket1Read(s); });
   client.OnError = Guarded([this](const ClientError& e) { ClientSocket1Error(e); });
+  });
 }
 
 // ---- Start-up
@@ -750,7 +752,7 @@ void TForm1::NetworkGame1Click(QObject*) { RunNetworkSetUp(); }
 bool TForm1::RunNetworkSetUp() {
   const net::Options options = net::ReadOptions(settingsFile_);
   TNetForm dialog(this);
-  dialog.ListenForGames(QHostAddress(Q(options.AnnounceAddress)), static_cast<quint16>(options.AnnouncePort));
+  dialog.ListenForGames(Q(options.AnnounceAddress), static_cast<quint16>(options.AnnouncePort));
   keeper_->BoxOpened();
   int answer = QDialog::Rejected;
   {
