@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -1007,6 +1008,21 @@ void TForm1::paintEvent(QPaintEvent*) {
     // After this frame has reached the screen.
     QTimer::singleShot(0, this, [this] { music_->BeginStartupOpen(); });
   }
+}
+
+bool TForm1::event(QEvent* event) {
+  // Windows hands Shift+F10 and the menu key over as a request for the
+  // context menu, never as keys: they do here what they do as keys.
+  if (event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    if (BoardView* board = play_->View()) board->FinishAnimations();
+    RunGuarded([this] {
+      if (questionsOpen_ == 0 && play_->Match().OpenBoxes() == 0) Esegui2Click();
+    });
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
