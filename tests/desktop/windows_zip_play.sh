@@ -57,10 +57,11 @@ echo "the game ended after row $row with its box"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
 sleep 1
-# The network set-up: its dialog shows this machine's address, which only
-# the network library beside the program can tell.
+# The network set-up, from the menu that Shift+F10 opens (Windows hands it
+# over as a request for the context menu): its dialog shows this machine's
+# address, which only the network library beside the program can tell.
 xdotool windowfocus --sync "$win"
-xdotool mousemove --window "$win" 300 300 click 3
+xdotool key shift+F10
 sleep 1
 xdotool key g
 dialog=""
