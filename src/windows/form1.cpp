@@ -104,7 +104,6 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   QFont designFont = DeferredFamilyFont(SansSerifFamilies());
   designFont.setPointSize(8);
   setFont(designFont);
-  PrepareFontInBackground(designFont);
   // Right presses and releases reach the window itself: the popup menu opens
   // on the release, over the board's objects too.
   setContextMenuPolicy(Qt::PreventContextMenu);
@@ -1056,7 +1055,13 @@ void TForm1::setVisible(bool visible) {
   // Mapped first, then the board's parts: none wakes the accessibility
   // bridge before the window is on the screen.
   if (visible && !isVisible()) {
-    ShowWindowBeforeParts(*this, [this] { QWidget::setVisible(true); });
+    ShowWindowBeforeParts(*this, [this] {
+      QWidget::setVisible(true);
+      // The installed fonts are read on a worker from here on, while the
+      // window waits for its first frame: begun earlier, the reading holds
+      // back the making and the mapping of the window itself.
+      PrepareFontInBackground(font());
+    });
     return;
   }
   QWidget::setVisible(visible);
