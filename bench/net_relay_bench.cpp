@@ -45,6 +45,7 @@
 #include "core/file_lookup.h"
 #include "platform/ui_services.h"
 #include "platform/client_socket.h"
+#include "platform/network.h"
 #include "windows/net_form.h"
 #include "windows/net_session.h"
 #include "platform/server_socket.h"
@@ -94,7 +95,7 @@ struct HostSetting {
     env.AppDir = Utf8ToPath(dir.path().toStdString());
     env.Ui = &ui;
     env.NetworkPort = FreePort();
-    env.ListenAddress = QHostAddress::LocalHost;
+    env.ListenAddress = QStringLiteral("127.0.0.1");
   }
   HostSetting(const HostSetting&) = delete;
   HostSetting& operator=(const HostSetting&) = delete;
@@ -117,7 +118,7 @@ void GameHostRelay(benchmark::State& state) {
   int round = 0;
   int reached = 0;
   for (int i = 0; i < guests; ++i) {
-    auto* c = new ClientSocket(&owner);
+    auto* c = Network().NewClientSocket(&owner);
     c->OnConnect = [&](SocketConnection&) { ++connected; };
     c->OnRead = [&, i](SocketConnection& s) {
       for (const QString& text : s.ReceiveMessages())
@@ -300,7 +301,7 @@ void HostMenuWhileGuestsChat(benchmark::State& state) {
   env.AppDir = Utf8ToPath(dir.path().toStdString());
   env.Ui = &ui;
   env.NetworkPort = FreePort();
-  env.ListenAddress = QHostAddress::LocalHost;
+  env.ListenAddress = QStringLiteral("127.0.0.1");
   auto host = std::make_unique<TForm1>(env);
   host->show();
   host->NetworkGame1Click(nullptr);

@@ -40,8 +40,8 @@ trap 'rm -rf "$work"' EXIT
 # Two program folders: the shipped skins (the base skin plays "Audio.mid"),
 # and the same without the base skin's tune.
 mkdir -p "$work/tune" "$work/notune"
-cp -r "$build/app/kelvorn" "$build/app/Skins" "$work/tune/"
-cp -r "$build/app/kelvorn" "$build/app/Skins" "$work/notune/"
+cp -r "$build/app/kelvorn" "$build/app/libkelvorn_net.so" "$build/app/Skins" "$work/tune/"
+cp -r "$build/app/kelvorn" "$build/app/libkelvorn_net.so" "$build/app/Skins" "$work/notune/"
 rm -f "$work/notune/Skins/base/Audio."*
 
 export QT_QPA_PLATFORM=xcb

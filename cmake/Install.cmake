@@ -2,6 +2,7 @@
 # Installing the game like any desktop program, and its Debian package.
 #
 #   <prefix>/lib/kelvorn/kelvorn         the program, and beside it
+#   <prefix>/lib/kelvorn/lib/libkelvorn_net.so  its network library, loaded on use
 #   <prefix>/lib/kelvorn/Skins/...       the shipped skins
 #   <prefix>/games/kelvorn               -> ../lib/kelvorn/kelvorn
 #   <prefix>/share/man/man6/kelvorn.6.gz the manual page
@@ -18,6 +19,7 @@
 # Skins and the licence; scripts/build-windows.sh adds the libraries.
 if(WIN32)
   install(TARGETS kelvorn RUNTIME DESTINATION .)
+  install(FILES $<TARGET_FILE:kelvorn_net> DESTINATION .)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/skins/ DESTINATION Skins)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
   return()
@@ -28,6 +30,9 @@ set(KELVORN_INSTALL_APP_DIR lib/kelvorn)
 set(KELVORN_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/resources/desktop)
 
 install(TARGETS kelvorn RUNTIME DESTINATION ${KELVORN_INSTALL_APP_DIR})
+# A folder below the program's: a library straight under lib/kelvorn would be
+# taken for a system one (the package would call ldconfig for it).
+install(TARGETS kelvorn_net LIBRARY DESTINATION ${KELVORN_INSTALL_APP_DIR}/lib)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/skins/
   DESTINATION ${KELVORN_INSTALL_APP_DIR}/Skins)
 

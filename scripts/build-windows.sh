@@ -125,8 +125,9 @@ find_dll() {
     if [ -n "$f" ]; then echo "$f"; return; fi
   done
 }
-# The audio libraries are loaded at run time, not imported: named here.
-queue=("$STAGE/kelvorn.exe" "$STAGE"/platforms/*.dll "$STAGE"/styles/*.dll "$SDL_PREFIX/bin/SDL2.dll" "$SDL_PREFIX/bin/SDL2_mixer.dll")
+# The audio libraries and the network library are loaded at run time, not
+# imported: named here.
+queue=("$STAGE/kelvorn.exe" "$STAGE/kelvorn_net.dll" "$STAGE"/platforms/*.dll "$STAGE"/styles/*.dll "$SDL_PREFIX/bin/SDL2.dll" "$SDL_PREFIX/bin/SDL2_mixer.dll")
 cp "$SDL_PREFIX/bin/SDL2.dll" "$SDL_PREFIX/bin/SDL2_mixer.dll" "$STAGE/"
 while [ ${#queue[@]} -gt 0 ]; do
   file="${queue[0]}"
@@ -174,7 +175,7 @@ makensis -V2 -NOCD -DVERSION="$VERSION" -DSTAGE="$STAGE" -DOUTFILE="$SETUP" \
   "$ROOT/scripts/windows/kelvorn.nsi"
 # What the Windows tests need to find (scripts/test-windows.sh).
 cat >"$BUILD/windows-env.sh" <<ENV
-KELVORN_WIN_DLL_DIRS='$QT_PREFIX/bin:$SDL_PREFIX/bin:$GCC_DIR:/usr/$TRIPLET/lib'
+KELVORN_WIN_DLL_DIRS='$BUILD/app:$QT_PREFIX/bin:$SDL_PREFIX/bin:$GCC_DIR:/usr/$TRIPLET/lib'
 KELVORN_WIN_QT_PLUGINS='$QT_PREFIX/plugins'
 KELVORN_WIN_ZIP='$ZIP'
 KELVORN_WIN_SETUP='$SETUP'

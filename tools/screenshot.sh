@@ -56,7 +56,7 @@ case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/app" "$work/home"
-cp -r "$app/kelvorn" "$app/Skins" "$work/app/"
+cp -r "$app/kelvorn" "$app/libkelvorn_net.so" "$app/Skins" "$work/app/"
 
 ini="$work/app/Kelvorn.ini"
 : >"$ini"

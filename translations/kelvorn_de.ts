@@ -232,6 +232,10 @@ die folgenden Menüpunkte:</translation>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>The network library &quot;%1&quot; could not be loaded: %2</source>
+        <translation>Die Netzwerkbibliothek &quot;%1&quot; konnte nicht geladen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -240,6 +240,10 @@ tendrás a tu disposición las siguientes opciones del menú:</translation>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
+    <message>
+        <source>The network library &quot;%1&quot; could not be loaded: %2</source>
+        <translation>No se pudo cargar la biblioteca de red &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

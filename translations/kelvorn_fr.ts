@@ -232,6 +232,10 @@ accédez aux éléments de menu suivants&#xa0;:</translation>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>The network library &quot;%1&quot; could not be loaded: %2</source>
+        <translation>La bibliothèque réseau &quot;%1&quot; n&apos;a pas pu être chargée&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -950,7 +954,7 @@ La quitter&#xa0;?</translation>
     </message>
     <message>
         <source>the language of the windows and of this help: &lt;b&gt;System&lt;/b&gt; follows the desktop&apos;s; English, Italiano, Deutsch, Français and Español choose one. It is kept in section VIEW (key LANGUAGE) and applied at once.</source>
-        <translation>la langue des fenêtres et de cette aide : &lt;b&gt;Système&lt;/b&gt; suit celle du bureau ; English, Italiano, Deutsch, Français et Español en choisissent une. Elle est gardée dans la section VIEW (clé LANGUAGE) et appliquée aussitôt.</translation>
+        <translation>la langue des fenêtres et de cette aide&#xa0;: &lt;b&gt;Système&lt;/b&gt; suit celle du bureau&#xa0;; English, Italiano, Deutsch, Français et Español en choisissent une. Elle est gardée dans la section VIEW (clé LANGUAGE) et appliquée aussitôt.</translation>
     </message>
 </context>
 <context>

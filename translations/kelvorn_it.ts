@@ -237,6 +237,10 @@ disposizione le seguenti voci di menu:</translation>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
     </message>
+    <message>
+        <source>The network library &quot;%1&quot; could not be loaded: %2</source>
+        <translation>Non è stato possibile caricare la libreria di rete &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

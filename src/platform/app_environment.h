@@ -3,7 +3,7 @@
 // What a main window is given from outside: its folder and the seams that
 // tests replace.
 
-#include <QHostAddress>
+#include <QString>
 #include <filesystem>
 #include <optional>
 
@@ -30,9 +30,9 @@ struct AppEnvironment {
   RandomSource* Random = nullptr;
   // The game's TCP port; tests running side by side use others.
   quint16 NetworkPort = 1024;
-  // Where a host listens: every local IPv4 address for the program; tests
-  // may pick one loopback address.
-  QHostAddress ListenAddress = QHostAddress::AnyIPv4;
+  // Where a host listens, dotted IPv4: every local address for the program;
+  // tests may pick one loopback address.
+  QString ListenAddress = QStringLiteral("0.0.0.0");
   // The locale variables the language follows when the player has not
   // chosen one; unset, the program's own environment. Tests speak English
   // whatever the machine's locale, unless they say otherwise.

@@ -4,10 +4,9 @@
 // sent now and then while it hosts, and the listener that a set-up dialog
 // runs to list them. Every datagram heard is untrusted: its size is bounded,
 // its fields are checked (core/lan_announcement.h), the address listed is
-// the datagram's sender, and the list itself is bounded.
+// the datagram's sender, and the list itself is bounded. Made by the network
+// layer (platform/network.h).
 
-#include <QDateTime>
-#include <QHostAddress>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -15,31 +14,20 @@
 
 #include "core/lan_announcement.h"
 
-class QTimer;
-class QUdpSocket;
-
 namespace kelvorn {
 
 class LanAnnouncer : public QObject {
-  Q_OBJECT
  public:
   static constexpr int IntervalMs = 2000;
 
-  explicit LanAnnouncer(QObject* parent);
-  // Starts (or goes on) announcing to address:port; `game` is asked each
-  // time for the game's port, guests and nick.
-  void Start(const QHostAddress& to, quint16 port, std::function<protocol::HostedGame()> game);
-  void Stop();
-  bool Active() const;
+  using QObject::QObject;
+  ~LanAnnouncer() override = default;
 
- private:
-  void Send();
-
-  QUdpSocket* socket_;
-  QTimer* timer_;
-  QHostAddress to_;
-  quint16 port_ = 0;
-  std::function<protocol::HostedGame()> game_;
+  // Starts (or goes on) announcing to a dotted IPv4 address and port;
+  // `game` is asked each time for the game's port, guests and nick.
+  virtual void Start(const QString& to, quint16 port, std::function<protocol::HostedGame()> game) = 0;
+  virtual void Stop() = 0;
+  virtual bool Active() const = 0;
 };
 
 struct LanGame {
@@ -49,7 +37,6 @@ struct LanGame {
 };
 
 class LanListener : public QObject {
-  Q_OBJECT
  public:
   // A game not heard of for this long leaves the list.
   static constexpr int ForgetAfterMs = 3 * LanAnnouncer::IntervalMs + 500;
@@ -57,22 +44,18 @@ class LanListener : public QObject {
   // cannot grow it.
   static constexpr std::size_t MaxGames = 32;
 
-  explicit LanListener(QObject* parent);
-  // Listens on the port: on loopback when `address` is a loopback address,
-  // else on every local address. False when the port cannot be had.
-  bool Listen(const QHostAddress& address, quint16 port);
+  using QObject::QObject;
+  ~LanListener() override = default;
+
+  // Listens on the port: on loopback when `address` (dotted IPv4) is a
+  // loopback address, else on every local address. False when the port
+  // cannot be had.
+  virtual bool Listen(const QString& address, quint16 port) = 0;
   // The games heard, in the order first heard.
-  const std::vector<LanGame>& Games() const { return games_; }
+  virtual const std::vector<LanGame>& Games() const = 0;
+
   // Runs whenever the list changes.
   std::function<void()> OnChanged;
-
- private:
-  void ReadPending();
-  void Expire();
-
-  QUdpSocket* socket_;
-  QTimer* expiry_;
-  std::vector<LanGame> games_;
 };
 
 }  // namespace kelvorn

@@ -26,8 +26,8 @@ QString FirstPresentFamily(const QStringList& wanted);
 QFont DeferredFamilyFont(const QStringList& families);
 
 // Has a worker read the installed fonts and load the font's face, off the
-// window's thread, while the window is still being made: its first text
-// then finds them read (the font database is the process's; each thread
+// window's thread, while the window waits for its first frame: its first
+// text then finds them read (the font database is the process's; each thread
 // still loads its own face, which is quick once the files are read). Once
 // per process; the application waits for the worker when it ends.
 void PrepareFontInBackground(const QFont& font);

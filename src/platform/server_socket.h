@@ -5,46 +5,41 @@
 // their disconnection. It keeps at most MaxGuests connections, and none that
 // would take the program's last descriptors: the next guest gets a short
 // notice and is closed. A guest that does not read what is sent to it is cut
-// off.
+// off. Made by the network layer (platform/network.h).
 
-#include <QHostAddress>
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <vector>
 
 #include "platform/socket_connection.h"
-
-class QTcpServer;
 
 namespace kelvorn {
 
 class ServerSocket : public QObject {
-  Q_OBJECT
  public:
-  explicit ServerSocket(QObject* parent);
-  ~ServerSocket() override;
+  using QObject::QObject;
+  ~ServerSocket() override = default;
 
-  // Starts listening; false (and ErrorString) when the system refuses, such
-  // as a port already in use.
-  bool Open(const QHostAddress& address, quint16 port);
-  QString ErrorString() const { return error_; }
+  // Starts listening on a dotted IPv4 address ("0.0.0.0" for every local
+  // one); false (and ErrorString) when the system refuses, such as a port
+  // already in use.
+  virtual bool Open(const QString& address, quint16 port) = 0;
+  virtual QString ErrorString() const = 0;
   // Stops listening and closes every guest connection.
-  void Close();
-  bool Active() const;
+  virtual void Close() = 0;
+  virtual bool Active() const = 0;
 
   // Guests kept at most; the next is refused.
-  void SetMaxGuests(int count) { maxGuests_ = count; }
-  int MaxGuests() const { return maxGuests_; }
+  virtual void SetMaxGuests(int count) = 0;
+  virtual int MaxGuests() const = 0;
   // What a refused guest is sent before it is closed (wire text).
-  void SetRefusalNotice(const QString& text) { refusal_ = text; }
-
+  virtual void SetRefusalNotice(const QString& text) = 0;
   // Guests refused since the listener was made.
-  int Refused() const { return refused_; }
+  virtual int Refused() const = 0;
 
-  int ActiveConnections() const { return static_cast<int>(connections_.size()); }
+  virtual int ActiveConnections() const = 0;
   // The connection at an index, 0 upward, in the order of acceptance.
-  SocketConnection* Connections(int index) const { return connections_.at(static_cast<std::size_t>(index)); }
+  virtual SocketConnection* Connections(int index) const = 0;
 
   std::function<void(SocketConnection&)> OnAccept;
   std::function<void(SocketConnection&)> OnClientConnect;
@@ -54,22 +49,6 @@ class ServerSocket : public QObject {
   std::function<void(SocketConnection&)> OnClientTooSlow;
   // A guest refused: the peer's dotted address.
   std::function<void(const QString&)> OnRefused;
-
- private:
-  void AcceptPending();
-  void Forget(SocketConnection& connection);
-  void Refuse(class QTcpSocket* socket);
-  // Once guests have stopped leaving for a moment, their memory goes back.
-  void TrimSoon();
-  class QTimer* trim_ = nullptr;
-
-  QTcpServer* server_;
-  std::vector<SocketConnection*> connections_;
-  QString error_;
-  int maxGuests_ = 250;
-  QString refusal_;
-  quint64 lastId_ = 0;
-  int refused_ = 0;
 };
 
 }  // namespace kelvorn

@@ -8,22 +8,20 @@
 // inside a socket signal: a handler may open a modal box (whose loop must go
 // on reading this socket) or throw (which would otherwise leave the socket
 // without further read signals). Each handler runs guarded.
+//
+// The sockets themselves live in the network layer (platform/network.h),
+// loaded when a network game is first set up.
 
-#include <QAbstractSocket>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-#include "core/message_splitter.h"
-
 class QTcpSocket;
-class QTimer;
 
 namespace kelvorn {
 
 class SocketConnection : public QObject {
-  Q_OBJECT
  public:
   // What one read notification takes at most. Qt stops reading from the
   // system once this much waits unread, so a peer that floods is held back
@@ -37,29 +35,28 @@ class SocketConnection : public QObject {
   // taken as the text it is (a peer that paused in mid-message).
   static constexpr int HoldLimitMs = 250;
 
-  // Takes ownership of the socket.
-  SocketConnection(QTcpSocket* socket, QObject* parent);
-  ~SocketConnection() override;
+  using QObject::QObject;
+  ~SocketConnection() override = default;
 
   // Sends the text as one message in code page 1252, handed to the system
   // at once.
-  void SendText(const QString& text);
+  virtual void SendText(const QString& text) = 0;
   // Takes what has arrived (at most MaxReadBytes) and gives the messages
   // made whole by it, in order.
-  QStringList ReceiveMessages();
+  virtual QStringList ReceiveMessages() = 0;
   // Whether the peer was cut off for not reading.
-  bool TooSlow() const { return tooSlow_; }
+  virtual bool TooSlow() const = 0;
   // The peer's dotted IPv4 address (kept after the connection has closed).
-  QString RemoteAddress() const { return remoteAddress_; }
+  virtual QString RemoteAddress() const = 0;
   // The peer's name by reverse look-up; empty when none was found.
-  QString RemoteHost() const { return remoteHost_; }
-  void SetRemoteHost(const QString& name) { remoteHost_ = name; }
-  bool IsConnected() const;
+  virtual QString RemoteHost() const = 0;
+  virtual void SetRemoteHost(const QString& name) = 0;
+  virtual bool IsConnected() const = 0;
   // Bytes arrived or held that no read has given out yet.
-  bool HasUnread() const;
+  virtual bool HasUnread() const = 0;
   // The listener's number for this connection, unique for the program's life.
-  quint64 Id() const { return id_; }
-  void SetId(quint64 id) { id_ = id; }
+  virtual quint64 Id() const = 0;
+  virtual void SetId(quint64 id) = 0;
 
   std::function<void(SocketConnection&)> OnRead;
   std::function<void(SocketConnection&)> OnDisconnect;
@@ -70,42 +67,17 @@ class SocketConnection : public QObject {
   // At most this many bytes a second are read from the peer (0: no bound).
   // A host bounds each guest so: one that floods is held back by TCP itself
   // and cannot take the others' share of the relay.
-  void SetReadBudget(qint64 bytesPerSecond) { readBudget_ = bytesPerSecond; }
-
+  virtual void SetReadBudget(qint64 bytesPerSecond) = 0;
   // While held, read notifications wait (a client's wait for its peer's
   // name, so that "connected" comes before the first text).
-  void HoldReads(bool held);
+  virtual void HoldReads(bool held) = 0;
   // No further notifications; the connection closes after sending what it
   // has queued (or at once, dropping it, when cut), and the object deletes
   // itself.
-  void Release(bool cut = false);
+  virtual void Release(bool cut = false) = 0;
 
-  QTcpSocket* Socket() const { return socket_; }
-
- private:
-  void ScheduleRead();
-  void DeliverRead();
-  void DeliverDisconnect();
-
-  QTcpSocket* socket_;
-  void NotePeer();
-
-  protocol::MessageSplitter splitter_;
-  QTimer* hold_ = nullptr;
-  bool holdExpired_ = false;
-  bool tooSlow_ = false;
-  quint64 id_ = 0;
-  // The read budget's current second and what was read in it.
-  bool BudgetSpent();
-  qint64 readBudget_ = 0;
-  qint64 windowBytes_ = 0;
-  qint64 windowStartMs_ = -1;
-  bool budgetTimerArmed_ = false;
-  QString remoteAddress_;
-  QString remoteHost_;
-  bool readPending_ = false;
-  bool held_ = false;
-  bool released_ = false;
+  // The system's socket, for what only a test looks at.
+  virtual QTcpSocket* Socket() const = 0;
 };
 
 }  // namespace kelvorn

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -103,7 +104,6 @@ TForm1::TForm1(AppEnvironment env, QWidget* parent)
   QFont designFont = DeferredFamilyFont(SansSerifFamilies());
   designFont.setPointSize(8);
   setFont(designFont);
-  PrepareFontInBackground(designFont);
   // Right presses and releases reach the window itself: the popup menu opens
   // on the release, over the board's objects too.
   setContextMenuPolicy(Qt::PreventContextMenu);
@@ -203,7 +203,7 @@ void TForm1::WireButtons() {
 }
 
 void TForm1::WireSockets() {
-  ServerSocket& server = net_->Server();
+  net_->WireServer([this](ServerSocket& server) {
   server.OnAccept = Guarded([this](SocketConnection& s) { ServerSocket1Accept(s); });
   server.OnClientConnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientConnect(s); });
   server.OnClientDisconnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientDisconnect(s); });
@@ -212,11 +212,13 @@ void TForm1::WireSockets() {
     Carry(play_->Match().HostGuestTooSlow(s.Id(), S(s.RemoteAddress())));
   });
   server.OnRefused = Guarded([this](const QString& address) { Carry(play_->Match().HostRefused(S(address))); });
-  ClientSocket& client = net_->Client();
+  });
+  net_->WireClient([this](ClientSocket& client) {
   client.OnConnect = Guarded([this](SocketConnection& s) { ClientSocket1Connect(s); });
   client.OnDisconnect = Guarded([this](SocketConnection& s) { ClientSocket1Disconnect(s); });
   client.OnRead = Guarded([this](SocketConnection& s) { ClientSocket1Read(s); });
   client.OnError = Guarded([this](const ClientError& e) { ClientSocket1Error(e); });
+  });
 }
 
 // ---- Start-up
@@ -750,7 +752,7 @@ void TForm1::NetworkGame1Click(QObject*) { RunNetworkSetUp(); }
 bool TForm1::RunNetworkSetUp() {
   const net::Options options = net::ReadOptions(settingsFile_);
   TNetForm dialog(this);
-  dialog.ListenForGames(QHostAddress(Q(options.AnnounceAddress)), static_cast<quint16>(options.AnnouncePort));
+  dialog.ListenForGames(Q(options.AnnounceAddress), static_cast<quint16>(options.AnnouncePort));
   keeper_->BoxOpened();
   int answer = QDialog::Rejected;
   {
@@ -1011,6 +1013,21 @@ void TForm1::paintEvent(QPaintEvent*) {
   }
 }
 
+bool TForm1::event(QEvent* event) {
+  // Windows hands Shift+F10 and the menu key over as a request for the
+  // context menu, never as keys: they do here what they do as keys.
+  if (event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    if (BoardView* board = play_->View()) board->FinishAnimations();
+    RunGuarded([this] {
+      if (questionsOpen_ == 0 && play_->Match().OpenBoxes() == 0) Esegui2Click();
+    });
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
   // A new command: whatever moves on the board is finished at once.
   if (BoardView* board = play_->View()) board->FinishAnimations();
@@ -1042,7 +1059,13 @@ void TForm1::setVisible(bool visible) {
   // Mapped first, then the board's parts: none wakes the accessibility
   // bridge before the window is on the screen.
   if (visible && !isVisible()) {
-    ShowWindowBeforeParts(*this, [this] { QWidget::setVisible(true); });
+    ShowWindowBeforeParts(*this, [this] {
+      QWidget::setVisible(true);
+      // The installed fonts are read on a worker from here on, while the
+      // window waits for its first frame: begun earlier, the reading holds
+      // back the making and the mapping of the window itself.
+      PrepareFontInBackground(font());
+    });
     return;
   }
   QWidget::setVisible(visible);

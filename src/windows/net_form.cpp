@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QNetworkInterface>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,6 +16,7 @@
 
 #include "core/player_text.h"
 #include "platform/lan_games.h"
+#include "platform/network.h"
 #include "platform/platform_fonts.h"
 #include "windows/qt_text.h"
 
@@ -157,9 +157,9 @@ void TNetForm::Button1Click() {
   done(QDialog::Accepted);
 }
 
-void TNetForm::ListenForGames(const QHostAddress& address, quint16 port) {
+void TNetForm::ListenForGames(const QString& address, quint16 port) {
   if (listener_) return;
-  listener_ = new LanListener(this);
+  listener_ = Network().NewLanListener(this);
   listener_->OnChanged = [this] { ShowGames(); };
   listener_->Listen(address, port);
 }
@@ -204,12 +204,9 @@ void TNetForm::keyPressEvent(QKeyEvent* event) {
 }
 
 QString TNetForm::GetLocalIPAddress() {
-  QString result;
-  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-    if (address.protocol() != QAbstractSocket::IPv4Protocol || address.isLoopback()) continue;
-    result = address.toString();
-  }
-  return result;
+  // The last of the system's list, as always.
+  const QStringList addresses = Network().LocalIPv4Addresses();
+  return addresses.isEmpty() ? QString() : addresses.last();
 }
 
 }  // namespace kelvorn

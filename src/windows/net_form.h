@@ -3,7 +3,6 @@
 // The network set-up dialog: the role, the nick and the host's address.
 
 #include <QDialog>
-#include <QHostAddress>
 
 class QButtonGroup;
 class QFrame;
@@ -52,7 +51,7 @@ class TNetForm : public QDialog {
 
   // Lists the games announced to this address and port while the dialog is
   // open.
-  void ListenForGames(const QHostAddress& address, quint16 port);
+  void ListenForGames(const QString& address, quint16 port);
   // The nick's problem in the player's words; empty when it can be used.
   static QString NickProblemText(const QString& nick);
 

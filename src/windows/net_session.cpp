@@ -10,6 +10,7 @@
 #include "core/rules.h"
 #include "platform/client_socket.h"
 #include "platform/lan_games.h"
+#include "platform/network.h"
 #include "platform/server_socket.h"
 #include "windows/mess_form.h"
 #include "windows/net_form.h"
@@ -36,29 +37,47 @@ constexpr int PromoStepBound = 15;
 }  // namespace
 
 NetSession::NetSession(QWidget& window, MessagesHost& messagesHost, RandomSource& random,
-                       QHostAddress listenAddress, quint16 port)
+                       QString listenAddress, quint16 port)
     : window_(window),
       messagesHost_(messagesHost),
       random_(random),
       listenAddress_(std::move(listenAddress)),
-      port_(port),
-      server_(new ServerSocket(&window)),
-      client_(new ClientSocket(&window)),
-      announcer_(new LanAnnouncer(&window)) {
-  server_->setObjectName(QStringLiteral("ServerSocket1"));
-  server_->SetRefusalNotice(Q(protocol::GameFullNotice));
-  client_->setObjectName(QStringLiteral("ClientSocket1"));
+      port_(port) {}
+
+ServerSocket& NetSession::Server() const {
+  if (!server_) {
+    server_ = Network().NewServerSocket(&window_);
+    server_->setObjectName(QStringLiteral("ServerSocket1"));
+    server_->SetRefusalNotice(Q(protocol::GameFullNotice));
+    if (wireServer_) wireServer_(*server_);
+  }
+  return *server_;
 }
 
-int NetSession::OpenConnections() const { return server_->ActiveConnections(); }
+ClientSocket& NetSession::Client() const {
+  if (!client_) {
+    client_ = Network().NewClientSocket(&window_);
+    client_->setObjectName(QStringLiteral("ClientSocket1"));
+    if (wireClient_) wireClient_(*client_);
+  }
+  return *client_;
+}
+
+LanAnnouncer& NetSession::Announcer() {
+  if (!announcer_) announcer_ = Network().NewLanAnnouncer(&window_);
+  return *announcer_;
+}
+
+int NetSession::OpenConnections() const { return server_ ? server_->ActiveConnections() : 0; }
 
 void NetSession::SendToPeers(const QString& text, bool hosting) {
   if (hosting) {
+    if (!server_) return;
     const int count = server_->ActiveConnections();
     for (int i = 0; i < count; ++i) server_->Connections(i)->SendText(text);
     return;
   }
-  if (client_->Active()) client_->Socket()->SendText(text);
+  if (client_ && client_->Active()) client_->Socket()->SendText(text);
 }
 
 void NetSession::AddLine(const QString& line, bool notice) {
@@ -67,11 +86,16 @@ void NetSession::AddLine(const QString& line, bool notice) {
 
 // ---- Set-up
 
-bool NetSession::Announcing() const { return announcer_->Active(); }
+bool NetSession::Announcing() const { return announcer_ && announcer_->Active(); }
 
 std::optional<QString> NetSession::SetUp(bool asHost, const QString& serverText, QPoint messagesAt,
                                          const net::Options& options, const QString& nick) {
-  server_->SetMaxGuests(options.MaxGuests);
+  // The sockets' library is loaded here, before any window changes: one
+  // that cannot be loaded leaves everything as it was.
+  ServerSocket& server = Server();
+  ClientSocket& client = Client();
+  LanAnnouncer& announcer = Announcer();
+  server.SetMaxGuests(options.MaxGuests);
   if (messages_) {
     // Destroyed without being closed: Timer2 keeps running.
     messages_->hide();
@@ -85,25 +109,25 @@ std::optional<QString> NetSession::SetUp(bool asHost, const QString& serverText,
   std::optional<QString> failure;
   if (asHost) {
     serverAddress_.clear();
-    client_->Close();
-    if (!server_->Active() && !server_->Open(listenAddress_, port_)) {
-      const QString reason = server_->ErrorString();
+    client.Close();
+    if (!server.Active() && !server.Open(listenAddress_, port_)) {
+      const QString reason = server.ErrorString();
       AddLine(SaidText::ListenFailureLine(port_, reason));
       failure = SaidText::ListenFailureBox(port_, reason);
     }
-    if (server_->Active()) {
+    if (server.Active()) {
       const std::string shownNick = S(nick);
-      announcer_->Start(QHostAddress(Q(options.AnnounceAddress)), static_cast<quint16>(options.AnnouncePort),
+      announcer.Start(Q(options.AnnounceAddress), static_cast<quint16>(options.AnnouncePort),
                         [this, shownNick] {
                           return protocol::HostedGame{port_, server_->ActiveConnections(), shownNick};
                         });
     }
   } else {
-    announcer_->Stop();
-    if (server_->Active()) server_->Close();
-    client_->Close();
+    announcer.Stop();
+    if (server.Active()) server.Close();
+    client.Close();
     serverAddress_ = TrimControls(serverText);
-    if (!serverAddress_.isEmpty()) client_->Open(serverAddress_, port_);
+    if (!serverAddress_.isEmpty()) client.Open(serverAddress_, port_);
   }
   localAddress_ = TNetForm::GetLocalIPAddress();
   return failure;
@@ -115,9 +139,10 @@ QString NetSession::Caption(const QString& nick) const {
 }
 
 void NetSession::StopSockets() {
-  announcer_->Stop();
-  server_->Close();
-  client_->Close();
+  // Sockets never made have nothing to stop.
+  if (announcer_) announcer_->Stop();
+  if (server_) server_->Close();
+  if (client_) client_->Close();
 }
 
 // ---- The messages window's timer

@@ -5,9 +5,9 @@
 // and the messages window with its docking and promotion. The role and the
 // nick are the match's.
 
-#include <QHostAddress>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "core/net_options.h"
@@ -25,15 +25,20 @@ class TMessForm;
 
 class NetSession {
  public:
-  // The sockets are created here, owned by the window; every messages
-  // window is given `messagesHost`.
-  NetSession(QWidget& window, MessagesHost& messagesHost, RandomSource& random, QHostAddress listenAddress,
+  // The sockets are owned by the window, made when first needed (their
+  // library is loaded then); every messages window is given `messagesHost`.
+  // `listenAddress` is dotted IPv4.
+  NetSession(QWidget& window, MessagesHost& messagesHost, RandomSource& random, QString listenAddress,
              quint16 port);
   NetSession(const NetSession&) = delete;
   NetSession& operator=(const NetSession&) = delete;
 
-  ServerSocket& Server() const { return *server_; }
-  ClientSocket& Client() const { return *client_; }
+  // Made on first use, and then given to its wiring.
+  ServerSocket& Server() const;
+  ClientSocket& Client() const;
+  // How each socket is wired to its handlers once it is made.
+  void WireServer(std::function<void(ServerSocket&)> wire) { wireServer_ = std::move(wire); }
+  void WireClient(std::function<void(ClientSocket&)> wire) { wireClient_ = std::move(wire); }
   const QString& ServerAddress() const { return serverAddress_; }
   const QString& LocalAddress() const { return localAddress_; }
   // The guests' open connections (a host's).
@@ -70,11 +75,15 @@ class NetSession {
   QWidget& window_;
   MessagesHost& messagesHost_;
   RandomSource& random_;
-  QHostAddress listenAddress_;
+  LanAnnouncer& Announcer();
+
+  QString listenAddress_;
   quint16 port_;
-  ServerSocket* server_;
-  ClientSocket* client_;
-  LanAnnouncer* announcer_;
+  std::function<void(ServerSocket&)> wireServer_;
+  std::function<void(ClientSocket&)> wireClient_;
+  mutable ServerSocket* server_ = nullptr;
+  mutable ClientSocket* client_ = nullptr;
+  LanAnnouncer* announcer_ = nullptr;
   TMessForm* messages_ = nullptr;
 
   QString serverAddress_;

@@ -11,7 +11,7 @@ app="$1"
 shots="${2:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r "$app/kelvorn" "$app/Skins" "$work/"
+cp -r "$app/kelvorn" "$app/libkelvorn_net.so" "$app/Skins" "$work/"
 if [ -n "$shots" ]; then
   mkdir -p "$shots"
   command -v import >/dev/null || shots=""

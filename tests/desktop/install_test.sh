@@ -26,6 +26,8 @@ root="$work/root/usr"
 app_id=org.dravolen.Kelvorn
 
 [ -x "$root/lib/kelvorn/kelvorn" ] || fail "no program in lib/kelvorn"
+[ -f "$root/lib/kelvorn/lib/libkelvorn_net.so" ] || fail "no network library in lib/kelvorn/lib"
+if ldd "$root/lib/kelvorn/lib/libkelvorn_net.so" | grep -q "not found"; then fail "the network library needs a library that is missing"; fi
 diff -r "$source/resources/skins" "$root/lib/kelvorn/Skins" || fail "the installed Skins differ from the shipped ones"
 
 launcher="$root/games/kelvorn"

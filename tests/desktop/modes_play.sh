@@ -15,7 +15,7 @@ shots="${3:-}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r "$app/kelvorn" "$app/Skins" "$work/"
+cp -r "$app/kelvorn" "$app/libkelvorn_net.so" "$app/Skins" "$work/"
 cp "$points" "$work/board_points"
 cp "$here/x11_peek.py" "$work/"
 printf '[MAIN]\r\nPEGS=4\r\nCOLORS=6\r\n' > "$work/Kelvorn.ini"

@@ -50,7 +50,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for who in anna bruna carlo; do
   mkdir "$work/$who"
-  cp -r "$app/kelvorn" "$app/Skins" "$work/$who/"
+  cp -r "$app/kelvorn" "$app/libkelvorn_net.so" "$app/Skins" "$work/$who/"
 done
 if [ -n "$shots" ]; then
   mkdir -p "$shots"

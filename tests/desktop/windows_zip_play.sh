@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The portable zip's program under Wine on a virtual X display: unpacked into
 # a folder of its own, started, rows played and scored by keys until the
-# game's end box comes up, closed as the window manager's close button does;
+# game's end box comes up, the network set-up opened and cancelled (the
+# network library beside the program loads), closed as the window manager's
+# close button does;
 # then "Kelvorn.ini" must stand beside the program with the game size it was
 # played at.
 # Usage: windows_zip_play.sh <zip> [screenshot.png]
@@ -55,6 +57,31 @@ echo "the game ended after row $row with its box"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
 sleep 1
+# The network set-up, from the menu that Shift+F10 opens (Windows hands it
+# over as a request for the context menu): its dialog shows this machine's
+# address, which only the network library beside the program can tell.
+xdotool windowfocus --sync "$win"
+xdotool key shift+F10
+sleep 1
+xdotool key g
+dialog=""
+for _ in $(seq 1 50); do
+  dialog=$(xdotool search --name "^Network Game$" 2>/dev/null | head -n 1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.2
+done
+[ -n "$dialog" ] || { [ -n "$shot" ] && import -window root "$shot" 2>/dev/null; echo "FAIL: Network Game did not open its set-up dialog"; exit 1; }
+echo "the network set-up dialog came up"
+# A press on the dialog gives it the keys (Wine with no window manager
+# does not move them by focus alone), then Escape is Cancel.
+xdotool mousemove --window "$dialog" 150 10 click 1
+sleep 0.5
+xdotool key Escape
+for _ in $(seq 1 50); do
+  xdotool search --name "^Network Game$" >/dev/null 2>&1 || break
+  sleep 0.2
+done
+if xdotool search --name "^Network Game$" >/dev/null 2>&1; then echo "FAIL: Escape left the set-up dialog open"; exit 1; fi
 python3 "$here/close_window.py" "$win"
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$pid" 2>/dev/null && { echo "FAIL: the program did not end when closed"; wineserver -k; exit 1; }

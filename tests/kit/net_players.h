@@ -4,7 +4,7 @@
 // each player has its own program folder and boxes; a game's players share
 // one port on 127.0.0.1.
 
-#include <QHostAddress>
+#include <QString>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTest>
@@ -29,7 +29,7 @@
 namespace kelvorn::test {
 
 struct Player {
-  explicit Player(quint16 port, QHostAddress listen = QHostAddress::LocalHost) {
+  explicit Player(quint16 port, QString listen = QStringLiteral("127.0.0.1")) {
     window.dir.MakeDir("Skins");
     window.port = port;
     window.listen = listen;

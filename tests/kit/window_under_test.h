@@ -4,7 +4,7 @@
 // answered by FakeUi, and, when asked, a fixed source of draws. Every test
 // that needs a main window starts it here.
 
-#include <QHostAddress>
+#include <QString>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -34,7 +34,7 @@ class WindowUnderTest {
   // port and where a host listens.
   bool fixedDraws = false;
   quint16 port = 1024;
-  QHostAddress listen = QHostAddress::LocalHost;
+  QString listen = QStringLiteral("127.0.0.1");
   // Whether the program's folder takes new files (unset: the folder is
   // asked, and root's writes go anywhere).
   std::optional<bool> appDirWritable;

@@ -13,6 +13,7 @@
 
 #include "platform/application.h"
 #include "platform/client_socket.h"
+#include "platform/network.h"
 #include "kit/fake_ui.h"
 #include "kit/loopback.h"
 #include "platform/server_socket.h"
@@ -23,13 +24,13 @@ namespace {
 
 TEST(ServerSocketLayer, ConnectionsInOrderOfAcceptanceAndStoppingReportsNoDisconnect) {
   QObject owner;
-  auto* server = new ServerSocket(&owner);
+  auto* server = Network().NewServerSocket(&owner);
   int accepted = 0, connects = 0, disconnects = 0;
   server->OnAccept = [&](SocketConnection&) { ++accepted; };
   server->OnClientConnect = [&](SocketConnection&) { ++connects; };
   server->OnClientDisconnect = [&](SocketConnection&) { ++disconnects; };
   const quint16 port = FreePort();
-  ASSERT_TRUE(server->Open(QHostAddress::LocalHost, port));
+  ASSERT_TRUE(server->Open(QStringLiteral("127.0.0.1"), port));
   EXPECT_TRUE(server->Active());
 
   std::vector<std::unique_ptr<QTcpSocket>> peers;
@@ -67,14 +68,14 @@ TEST(ServerSocketLayer, ConnectionsInOrderOfAcceptanceAndStoppingReportsNoDiscon
 TEST(ServerSocketLayer, AHandlerThatThrowsIsShownAndTheConnectionKeepsReading) {
   ErrorBoxRecorder errors;
   QObject owner;
-  auto* server = new ServerSocket(&owner);
+  auto* server = Network().NewServerSocket(&owner);
   QStringList texts;
   server->OnClientRead = [&](SocketConnection& c) {
     texts << c.ReceiveMessages();
     if (texts.size() == 1) throw std::runtime_error("first read failed");
   };
   const quint16 port = FreePort();
-  ASSERT_TRUE(server->Open(QHostAddress::LocalHost, port));
+  ASSERT_TRUE(server->Open(QStringLiteral("127.0.0.1"), port));
   QTcpSocket peer;
   peer.connectToHost(QHostAddress::LocalHost, port);
   ASSERT_TRUE(peer.waitForConnected(WaitMs));
@@ -92,7 +93,7 @@ TEST(ServerSocketLayer, AHandlerThatThrowsIsShownAndTheConnectionKeepsReading) {
 struct Reader {
   Reader() {
     server->OnClientRead = [this](SocketConnection& c) { messages << c.ReceiveMessages(); };
-    server->Open(QHostAddress::LocalHost, port);
+    server->Open(QStringLiteral("127.0.0.1"), port);
     peer.connectToHost(QHostAddress::LocalHost, port);
     peer.waitForConnected(WaitMs);
   }
@@ -101,7 +102,7 @@ struct Reader {
     peer.flush();
   }
   QObject owner;
-  ServerSocket* server = new ServerSocket(&owner);
+  ServerSocket* server = Network().NewServerSocket(&owner);
   quint16 port = FreePort();
   QTcpSocket peer;
   QStringList messages;
@@ -131,13 +132,13 @@ TEST(ServerSocketLayer, APartThatNeverCompletesIsTakenAsItIsAfterAPause) {
 
 TEST(ServerSocketLayer, GuestsPastTheCapAreToldAndClosed) {
   QObject owner;
-  auto* server = new ServerSocket(&owner);
+  auto* server = Network().NewServerSocket(&owner);
   server->SetMaxGuests(2);
   server->SetRefusalNotice("SYSTEM: full");
   QStringList refused;
   server->OnRefused = [&](const QString& address) { refused << address; };
   const quint16 port = FreePort();
-  ASSERT_TRUE(server->Open(QHostAddress::LocalHost, port));
+  ASSERT_TRUE(server->Open(QStringLiteral("127.0.0.1"), port));
   std::vector<std::unique_ptr<QTcpSocket>> peers;
   for (int i = 0; i < 3; ++i) {
     peers.push_back(std::make_unique<QTcpSocket>());
@@ -165,11 +166,11 @@ TEST(ServerSocketLayer, GuestsPastTheCapAreToldAndClosed) {
 
 TEST(ServerSocketLayer, AGuestThatDoesNotReadIsCutOffNotThinned) {
   QObject owner;
-  auto* server = new ServerSocket(&owner);
+  auto* server = Network().NewServerSocket(&owner);
   int cut = 0;
   server->OnClientTooSlow = [&](SocketConnection&) { ++cut; };
   const quint16 port = FreePort();
-  ASSERT_TRUE(server->Open(QHostAddress::LocalHost, port));
+  ASSERT_TRUE(server->Open(QStringLiteral("127.0.0.1"), port));
   QTcpSocket sleeper;
   // It reads nothing for now, and the system holds little for it.
   sleeper.setReadBufferSize(1);
@@ -209,8 +210,8 @@ TEST(ServerSocketLayer, AnOccupiedPortIsRefusedWithTheSystemsReason) {
   QTcpServer squatter;
   ASSERT_TRUE(squatter.listen(QHostAddress::LocalHost, 0));
   QObject owner;
-  ServerSocket server(&owner);
-  EXPECT_FALSE(server.Open(QHostAddress::LocalHost, squatter.serverPort()));
+  ServerSocket& server = *Network().NewServerSocket(&owner);
+  EXPECT_FALSE(server.Open(QStringLiteral("127.0.0.1"), squatter.serverPort()));
   EXPECT_FALSE(server.Active());
   EXPECT_FALSE(server.ErrorString().isEmpty());
 }
@@ -219,7 +220,7 @@ TEST(ClientSocketLayer, ClosingAConnectedClientReportsItsDisconnectionAtOnce) {
   QTcpServer host;
   ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
   QObject owner;
-  auto* client = new ClientSocket(&owner);
+  auto* client = Network().NewClientSocket(&owner);
   int connects = 0, disconnects = 0;
   QString hostName = "unset";
   client->OnConnect = [&](SocketConnection& c) {
@@ -241,7 +242,7 @@ TEST(ClientSocketLayer, ClosingAConnectedClientReportsItsDisconnectionAtOnce) {
 
 TEST(ClientSocketLayer, AnAddressThatIsNotDottedIsReportedFromTheEventQueue) {
   QObject owner;
-  auto* client = new ClientSocket(&owner);
+  auto* client = Network().NewClientSocket(&owner);
   QList<ClientError> errors;
   client->OnError = [&](const ClientError& e) { errors << e; };
   client->Open("my-host.lan", 1024);

@@ -239,7 +239,7 @@ TEST(Port1024, TheProgramsPortCarriesAGame) {
       GTEST_SKIP() << "port 1024 is held by another program on this machine (" << probe.errorString().toStdString()
                    << "): the game on the program's own port cannot be tried";
   }
-  Player host(1024, QHostAddress::AnyIPv4);
+  Player host(1024, QStringLiteral("0.0.0.0"));
   host.Host("Host");
   ASSERT_TRUE(host.form->Net().Server().Active()) << "port 1024 in use on this machine";
   Player guest(1024);

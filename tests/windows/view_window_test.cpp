@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string>
 
 #include "core/layout.h"
 #include "core/peg_marks.h"
@@ -167,7 +170,14 @@ TEST_F(ViewWindow, CtrlNStartsANewGameF1OpensHelpAndTheMenuKeysOpenTheMenuBelowT
   Keys("F1");
   EXPECT_EQ(static_cast<int>(Form().findChildren<TForm3*>().size()), helps + 1);
 
-  for (const char* key : {"Shift+F10", "Menu"}) {
+  // Windows hands both keys over as a keyboard request for a context menu,
+  // sent to the widget with the keys' focus.
+  auto request = [&] {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &Form();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), target->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(target, &event);
+  };
+  for (const char* key : {"Shift+F10", "Menu", "request"}) {
     QPoint at;
     bool opened = false;
     QTimer closer;
@@ -180,7 +190,10 @@ TEST_F(ViewWindow, CtrlNStartsANewGameF1OpensHelpAndTheMenuKeysOpenTheMenuBelowT
       closer.stop();
     });
     closer.start();
-    Keys(key);
+    if (std::string(key) == "request")
+      request();
+    else
+      Keys(key);
     EXPECT_TRUE(opened) << key;
     EXPECT_EQ(at, Form().MenuPopupPoint()) << key << ": where the menu button opens it";
   }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/socket_connection.h"
+#include "platform/net/tcp_connection.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -8,7 +8,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "platform/application.h"
+#include "platform/net/guard.h"
 #include "core/protocol.h"
 
 namespace kelvorn {
@@ -19,7 +19,7 @@ namespace {
 constexpr int ReleaseGraceMs = 5000;
 }  // namespace
 
-SocketConnection::SocketConnection(QTcpSocket* socket, QObject* parent) : QObject(parent), socket_(socket) {
+TcpConnection::TcpConnection(QTcpSocket* socket, QObject* parent) : SocketConnection(parent), socket_(socket) {
   socket_->setParent(this);
   socket_->setReadBufferSize(MaxReadBytes);
   // Each message goes out at once, as it was sent.
@@ -42,21 +42,21 @@ SocketConnection::SocketConnection(QTcpSocket* socket, QObject* parent) : QObjec
   });
 }
 
-SocketConnection::~SocketConnection() = default;
+TcpConnection::~TcpConnection() = default;
 
-void SocketConnection::SendText(const QString& text) {
+void TcpConnection::SendText(const QString& text) {
   if (tooSlow_ || released_ || !IsConnected()) return;
   const std::string bytes = protocol::EncodeForWire(text.toStdString());
   if (socket_->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxPendingWriteBytes) {
     tooSlow_ = true;
-    QPointer<SocketConnection> self(this);
+    QPointer<TcpConnection> self(this);
     QMetaObject::invokeMethod(
         this,
         [this, self] {
           if (!self || released_) return;
           if (OnTooSlow) {
             auto handler = OnTooSlow;
-            RunGuarded([this, &handler] { handler(*this); });
+            netlayer::Guarded([this, &handler] { handler(*this); });
           }
         },
         Qt::QueuedConnection);
@@ -69,7 +69,7 @@ void SocketConnection::SendText(const QString& text) {
   socket_->flush();
 }
 
-bool SocketConnection::BudgetSpent() {
+bool TcpConnection::BudgetSpent() {
   if (readBudget_ <= 0) return false;
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   if (windowStartMs_ < 0 || now - windowStartMs_ >= 1000 || now < windowStartMs_) {
@@ -88,7 +88,7 @@ bool SocketConnection::BudgetSpent() {
   return true;
 }
 
-QStringList SocketConnection::ReceiveMessages() {
+QStringList TcpConnection::ReceiveMessages() {
   const qint64 allowed = readBudget_ > 0 ? std::clamp<qint64>(readBudget_ - windowBytes_, 1, MaxReadBytes) : MaxReadBytes;
   const QByteArray bytes = socket_->read(allowed);
   windowBytes_ += bytes.size();
@@ -110,23 +110,23 @@ QStringList SocketConnection::ReceiveMessages() {
   return messages;
 }
 
-void SocketConnection::NotePeer() {
+void TcpConnection::NotePeer() {
   const QHostAddress peer = socket_->peerAddress();
   bool isV4 = false;
   const quint32 v4 = peer.toIPv4Address(&isV4);
   remoteAddress_ = isV4 ? QHostAddress(v4).toString() : peer.toString();
 }
 
-bool SocketConnection::IsConnected() const { return socket_->state() == QAbstractSocket::ConnectedState; }
+bool TcpConnection::IsConnected() const { return socket_->state() == QAbstractSocket::ConnectedState; }
 
-bool SocketConnection::HasUnread() const { return socket_->bytesAvailable() > 0 || splitter_.Held() > 0; }
+bool TcpConnection::HasUnread() const { return socket_->bytesAvailable() > 0 || splitter_.Held() > 0; }
 
-void SocketConnection::HoldReads(bool held) {
+void TcpConnection::HoldReads(bool held) {
   held_ = held;
   if (!held_ && socket_->bytesAvailable() > 0) ScheduleRead();
 }
 
-void SocketConnection::Release(bool cut) {
+void TcpConnection::Release(bool cut) {
   if (released_) return;
   released_ = true;
   hold_->stop();
@@ -152,35 +152,35 @@ void SocketConnection::Release(bool cut) {
   socket_->disconnectFromHost();
 }
 
-void SocketConnection::ScheduleRead() {
+void TcpConnection::ScheduleRead() {
   if (readPending_ || released_) return;
   readPending_ = true;
   QMetaObject::invokeMethod(this, [this] { DeliverRead(); }, Qt::QueuedConnection);
 }
 
-void SocketConnection::DeliverRead() {
+void TcpConnection::DeliverRead() {
   readPending_ = false;
   if (released_ || held_ || (socket_->bytesAvailable() <= 0 && !holdExpired_)) return;
   if (!holdExpired_ && BudgetSpent()) return;
-  QPointer<SocketConnection> self(this);
-  if (OnRead) RunGuarded([this] { OnRead(*this); });
+  QPointer<TcpConnection> self(this);
+  if (OnRead) netlayer::Guarded([this] { OnRead(*this); });
   // A bounded read may have left data behind; it is the next text.
   if (self && !released_ && socket_->bytesAvailable() > 0) ScheduleRead();
 }
 
-void SocketConnection::DeliverDisconnect() {
+void TcpConnection::DeliverDisconnect() {
   if (released_) return;
-  QPointer<SocketConnection> self(this);
+  QPointer<TcpConnection> self(this);
   // Whatever arrived before the close is read before the close is reported.
   while (self && !released_ && !held_ && (socket_->bytesAvailable() > 0 || splitter_.Held() > 0) && OnRead) {
     const qint64 before = socket_->bytesAvailable() + static_cast<qint64>(splitter_.Held());
     holdExpired_ = true;
-    RunGuarded([this] { OnRead(*this); });
+    netlayer::Guarded([this] { OnRead(*this); });
     if (self && socket_->bytesAvailable() + static_cast<qint64>(splitter_.Held()) >= before) break;
   }
   if (self && !released_ && OnDisconnect) {
     auto handler = OnDisconnect;
-    RunGuarded([this, &handler] { handler(*this); });
+    netlayer::Guarded([this, &handler] { handler(*this); });
   }
 }
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/lan_games.h"
+#include "platform/net/lan_sockets.h"
 
+#include <QDateTime>
 #include <QNetworkDatagram>
 #include <QTimer>
 #include <QUdpSocket>
 #include <algorithm>
 
-#include "platform/application.h"
+#include "platform/net/guard.h"
 
 namespace kelvorn {
 
@@ -15,47 +16,47 @@ namespace {
 constexpr int ReadsPerTurn = 64;
 }  // namespace
 
-LanAnnouncer::LanAnnouncer(QObject* parent)
-    : QObject(parent), socket_(new QUdpSocket(this)), timer_(new QTimer(this)) {
+UdpAnnouncer::UdpAnnouncer(QObject* parent)
+    : LanAnnouncer(parent), socket_(new QUdpSocket(this)), timer_(new QTimer(this)) {
   timer_->setInterval(IntervalMs);
   connect(timer_, &QTimer::timeout, this, [this] { Send(); });
 }
 
-void LanAnnouncer::Start(const QHostAddress& to, quint16 port, std::function<protocol::HostedGame()> game) {
-  to_ = to;
+void UdpAnnouncer::Start(const QString& to, quint16 port, std::function<protocol::HostedGame()> game) {
+  to_ = QHostAddress(to);
   port_ = port;
   game_ = std::move(game);
   Send();
   timer_->start();
 }
 
-void LanAnnouncer::Stop() { timer_->stop(); }
+void UdpAnnouncer::Stop() { timer_->stop(); }
 
-bool LanAnnouncer::Active() const { return timer_->isActive(); }
+bool UdpAnnouncer::Active() const { return timer_->isActive(); }
 
-void LanAnnouncer::Send() {
+void UdpAnnouncer::Send() {
   if (!game_) return;
   const std::string datagram = protocol::BuildAnnouncement(game_());
   // Nothing to report: an announcement that does not go out is sent again.
   socket_->writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()), to_, port_);
 }
 
-LanListener::LanListener(QObject* parent)
-    : QObject(parent), socket_(new QUdpSocket(this)), expiry_(new QTimer(this)) {
-  connect(socket_, &QUdpSocket::readyRead, this, [this] { RunGuarded([this] { ReadPending(); }); });
+UdpListener::UdpListener(QObject* parent)
+    : LanListener(parent), socket_(new QUdpSocket(this)), expiry_(new QTimer(this)) {
+  connect(socket_, &QUdpSocket::readyRead, this, [this] { netlayer::Guarded([this] { ReadPending(); }); });
   expiry_->setInterval(1000);
   connect(expiry_, &QTimer::timeout, this, [this] { Expire(); });
 }
 
-bool LanListener::Listen(const QHostAddress& address, quint16 port) {
-  const QHostAddress on = address.isLoopback() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4);
+bool UdpListener::Listen(const QString& address, quint16 port) {
+  const QHostAddress on = QHostAddress(address).isLoopback() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4);
   // Several dialogs (or instances) on one machine may listen at once.
   if (!socket_->bind(on, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) return false;
   expiry_->start();
   return true;
 }
 
-void LanListener::ReadPending() {
+void UdpListener::ReadPending() {
   bool changed = false;
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   for (int i = 0; i < ReadsPerTurn && socket_->hasPendingDatagrams(); ++i) {
@@ -84,7 +85,7 @@ void LanListener::ReadPending() {
   if (changed && OnChanged) OnChanged();
 }
 
-void LanListener::Expire() {
+void UdpListener::Expire() {
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   const auto before = games_.size();
   std::erase_if(games_, [now](const LanGame& g) { return now - g.SeenMs > ForgetAfterMs; });

@@ -1,38 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/client_socket.h"
+#include "platform/net/tcp_client.h"
 
 #include <QHostAddress>
+#include <QCoreApplication>
 #include <QHostInfo>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "platform/application.h"
+#include "platform/net/guard.h"
+#include "platform/net/tcp_connection.h"
 #include "core/dotted_ipv4.h"
 
 namespace kelvorn {
 
-ClientSocket::ClientSocket(QObject* parent) : QObject(parent) {}
+TcpClient::TcpClient(QObject* parent) : ClientSocket(parent) {}
 
-ClientSocket::~ClientSocket() {
+TcpClient::~TcpClient() {
   if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
 }
 
-bool ClientSocket::Active() const { return connection_ && connection_->IsConnected(); }
+bool TcpClient::Active() const { return connection_ && connection_->IsConnected(); }
 
-void ClientSocket::Open(const QString& address, quint16 port) {
+void TcpClient::Open(const QString& address, quint16 port) {
   Close();
   const auto parsed = ParseDottedIPv4(address.toStdString());
   if (!parsed) {
     const ClientError error{ClientError::Kind::NotDottedAddress,
-                            tr("\"%1\" is not a dotted IPv4 address (four numbers from 0 to 255, "
-                               "such as 192.168.0.2).")
+                            QCoreApplication::translate("kelvorn::ClientSocket",
+                                                      "\"%1\" is not a dotted IPv4 address (four numbers from 0 "
+                                                      "to 255, such as 192.168.0.2).")
                                 .arg(address)};
     QMetaObject::invokeMethod(this, [this, error] { ReportError(error); }, Qt::QueuedConnection);
     return;
   }
   auto* socket = new QTcpSocket();
-  auto* connection = new SocketConnection(socket, this);
+  auto* connection = new TcpConnection(socket, this);
   connection_ = connection;
   connectReported_ = false;
   connection->HoldReads(true);
@@ -45,7 +48,7 @@ void ClientSocket::Open(const QString& address, quint16 port) {
       // Closed before the host's name came: report the connection, then
       // what arrived on it, then its end.
       ReportConnect(&c, QString());
-      for (int reads = 0; c.HasUnread() && OnRead && reads < 2; ++reads) RunGuarded([this, &c] { OnRead(c); });
+      for (int reads = 0; c.HasUnread() && OnRead && reads < 2; ++reads) netlayer::Guarded([this, &c] { OnRead(c); });
     }
     connection_ = nullptr;
     c.Release();
@@ -63,7 +66,7 @@ void ClientSocket::Open(const QString& address, quint16 port) {
   socket->connectToHost(QHostAddress(*parsed), port);
 }
 
-void ClientSocket::Close() {
+void TcpClient::Close() {
   if (lookupId_ >= 0) {
     QHostInfo::abortHostLookup(lookupId_);
     lookupId_ = -1;
@@ -73,10 +76,10 @@ void ClientSocket::Close() {
   const bool wasConnected = closing->IsConnected();
   connection_ = nullptr;
   closing->Release();
-  if (wasConnected && OnDisconnect) RunGuarded([this, closing] { OnDisconnect(*closing); });
+  if (wasConnected && OnDisconnect) netlayer::Guarded([this, closing] { OnDisconnect(*closing); });
 }
 
-void ClientSocket::Connected(SocketConnection* connection) {
+void TcpClient::Connected(SocketConnection* connection) {
   if (connection != connection_) return;
   QPointer<SocketConnection> guard(connection);
   const QString peer = connection->Socket()->peerAddress().toString();
@@ -97,15 +100,15 @@ void ClientSocket::Connected(SocketConnection* connection) {
   });
 }
 
-void ClientSocket::ReportConnect(SocketConnection* connection, const QString& name) {
+void TcpClient::ReportConnect(SocketConnection* connection, const QString& name) {
   connectReported_ = true;
   connection->SetRemoteHost(name);
   QPointer<SocketConnection> guard(connection);
-  if (OnConnect) RunGuarded([this, connection] { OnConnect(*connection); });
+  if (OnConnect) netlayer::Guarded([this, connection] { OnConnect(*connection); });
   if (guard) guard->HoldReads(false);
 }
 
-void ClientSocket::Failed(SocketConnection* connection, const ClientError& error) {
+void TcpClient::Failed(SocketConnection* connection, const ClientError& error) {
   if (connection != connection_) return;
   if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
   lookupId_ = -1;
@@ -114,8 +117,8 @@ void ClientSocket::Failed(SocketConnection* connection, const ClientError& error
   ReportError(error);
 }
 
-void ClientSocket::ReportError(const ClientError& error) {
-  if (OnError) RunGuarded([this, &error] { OnError(error); });
+void TcpClient::ReportError(const ClientError& error) {
+  if (OnError) netlayer::Guarded([this, &error] { OnError(error); });
 }
 
 }  // namespace kelvorn

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/server_socket.h"
+#include "platform/net/tcp_server.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/application.h"
+#include "platform/net/guard.h"
+#include "platform/net/tcp_connection.h"
 #include "platform/descriptor_limit.h"
 #include "platform/memory_trim.h"
 #include "core/protocol.h"
@@ -30,7 +31,7 @@ constexpr qint64 GuestReadBudget = 64 * 1024;
 
 }  // namespace
 
-ServerSocket::ServerSocket(QObject* parent) : QObject(parent), server_(new QTcpServer(this)) {
+TcpServer::TcpServer(QObject* parent) : ServerSocket(parent), server_(new QTcpServer(this)) {
   server_->setListenBacklogSize(ListenBacklog);
   connect(server_, &QTcpServer::newConnection, this, [this] { AcceptPending(); });
   // Qt stops accepting on such an error; the guests already in are served
@@ -42,33 +43,33 @@ ServerSocket::ServerSocket(QObject* parent) : QObject(parent), server_(new QTcpS
   });
 }
 
-ServerSocket::~ServerSocket() = default;
+TcpServer::~TcpServer() = default;
 
-bool ServerSocket::Open(const QHostAddress& address, quint16 port) {
+bool TcpServer::Open(const QString& address, quint16 port) {
   if (server_->isListening()) return true;
   error_.clear();
-  if (server_->listen(address, port)) return true;
+  if (server_->listen(QHostAddress(address), port)) return true;
   error_ = server_->errorString();
   return false;
 }
 
-bool ServerSocket::Active() const { return server_->isListening(); }
+bool TcpServer::Active() const { return server_->isListening(); }
 
-void ServerSocket::Close() {
+void TcpServer::Close() {
   server_->close();
   std::vector<SocketConnection*> closing;
   closing.swap(connections_);
   for (SocketConnection* c : closing) c->Release();
 }
 
-void ServerSocket::AcceptPending() {
+void TcpServer::AcceptPending() {
   while (server_->hasPendingConnections()) {
     QTcpSocket* socket = server_->nextPendingConnection();
     if (static_cast<int>(connections_.size()) >= maxGuests_ || NearDescriptorLimit(socket->socketDescriptor())) {
       Refuse(socket);
       continue;
     }
-    auto* connection = new SocketConnection(socket, this);
+    auto* connection = new TcpConnection(socket, this);
     connection->SetId(++lastId_);
     connection->SetReadBudget(GuestReadBudget);
     connection->OnRead = [this](SocketConnection& c) {
@@ -85,12 +86,12 @@ void ServerSocket::AcceptPending() {
       c.Release(true);
     };
     connections_.push_back(connection);
-    if (OnAccept) RunGuarded([this, connection] { OnAccept(*connection); });
-    if (OnClientConnect) RunGuarded([this, connection] { OnClientConnect(*connection); });
+    if (OnAccept) netlayer::Guarded([this, connection] { OnAccept(*connection); });
+    if (OnClientConnect) netlayer::Guarded([this, connection] { OnClientConnect(*connection); });
   }
 }
 
-void ServerSocket::Refuse(QTcpSocket* socket) {
+void TcpServer::Refuse(QTcpSocket* socket) {
   const QHostAddress peer = socket->peerAddress();
   bool isV4 = false;
   const quint32 v4 = peer.toIPv4Address(&isV4);
@@ -105,10 +106,10 @@ void ServerSocket::Refuse(QTcpSocket* socket) {
   }
   socket->abort();
   socket->deleteLater();
-  if (OnRefused) RunGuarded([this, &address] { OnRefused(address); });
+  if (OnRefused) netlayer::Guarded([this, &address] { OnRefused(address); });
 }
 
-void ServerSocket::TrimSoon() {
+void TcpServer::TrimSoon() {
   if (!trim_) {
     trim_ = new QTimer(this);
     trim_->setSingleShot(true);
@@ -119,7 +120,7 @@ void ServerSocket::TrimSoon() {
   trim_->start();
 }
 
-void ServerSocket::Forget(SocketConnection& connection) {
+void TcpServer::Forget(SocketConnection& connection) {
   connections_.erase(std::remove(connections_.begin(), connections_.end(), &connection), connections_.end());
   TrimSoon();
 }
