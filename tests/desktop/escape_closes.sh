@@ -10,7 +10,7 @@ set -euo pipefail
 app="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r "$app/kelvorn" "$app/Skins" "$work/"
+cp -r "$app/kelvorn" "$app/libkelvorn_net.so" "$app/Skins" "$work/"
 printf '[MAIN]\r\nPEGS=4\r\nCOLORS=8\r\n' > "$work/Kelvorn.ini"
 
 cat > "$work/run.sh" <<'INNER'
