@@ -75,7 +75,7 @@ TEST(LanGames, AHostedGameIsPickedFromTheKeyboardToo) {
   const quint16 udp = FreeUdpPort();
   ASSERT_NE(udp, 0);
   TNetForm f(nullptr);
-  f.ListenForGames(QHostAddress::LocalHost, udp);
+  f.ListenForGames(QStringLiteral("127.0.0.1"), udp);
   f.show();
   f.SetItemIndex(TNetForm::ServerIndex);
   const std::string datagram = protocol::BuildAnnouncement({1024, 2, "Ann"});
