@@ -79,10 +79,10 @@ void BoardView::SetFocusMark(std::optional<Part> part, std::optional<QRect> box)
 
 void BoardView::SetStatus(const QString& text, std::optional<QRect> box) {
   if (text == statusText_ && box == statusBox_) return;
-  if (statusBox_) update(*statusBox_);
+  if (statusBox_) Invalidate(*statusBox_);
   statusText_ = text;
   statusBox_ = box;
-  if (statusBox_) update(*statusBox_);
+  if (statusBox_) Invalidate(*statusBox_);
 }
 
 std::vector<Part> BoardView::ReadingOrder() const {
@@ -332,6 +332,7 @@ void BoardView::PaintComposed(QPainter& p, const QRegion& exposed) {
     backdrop_(p);
     p.restore();
     DrawParts(p, rect());
+    DrawStatus(p, rect());
     return;
   }
   // Redrawn within one box: drawing through a clip of many boxes is dear,
@@ -348,6 +349,9 @@ void BoardView::PaintComposed(QPainter& p, const QRegion& exposed) {
     backdrop_(c);
     c.restore();
     DrawParts(c, redraw);
+    // The plate too: drawn over the copy at every paint, a large one would
+    // cost a blend of its whole box each time.
+    DrawStatus(c, redraw);
     stale_ -= redraw;
   }
   p.save();
@@ -359,6 +363,31 @@ void BoardView::PaintComposed(QPainter& p, const QRegion& exposed) {
   p.restore();
 }
 
+void BoardView::DrawStatus(QPainter& p, const QRect& dirty) {
+  if (!statusBox_ || statusText_.isEmpty() || !statusBox_->intersects(dirty)) return;
+  // Text is dear to draw large: the plate is drawn once per text and size
+  // (a wider window leaves a plate that fits as it was).
+  const qreal dpr = devicePixelRatioF();
+  // The same text, box and font as the plate was last checked for: it
+  // fits as it is, and its text need not be measured again.
+  const bool checked = !statusCache_.isNull() && statusCacheText_ == statusText_ &&
+                       statusCacheBox_ == statusBox_->size() && statusCacheDpr_ == dpr &&
+                       statusCacheFont_ == font();
+  if (!checked) {
+    const int plate = StatusPlateWidth(font(), statusBox_->height(), statusText_, statusBox_->width());
+    const QSize size(plate, statusBox_->height());
+    if (statusCache_.isNull() || statusCacheText_ != statusText_ || statusCache_.size() != size * dpr ||
+        statusCacheFont_ != font()) {
+      statusCache_ = StatusImage(font(), statusBox_->size(), statusText_, dpr);
+      statusCacheText_ = statusText_;
+      statusCacheFont_ = font();
+    }
+    statusCacheBox_ = statusBox_->size();
+    statusCacheDpr_ = dpr;
+  }
+  p.drawImage(statusBox_->topLeft(), statusCache_);
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect dirty = event->rect();
@@ -368,29 +397,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
     if (!testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent);
   } else {
     DrawParts(p, dirty);
-  }
-  if (statusBox_ && !statusText_.isEmpty() && statusBox_->intersects(dirty)) {
-    // Text is dear to draw large: the plate is drawn once per text and size
-    // (a wider window leaves a plate that fits as it was).
-    const qreal dpr = devicePixelRatioF();
-    // The same text, box and font as the plate was last checked for: it
-    // fits as it is, and its text need not be measured again.
-    const bool checked = !statusCache_.isNull() && statusCacheText_ == statusText_ &&
-                         statusCacheBox_ == statusBox_->size() && statusCacheDpr_ == dpr &&
-                         statusCacheFont_ == font();
-    if (!checked) {
-      const int plate = StatusPlateWidth(font(), statusBox_->height(), statusText_, statusBox_->width());
-      const QSize size(plate, statusBox_->height());
-      if (statusCache_.isNull() || statusCacheText_ != statusText_ || statusCache_.size() != size * dpr ||
-          statusCacheFont_ != font()) {
-        statusCache_ = StatusImage(font(), statusBox_->size(), statusText_, dpr);
-        statusCacheText_ = statusText_;
-        statusCacheFont_ = font();
-      }
-      statusCacheBox_ = statusBox_->size();
-      statusCacheDpr_ = dpr;
-    }
-    p.drawImage(statusBox_->topLeft(), statusCache_);
+    DrawStatus(p, dirty);
   }
   // A hole's focus is the cursor ring of the row's frame; other parts and
   // the buttons get a mark of their own.

@@ -137,6 +137,8 @@ class BoardView : public QWidget {
   // Brings the kept picture up to date within the exposed region and
   // copies that region of it.
   void PaintComposed(QPainter& p, const QRegion& exposed);
+  // The status strip's plate, where it meets the dirty box.
+  void DrawStatus(QPainter& p, const QRect& dirty);
 
   void StartSweep(QMouseEvent* event);
   // pressed: the press itself, not a move of the sweep.

@@ -49,6 +49,11 @@ void ImageControl::paintEvent(QPaintEvent*) {
     const bool shrinks = target.width() < drawn_.width() || target.height() < drawn_.height();
     scaled_ = drawn_.scaled(target.size(), Qt::IgnoreAspectRatio,
                             shrinks ? Qt::SmoothTransformation : Qt::FastTransformation);
+    // Kept premultiplied, as a shrunk copy already is: the window's buffer
+    // blends such a picture directly, where an enlarged one of another
+    // format would be converted at every paint (on worker threads, at a
+    // large size).
+    if (scaled_.hasAlphaChannel()) scaled_.convertTo(QImage::Format_ARGB32_Premultiplied);
     scaledFrom_ = drawn_.cacheKey();
   }
   QPainter p(this);

@@ -9,6 +9,7 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -264,6 +265,71 @@ TEST(FrameControl, DrawsTwoTonesAlongItsEdge) {
 
 namespace kelvorn {
 namespace {
+
+// ---- The kept picture
+
+// The board over a backdrop that the view keeps in its picture of the
+// window shows, pixel for pixel, what the same board drawn straight over the
+// same backdrop shows: at its first paint, at a repaint that copies the
+// picture, and after a part, the status strip and the backdrop changed.
+TEST(KeptPicture, TheWindowShowsAsDrawnStraightAfterEveryChange) {
+  layout::BoardLayout l;
+  l.PaletteShapes[1] = {10, 10, 30, 30};
+  l.GuessHoles[1][1] = {60, 10, 30, 30};
+  l.GuessHoles[1][2] = {110, 10, 30, 30};
+  l.KeyHoles[1][1] = {160, 10, 20, 20};
+  board::Picture picture = board::NewPicture(2, 1, PegPalette[1]);
+  QRgb ground = Backdrop;
+
+  test::Stage straightStage(ground, QSize(300, 200));
+  test::Stage keptStage(0xFF000000, QSize(300, 200));
+  auto* straight = new BoardView(&straightStage);
+  auto* kept = new BoardView(&keptStage);
+  kept->SetBackdrop([&ground](QPainter& p) { p.fillRect(QRect(0, 0, 300, 200), QColor::fromRgb(ground)); });
+  for (BoardView* view : {straight, kept}) {
+    view->setGeometry(0, 0, 300, 200);
+    view->SetBoardLayout(l);
+    view->SetPicture(picture);
+    view->SetStatus(QStringLiteral("Row 1 of 12"), QRect(10, 150, 200, 30));
+  }
+  for (test::Stage* stage : {&straightStage, &keptStage}) {
+    stage->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(stage));
+  }
+  // What the window's buffer holds, as the screen shows it.
+  auto shown = [](QWidget& stage) {
+    QCoreApplication::processEvents();
+    return stage.screen()->grabWindow(stage.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  auto same = [&](const char* when) {
+    straight->repaint();
+    kept->repaint();
+    const QImage a = shown(straightStage), b = shown(keptStage);
+    ASSERT_EQ(a.size(), b.size()) << when;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    EXPECT_EQ(differing, 0) << when;
+    EXPECT_EQ(b.pixel(25, 25), Rgb(picture.Palette[1])) << when << ": the disc shows";
+  };
+  same("first paint");
+  same("a repaint without a change");
+  picture.Guesses[1][2] = PegPalette[2];
+  for (BoardView* view : {straight, kept}) {
+    view->SetPicture(picture);
+    view->SetStatus(QStringLiteral("Row 2 of 12"), QRect(10, 150, 200, 30));
+  }
+  same("a hole painted and a new status text");
+  EXPECT_EQ(shown(keptStage).pixel(125, 25), Rgb(PegPalette[2]));
+  ground = 0xFF993366;
+  QPalette pal = straightStage.palette();
+  pal.setColor(QPalette::Window, QColor::fromRgb(ground));
+  straightStage.setPalette(pal);
+  kept->BackdropChanged();
+  same("a new backdrop");
+  for (BoardView* view : {straight, kept}) view->SetStatus(QString(), std::nullopt);
+  same("the status strip gone");
+}
 
 // ---- The shaded look
 

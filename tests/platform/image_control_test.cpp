@@ -82,5 +82,42 @@ TEST(ImageControlDrawing, ARoundPictureStaysRoundInATallBox) {
   EXPECT_EQ(shot.pixel(15, 5), Backdrop);
 }
 
+// A picture with half-transparent pixels, enlarged (a button at a large
+// window size), enabled and disabled: each pixel is the picture's pixel laid
+// over what lies under it, as the straight blend of that pixel gives it.
+TEST(ImageControlDrawing, AnEnlargedHalfTransparentPictureBlendsOverTheBackdropExactly) {
+  QImage picture(8, 8, QImage::Format_ARGB32);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) picture.setPixel(x, y, qRgba(30 * x, 255 - 30 * y, 90, 32 * y + 3 * x));
+  picture.setPixel(0, 7, qRgba(0, 0, 0, 255));  // the transparent colour, used nowhere else
+  const QSize box(64, 64);
+  for (const bool enabled : {true, false}) {
+    QWidget backdrop;
+    backdrop.setAutoFillBackground(true);
+    QPalette pal = backdrop.palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(Backdrop));
+    backdrop.setPalette(pal);
+    backdrop.resize(box);
+    auto* control = new ImageControl(&backdrop);
+    control->setGeometry(QRect(QPoint(0, 0), box));
+    control->SetPicture(picture);
+    control->setEnabled(enabled);
+    const QImage shot = backdrop.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage expected(box, QImage::Format_RGB32);
+    expected.fill(Backdrop);
+    QPainter p(&expected);
+    if (!enabled) p.setOpacity(ImageControl::DisabledOpacity);
+    p.drawImage(0, 0, ImageControl::TransparentCopy(picture).scaled(box));
+    p.end();
+    int differing = 0;
+    for (int y = 0; y < box.height(); ++y)
+      for (int x = 0; x < box.width(); ++x) differing += shot.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0) << (enabled ? "enabled" : "disabled");
+    EXPECT_EQ(shot.pixel(3, 60), Backdrop) << "the transparent colour shows what lies under it";
+    EXPECT_NE(shot.pixel(60, 60), Backdrop) << "a nearly opaque pixel shows";
+  }
+}
+
 }  // namespace
 }  // namespace kelvorn
