@@ -345,8 +345,10 @@ class TForm1 : public QWidget, private MessagesHost {
   std::unique_ptr<HintsController> hints_;
   // The solver's slower queries; a child, so it goes with the window.
   HintWorker* hintWorker_ = nullptr;
-  // Whether the board's queries can take longer than a frame: they run on
-  // the hint worker then.
+  // Whether the board's count of codes still possible can take longer
+  // than a frame: it runs on the hint worker then. Suggestions (the
+  // player's and the computer's) always do, since one can take longer than
+  // a frame on every board.
   bool SlowQueries() const;
   // A suggestion asked of the worker; once it is filled into the row (if
   // the game and its rows are still the same), after() runs.
