@@ -295,10 +295,13 @@ class TForm1 : public QWidget, private MessagesHost {
   // play begun once the combination is set (or kept in mind); OK for the
   // combination set, a row scored or rows corrected (true when taken);
   // B, R, Backspace and P while a row is scored (true when taken); a score
-  // given, then the board following the match.
+  // given, the computer's thought about it asked of the hint worker (it
+  // can take longer than a frame), then the board following the match.
   void BeginComputerPlay(std::optional<std::vector<int>> combination);
   bool HideOk();
   bool HideKey(const QKeyEvent& event);
+  void HideThink();
+  void AskHideThought();
   void HideScored();
   QString HideStatusText() const;
   // Whether the rows on the board are the computer's (the player paints none).
