@@ -296,10 +296,13 @@ class TForm1 : public QWidget, private MessagesHost {
   // play begun once the combination is set (or kept in mind); OK for the
   // combination set, a row scored or rows corrected (true when taken);
   // B, R, Backspace and P while a row is scored (true when taken); a score
-  // given, then the board following the match.
+  // given, the computer's thought about it asked of the hint worker (it
+  // can take longer than a frame), then the board following the match.
   void BeginComputerPlay(std::optional<std::vector<int>> combination);
   bool HideOk();
   bool HideKey(const QKeyEvent& event);
+  void HideThink();
+  void AskHideThought();
   void HideScored();
   QString HideStatusText() const;
   // Whether the rows on the board are the computer's (the player paints none).
@@ -346,8 +349,10 @@ class TForm1 : public QWidget, private MessagesHost {
   std::unique_ptr<HintsController> hints_;
   // The solver's slower queries; a child, so it goes with the window.
   HintWorker* hintWorker_ = nullptr;
-  // Whether the board's queries can take longer than a frame: they run on
-  // the hint worker then.
+  // Whether the board's count of codes still possible can take longer
+  // than a frame: it runs on the hint worker then. Suggestions (the
+  // player's and the computer's) always do, since one can take longer than
+  // a frame on every board.
   bool SlowQueries() const;
   // A suggestion asked of the worker; once it is filled into the row (if
   // the game and its rows are still the same), after() runs.

@@ -17,8 +17,10 @@
 #include "core/board_parts.h"
 #include "core/modes/hide_game.h"
 #include "core/solver/code_space.h"
+#include "platform/application.h"
 #include "platform/ui_services.h"
 #include "windows/form1.h"
+#include "windows/hint_worker.h"
 #include "windows/mode_controller.h"
 
 namespace kelvorn {
@@ -87,11 +89,46 @@ void TForm1::BeginComputerPlay(std::optional<std::vector<int>> combination) {
   m.OverrideEndTexts(std::pair<match::Said, match::Said>{{match::Says::ComputerFound, {}},
                                                          {match::Says::ComputerMissed, {}}});
   modes_->SetHandScoring(!modes_->ProgramScores());
-  modes_->Hide().emplace(m.SolverSpace(), secret, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+  modes_->NewHideGame(m.SolverSpace(), secret, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   modes_->SetStep(Step::Playing);
+  AskHideThought();
   modes_->StartHiding();
   ShowModeState();
   ShowGameStatus();
+}
+
+void TForm1::HideThink() {
+  std::optional<modes::HideGame>& hide = modes_->Hide();
+  if (!hide) return;
+  if (!hide->Question()) {
+    HideScored();
+    return;
+  }
+  // While the computer thinks no key hole takes key pegs; HideScored
+  // follows with its answer.
+  play_->ClearKeyTargets();
+  modes_->SetStep(Step::Playing);
+  AskHideThought();
+  modes_->StartHiding();
+  ShowModeState();
+  ShowGameStatus();
+}
+
+void TForm1::AskHideThought() {
+  const std::optional<modes::HideGame>& hide = modes_->Hide();
+  const std::optional<modes::HideQuestion> question = hide ? hide->Question() : std::nullopt;
+  if (!question) return;
+  const std::uint64_t game = modes_->HideGameNumber();
+  hintWorker_->Run([this, question = *question, game]() -> HintWorker::Delivery {
+    const modes::HideThought thought = modes::Think(question);
+    return [this, thought, game] {
+      RunGuarded([&] {
+        std::optional<modes::HideGame>& now = modes_->Hide();
+        if (!now || modes_->HideGameNumber() != game || modes_->Mode() != PlayMode::Hide) return;
+        if (now->Answer(thought)) HideScored();
+      });
+    };
+  });
 }
 
 void TForm1::HideTimerTimer() {
@@ -101,6 +138,12 @@ void TForm1::HideTimerTimer() {
   if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || questionsOpen_ > 0 ||
       m.OpenBoxes() > 0)
     return;
+  if (hide && hide->State() == modes::HideGame::Phase::Thinking && modes_->Mode() == PlayMode::Hide &&
+      !m.Network().NetworkMode) {
+    // Still thinking; asked again when a command dropped the question.
+    if (!hintWorker_->Busy()) AskHideThought();
+    return;
+  }
   if (!hide || modes_->Mode() != PlayMode::Hide || m.Network().NetworkMode || !m.RowToScore() ||
       hide->State() != modes::HideGame::Phase::Guessing || !hide->Pending()) {
     modes_->StopHiding();
@@ -112,7 +155,7 @@ void TForm1::HideTimerTimer() {
   Carry({match::FillRow{row, ColorsOf(guess, m.Game().PegCount)}});
   if (!modes_->HandScoring() && hide->CanScoreItself()) {
     hide->Score(*TruthOf(m, *hide, guess));
-    HideScored();
+    HideThink();
     return;
   }
   // The player places the row's key pegs, then OK.
@@ -164,7 +207,7 @@ bool TForm1::HideOk() {
                                        .arg(keys.Reds));
         return true;
       }
-      HideScored();
+      HideThink();
       return true;
     }
     case Step::Correcting: {
@@ -190,7 +233,7 @@ bool TForm1::HideOk() {
         return true;
       }
       for (const auto& [index, keys] : changes) hide->Correct(index, keys);
-      HideScored();
+      HideThink();
       return true;
     }
   }

@@ -130,10 +130,9 @@ void TForm1::PaintKeyed(int column, Color fill) {
 }
 
 void TForm1::Suggest1Click(QObject*) {
-  if (SlowQueries())
-    SuggestInBackground(false, nullptr);
-  else
-    TrackRow([&] { Carry(play_->Match().Suggest()); });
+  // On the worker whatever the board: a suggestion on 4 pegs can already
+  // take longer than a frame.
+  SuggestInBackground(false, nullptr);
 }
 
 }  // namespace kelvorn

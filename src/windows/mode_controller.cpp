@@ -29,6 +29,12 @@ void ModeController::SetMode(modes::PlayMode mode) {
 
 modes::CivilDate ModeController::Today() { return modes::UtcDate(QDateTime::currentSecsSinceEpoch()); }
 
+void ModeController::NewHideGame(const solver::CodeSpace& space, std::optional<solver::Code> secret,
+                                 std::uint64_t seed) {
+  ++hideGames_;
+  hide_.emplace(space, secret, seed, modes::HideGame::Thinking::Asked);
+}
+
 void ModeController::StartHiding() { hideTimer_.start(); }
 
 void ModeController::StopHiding() { hideTimer_.stop(); }

@@ -48,6 +48,10 @@ class ModeController {
 
   // ---- The computer guessing
   std::optional<modes::HideGame>& Hide() { return hide_; }
+  // A new game of the computer's, whose thoughts the window asks for; its
+  // number tells an answer for it from one for a game before.
+  void NewHideGame(const solver::CodeSpace& space, std::optional<solver::Code> secret, std::uint64_t seed);
+  std::uint64_t HideGameNumber() const { return hideGames_; }
   // Whether the player scores each row (else the program scores it
   // against the combination set).
   bool HandScoring() const { return handScoring_; }
@@ -87,6 +91,7 @@ class ModeController {
   modes::TwoPlayers two_;
   bool roundWaiting_ = false;
   std::optional<modes::HideGame> hide_;
+  std::uint64_t hideGames_ = 0;
   bool handScoring_ = true;
   HideStep step_ = HideStep::Off;
   int keysRow_ = 0;

@@ -175,6 +175,27 @@ TEST_F(HintsTest, OnALargeBoardHintsComeFromTheWorker) {
   EXPECT_EQ(RowColors(1), std::vector<Color>(8, EmptyHoleColor));
 }
 
+// On a small board too a suggestion can take longer than a frame (the
+// computer's row on 4 pegs and 8 colours, tens of milliseconds): it comes
+// from the worker, while the count, which is quick there, is shown at once.
+TEST_F(HintsTest, OnASmallBoardTheSuggestionComesFromTheWorkerToo) {
+  OpenWithSecret(4, 8, {3, 1, 8, 2});
+  FillRow(1, {1, 2, 3, 4});
+  Score();
+  auto* worker = Form().findChild<HintWorker*>();
+  ASSERT_NE(worker, nullptr);
+  Choose("Suggest1");
+  EXPECT_EQ(RowColors(2), std::vector<Color>(4, EmptyHoleColor)) << "not while the window waits";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return worker->InFlight() == 0; }, 60000));
+  const std::vector<solver::ScoredRow> scored = {BoardRow(1)};
+  EXPECT_TRUE(solver::Fits({4, 8, true}, scored, solver::CodeFromColors(RowColors(2), 8)));
+  OpenHints();
+  EXPECT_EQ(worker->InFlight(), 0);
+  EXPECT_EQ(Item("CodesLeft1")->text(),
+            QStringLiteral("Codes still possible: %1")
+                .arg(QLocale().toString(qulonglong{solver::CountConsistent({4, 8, true}, scored)})));
+}
+
 TEST_F(HintsTest, SuggestFillsTheCurrentRowWithACodeThatFitsEveryScoredRow) {
   Open(6, 10, 470, 485, {2, 9, 4, 4, 10, 1});
   FillRow(1, {1, 2, 3, 4, 5, 6});

@@ -156,8 +156,8 @@ TEST_F(Keeping, CtrlZTakesBackPegsOfTheCurrentRowOnly) {
   EXPECT_EQ(Keyed(1), "RRR-");
   // A suggestion is one step.
   Item("Suggest1")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Fills(2) != std::vector<int>{0, 0, 0, 0}; }, 10000));
   const std::vector<int> suggested = Fills(2);
-  ASSERT_NE(suggested, (std::vector<int>{0, 0, 0, 0}));
   Click(Hole(2, 1), Qt::MiddleButton);
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Fills(2), suggested);

@@ -23,6 +23,7 @@
 #include "kit/board_fixture.h"
 #include "platform/board_view.h"
 #include "windows/combination_form.h"
+#include "windows/hint_worker.h"
 #include "windows/mode_controller.h"
 #include "windows/stats_form.h"
 
@@ -331,6 +332,40 @@ TEST_F(ModesTest, ACombinationKeptInMindIsScoredByHand) {
   EXPECT_TRUE(Form().StatusShown().startsWith("Solved by the computer")) << Form().StatusShown().toStdString();
   EXPECT_FALSE(offered);
   EXPECT_EQ(Game().SecretColors[1], secret[0]) << "the winning row is the combination";
+}
+
+// On the largest board the computer's thought (the scores checked, the
+// next row chosen) can take longer than a frame: it is worked out on the
+// hint worker, and the window goes on at once. A command that drops the
+// question does not stop the game: it is asked again.
+TEST_F(ModesTest, OnTheLargestBoardTheComputerThinksOnTheWorker) {
+  Open(8, 12, 470, 485, {1, 1, 1, 1, 1, 1, 1, 1});
+  const std::vector<Color> secret = Colors({3, 12, 7, 7, 1, 9, 11, 4});
+  auto* worker = Form().findChild<HintWorker*>();
+  ASSERT_NE(worker, nullptr);
+  using Phase = modes::HideGame::Phase;
+  using Step = ModeController::HideStep;
+  Choose("HideInMind1");
+  Choose("HideMode1");
+  ASSERT_TRUE(Form().Modes().Hide());
+  EXPECT_EQ(Form().Modes().Hide()->State(), Phase::Thinking) << "not worked out while the window waits";
+  EXPECT_GT(worker->InFlight(), 0);
+  Choose("PegSymbols1");
+  EXPECT_FALSE(worker->Busy()) << "the command dropped the question";
+  test::Timer(Form(), "HideTimer")->setInterval(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form().Modes().Step() == Step::Scoring; }, 60000));
+  ASSERT_EQ(Form().Modes().KeysRow(), 1);
+  const kelvorn::Score keys = ScoreGuess(RowColors(1), secret);
+  for (int b = 0; b < keys.Blacks; ++b) QTest::keyClick(&Form(), Qt::Key_B);
+  for (int r = 0; r < keys.Reds; ++r) QTest::keyClick(&Form(), Qt::Key_R);
+  QTest::keyClick(&Form(), Qt::Key_Return);
+  EXPECT_EQ(Form().Modes().Hide()->State(), Phase::Thinking);
+  EXPECT_EQ(Form().Modes().Step(), Step::Playing);
+  EXPECT_EQ(RowColors(2), std::vector<Color>(8, EmptyHoleColor));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form().Modes().Step() == Step::Scoring; }, 60000));
+  EXPECT_EQ(Form().Modes().KeysRow(), 2);
+  EXPECT_EQ(Keys(1), keys) << "row 1 scored as the player placed its key pegs";
+  EXPECT_NE(RowColors(2), std::vector<Color>(8, EmptyHoleColor));
 }
 
 // Key pegs placed on the row being scored by presses and keys, as the

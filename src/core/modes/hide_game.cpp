@@ -11,31 +11,54 @@ bool PossibleScore(int pegs, kelvorn::Score keys) {
          !(keys.Blacks == pegs - 1 && keys.Reds == 1);
 }
 
-HideGame::HideGame(const solver::CodeSpace& space, std::optional<solver::Code> secret, std::uint64_t seed)
-    : space_(space), secret_(secret), seed_(seed) {
+HideThought Think(const HideQuestion& question) {
+  HideThought thought;
+  thought.generation = question.generation;
+  thought.contradiction = FindContradiction(question.space, question.rows);
+  const bool over = thought.contradiction ||
+                    (!question.rows.empty() && question.rows.back().blacks == question.space.pegs) ||
+                    static_cast<int>(question.rows.size()) >= RowCount;
+  if (over) return thought;
+  // The computer's own play: on the classic board the optimal table.
+  solver::SuggestOptions computer;
+  computer.probes = true;
+  thought.guess = solver::SuggestGuess(question.space, question.rows, question.seed, computer);
+  return thought;
+}
+
+HideGame::HideGame(const solver::CodeSpace& space, std::optional<solver::Code> secret, std::uint64_t seed,
+                   Thinking thinking)
+    : space_(space), secret_(secret), seed_(seed), thinking_(thinking) {
   Advance();
 }
 
 void HideGame::Advance() {
+  ++generation_;
   pending_.reset();
-  contradiction_ = FindContradiction(space_, rows_);
+  contradiction_.reset();
+  phase_ = Phase::Thinking;
+  if (thinking_ == Thinking::AtOnce) Answer(Think(*Question()));
+}
+
+std::optional<HideQuestion> HideGame::Question() const {
+  if (phase_ != Phase::Thinking) return std::nullopt;
+  return HideQuestion{space_, rows_, solver::MixSeed(seed_, rows_.size()), generation_};
+}
+
+bool HideGame::Answer(const HideThought& thought) {
+  if (phase_ != Phase::Thinking || thought.generation != generation_) return false;
+  contradiction_ = thought.contradiction;
   if (contradiction_) {
     phase_ = Phase::Contradicted;
-    return;
-  }
-  if (!rows_.empty() && rows_.back().blacks == space_.pegs) {
+  } else if (!rows_.empty() && rows_.back().blacks == space_.pegs) {
     phase_ = Phase::Won;
-    return;
-  }
-  if (static_cast<int>(rows_.size()) >= RowCount) {
+  } else if (static_cast<int>(rows_.size()) >= RowCount) {
     phase_ = Phase::Lost;
-    return;
+  } else {
+    pending_ = thought.guess;
+    phase_ = pending_ ? Phase::Guessing : Phase::Contradicted;
   }
-  // The computer's own play: on the classic board the optimal table.
-  solver::SuggestOptions computer;
-  computer.probes = true;
-  pending_ = solver::SuggestGuess(space_, rows_, solver::MixSeed(seed_, rows_.size()), computer);
-  phase_ = pending_ ? Phase::Guessing : Phase::Contradicted;
+  return true;
 }
 
 bool HideGame::Score(kelvorn::Score keys) {

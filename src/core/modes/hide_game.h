@@ -15,12 +15,36 @@
 
 namespace kelvorn::modes {
 
+// What the computer works out after each score: whether the scores still
+// agree and, if so, its next guess. On a large board this takes longer than
+// a frame, so a window may work it out on a thread of its own: Question()
+// copies what it needs, Think() is a pure function of it, Answer() takes
+// the result back.
+struct HideQuestion {
+  solver::CodeSpace space;
+  std::vector<solver::ScoredRow> rows;
+  std::uint64_t seed = 0;
+  std::uint64_t generation = 0;  // which state of the game it was asked in
+};
+struct HideThought {
+  std::uint64_t generation = 0;
+  std::optional<Contradiction> contradiction;
+  std::optional<solver::Code> guess;  // none: nothing fits
+};
+HideThought Think(const HideQuestion& question);
+
 class HideGame {
  public:
+  enum class Thinking {
+    AtOnce,  // every score is followed by the computer's thought at once
+    Asked,   // the game waits in Phase::Thinking until Answer()
+  };
   // secret, when the player set one, lets the program score the rows.
-  HideGame(const solver::CodeSpace& space, std::optional<solver::Code> secret, std::uint64_t seed);
+  HideGame(const solver::CodeSpace& space, std::optional<solver::Code> secret, std::uint64_t seed,
+           Thinking thinking = Thinking::AtOnce);
 
   enum class Phase {
+    Thinking,      // the computer works out its next row (Thinking::Asked)
     Guessing,      // a row waits for its score
     Contradicted,  // the scores cannot all be right: Contradicted() says where
     Won,           // the computer found it
@@ -41,9 +65,16 @@ class HideGame {
   // Scores the pending row against the combination set; false without one.
   bool ScoreItself();
   // A scored row's score given again (0-based row); the game goes on from
-  // the rows as they then stand. False for a row that does not exist or a
-  // score no row can have.
+  // the rows as they then stand (a thought still asked for is then stale).
+  // False for a row that does not exist or a score no row can have.
   bool Correct(int row, kelvorn::Score keys);
+
+  // In Phase::Thinking, what the computer has to work out; nullopt in any
+  // other phase.
+  std::optional<HideQuestion> Question() const;
+  // The thought worked out for Question(); false, and nothing changes, for
+  // one asked in an earlier state of the game or outside Phase::Thinking.
+  bool Answer(const HideThought& thought);
 
  private:
   void Advance();
@@ -51,6 +82,8 @@ class HideGame {
   solver::CodeSpace space_;
   std::optional<solver::Code> secret_;
   std::uint64_t seed_;
+  Thinking thinking_;
+  std::uint64_t generation_ = 0;
   std::vector<solver::ScoredRow> rows_;
   std::optional<solver::Code> pending_;
   std::optional<Contradiction> contradiction_;

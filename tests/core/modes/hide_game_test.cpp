@@ -72,6 +72,54 @@ TEST(HideGame, AContradictionIsShownAndCorrected) {
   EXPECT_EQ(game.Rows().back().guess, secret);
 }
 
+// The computer's thought worked out apart from the game (as a window does
+// on a thread of its own): the game waits for it, takes only the answer to
+// its latest question, and plays exactly the rows it plays at once.
+TEST(HideGame, TheComputersThoughtWorkedOutApart) {
+  const Code secret{2, 4, 6, 6};
+  HideGame atOnce(Classic, std::nullopt, 5);
+  HideGame asked(Classic, std::nullopt, 5, HideGame::Thinking::Asked);
+  EXPECT_EQ(asked.State(), HideGame::Phase::Thinking);
+  EXPECT_FALSE(asked.Pending());
+  EXPECT_FALSE(asked.Score({0, 0})) << "no row to score yet";
+  std::optional<HideQuestion> q = asked.Question();
+  ASSERT_TRUE(q);
+  HideThought stale = Think(*q);
+  stale.generation += 1;
+  EXPECT_FALSE(asked.Answer(stale));
+  EXPECT_EQ(asked.State(), HideGame::Phase::Thinking);
+  ASSERT_TRUE(asked.Answer(Think(*q)));
+  EXPECT_FALSE(asked.Question()) << "answered";
+  EXPECT_FALSE(asked.Answer(Think(*q))) << "once";
+
+  // A wrong first score, then the truth: the contradiction comes by the
+  // answer too, and a correction makes the question before it stale.
+  const auto both = [&](Score keys) {
+    ASSERT_EQ(asked.Pending(), atOnce.Pending());
+    ASSERT_TRUE(atOnce.Score(keys));
+    ASSERT_TRUE(asked.Score(keys));
+    ASSERT_EQ(asked.State(), HideGame::Phase::Thinking);
+    ASSERT_TRUE(asked.Answer(Think(*asked.Question())));
+    ASSERT_EQ(asked.State(), atOnce.State());
+  };
+  both({0, 0});
+  while (atOnce.State() == HideGame::Phase::Guessing) both(solver::ScoreCodes(4, *atOnce.Pending(), secret));
+  ASSERT_EQ(asked.State(), HideGame::Phase::Contradicted);
+  EXPECT_EQ(asked.Contradicted(), atOnce.Contradicted());
+  const Score truth = solver::ScoreCodes(4, asked.Rows()[0].guess, secret);
+  ASSERT_TRUE(asked.Correct(0, {1, 0}));
+  q = asked.Question();
+  ASSERT_TRUE(q);
+  ASSERT_TRUE(asked.Correct(0, truth));
+  EXPECT_FALSE(asked.Answer(Think(*q))) << "asked before the last correction";
+  ASSERT_TRUE(asked.Answer(Think(*asked.Question())));
+  ASSERT_TRUE(atOnce.Correct(0, truth));
+  while (atOnce.State() == HideGame::Phase::Guessing) both(solver::ScoreCodes(4, *atOnce.Pending(), secret));
+  EXPECT_EQ(asked.State(), HideGame::Phase::Won);
+  EXPECT_EQ(asked.Rows().back().guess, secret);
+  EXPECT_EQ(asked.Rows().size(), atOnce.Rows().size());
+}
+
 TEST(HideGame, ScoresNoRowCanHave) {
   struct Case {
     int pegs;
