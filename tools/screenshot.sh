@@ -103,11 +103,17 @@ capture() {
     xwd -silent -id "$win" | python3 "$work/xwd2png.py" >"$1"
   fi
 }
+# One colour all over is a window not painted yet (the black root shows
+# through it); the board never is. Known only where ImageMagick counts.
+unpainted() {
+  command -v convert >/dev/null || return 1
+  [ "$(convert "$1" -format '%k' info: 2>/dev/null)" = 1 ]
+}
 # the window is painted once two captures in a row are the same
 capture "$work/a.png"
 for _ in $(seq 1 50); do
   capture "$work/b.png"
-  if cmp -s "$work/a.png" "$work/b.png"; then
+  if cmp -s "$work/a.png" "$work/b.png" && ! unpainted "$work/b.png"; then
     cp "$work/b.png" "$out"
     eval "$(xdotool getwindowgeometry --shell "$win")"
     echo "screenshot: ${WIDTH}x${HEIGHT} window saved to $out"
