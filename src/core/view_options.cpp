@@ -9,7 +9,7 @@ Options ReadOptions(const ProfileFile& file) {
   Options options;
   for (const OptionKey& option : OptionKeys) {
     const auto value = settings::ParseInteger(file.ReadString(Section, option.Key, option.Default ? "1" : "0"));
-    options.*option.Member = value.has_value() && *value != 0;
+    options.*option.Member = value ? *value != 0 : option.Default;
   }
   return options;
 }

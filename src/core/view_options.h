@@ -55,8 +55,8 @@ inline constexpr std::array<OptionKey, 5> OptionKeys = {{
     {AnimationsKey, &Options::Animations, true},
 }};
 
-// A missing key is the option's default; a whole number other than 0 is on,
-// 0 is off, and anything else is off too.
+// A whole number other than 0 is on, 0 is off; a missing key, or a value
+// that is no whole number, is the option's default.
 Options ReadOptions(const ProfileFile& file);
 
 // EFFECTS: off only for a whole number 0.

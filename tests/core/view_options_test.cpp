@@ -20,6 +20,11 @@ TEST(ViewOptions, AllOffButAnimationsWithoutTheSection) {
   EXPECT_TRUE(defaults.Animations) << "motion is on until a player turns it off";
   dir.Write("Kelvorn.ini", "[VIEW]\r\nANIMATIONS=0\r\n");
   EXPECT_FALSE(ReadOptions(ProfileFile(dir.Path() / "Kelvorn.ini")).Animations);
+  // A value that reads as no number leaves motion as it is at first.
+  for (const char* unreadable : {"yes", "", "on"}) {
+    dir.Write("Kelvorn.ini", std::string("[VIEW]\r\nANIMATIONS=") + unreadable + "\r\n");
+    EXPECT_TRUE(ReadOptions(ProfileFile(dir.Path() / "Kelvorn.ini")).Animations) << "\"" << unreadable << "\"";
+  }
 }
 
 TEST(ViewOptions, OnlyAWholeNumberOtherThanZeroTurnsAnOptionOn) {
@@ -27,7 +32,7 @@ TEST(ViewOptions, OnlyAWholeNumberOtherThanZeroTurnsAnOptionOn) {
   dir.Write("Kelvorn.ini", "[view]\r\nsymbols=1\r\nCONTRAST=yes\r\nASKSCORE=0\r\nASKLEAVE= 2 \r\n");
   const Options o = ReadOptions(ProfileFile(dir.Path() / "Kelvorn.ini"));
   EXPECT_TRUE(o.Symbols) << "names match without regard to case";
-  EXPECT_FALSE(o.Contrast) << "not a number";
+  EXPECT_FALSE(o.Contrast) << "not a number: the option as it is at first";
   EXPECT_FALSE(o.AskScore);
   EXPECT_TRUE(o.AskLeave);
 }
