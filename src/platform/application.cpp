@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/application.h"
 
+#include <QThreadPool>
+
 #include "platform/ui_services.h"
 
 namespace kelvorn {
@@ -15,6 +17,12 @@ KelvornApplication::ErrorBoxHandler& Handler() {
 KelvornApplication::KelvornApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // Not the display name: Qt would append that to every window caption.
   setApplicationName(Title());
+}
+
+KelvornApplication::~KelvornApplication() {
+  // Qt waits for its pool only once the window system has gone; a task
+  // that reads fonts then would find no font database.
+  QThreadPool::globalInstance()->waitForDone();
 }
 
 QString KelvornApplication::Title() { return QStringLiteral("Kelvorn Network"); }

@@ -13,6 +13,9 @@ namespace kelvorn {
 class KelvornApplication : public QApplication {
  public:
   KelvornApplication(int& argc, char** argv);
+  // Waits for the work handed to Qt's thread pool (the fonts' reading)
+  // while the window system is still there for it.
+  ~KelvornApplication() override;
 
   bool notify(QObject* receiver, QEvent* event) override;
 
