@@ -23,13 +23,8 @@ NetworkLayer* Load() {
     library.setFileName(path);
     if (library.load()) break;
   }
-  if (!library.isLoaded()) {
-    throw std::runtime_error(
-        QCoreApplication::translate("KelvornApplication", "The network library \"%1\" could not be loaded: %2")
-            .arg(file, library.errorString())
-            .toStdString());
-  }
-  auto entry = reinterpret_cast<KelvornNetworkEntry>(library.resolve(KELVORN_NETWORK_ENTRY));
+  auto entry = library.isLoaded() ? reinterpret_cast<KelvornNetworkEntry>(library.resolve(KELVORN_NETWORK_ENTRY))
+                                  : nullptr;
   NetworkLayer* layer = entry ? entry(&RunGuarded) : nullptr;
   if (!layer) {
     throw std::runtime_error(

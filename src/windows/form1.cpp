@@ -204,20 +204,20 @@ void TForm1::WireButtons() {
 
 void TForm1::WireSockets() {
   net_->WireServer([this](ServerSocket& server) {
-  server.OnAccept = Guarded([this](SocketConnection& s) { ServerSocket1Accept(s); });
-  server.OnClientConnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientConnect(s); });
-  server.OnClientDisconnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientDisconnect(s); });
-  server.OnClientRead = Guarded([this](SocketConnection& s) { ServerSocket1ClientRead(s); });
-  server.OnClientTooSlow = Guarded([this](SocketConnection& s) {
-    Carry(play_->Match().HostGuestTooSlow(s.Id(), S(s.RemoteAddress())));
-  });
-  server.OnRefused = Guarded([this](const QString& address) { Carry(play_->Match().HostRefused(S(address))); });
+    server.OnAccept = Guarded([this](SocketConnection& s) { ServerSocket1Accept(s); });
+    server.OnClientConnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientConnect(s); });
+    server.OnClientDisconnect = Guarded([this](SocketConnection& s) { ServerSocket1ClientDisconnect(s); });
+    server.OnClientRead = Guarded([this](SocketConnection& s) { ServerSocket1ClientRead(s); });
+    server.OnClientTooSlow = Guarded([this](SocketConnection& s) {
+      Carry(play_->Match().HostGuestTooSlow(s.Id(), S(s.RemoteAddress())));
+    });
+    server.OnRefused = Guarded([this](const QString& address) { Carry(play_->Match().HostRefused(S(address))); });
   });
   net_->WireClient([this](ClientSocket& client) {
-  client.OnConnect = Guarded([this](SocketConnection& s) { ClientSocket1Connect(s); });
-  client.OnDisconnect = Guarded([this](SocketConnection& s) { ClientSocket1Disconnect(s); });
-  client.OnRead = Guarded([this](SocketConnection& s) { ClientSocket1Read(s); });
-  client.OnError = Guarded([this](const ClientError& e) { ClientSocket1Error(e); });
+    client.OnConnect = Guarded([this](SocketConnection& s) { ClientSocket1Connect(s); });
+    client.OnDisconnect = Guarded([this](SocketConnection& s) { ClientSocket1Disconnect(s); });
+    client.OnRead = Guarded([this](SocketConnection& s) { ClientSocket1Read(s); });
+    client.OnError = Guarded([this](const ClientError& e) { ClientSocket1Error(e); });
   });
 }
 
@@ -465,7 +465,7 @@ QString TForm1::PartName(const board::Part& part) const {
 }
 
 void TForm1::ActivatePart(const board::Part& part) {
-  if (questionsOpen_ > 0 || play_->Match().OpenBoxes() > 0) return;
+  if (BoxOpen()) return;
   StopFinishing();
   switch (board::InputOf(play_->Picture(), part)) {
     case board::Input::Source: ColoreStartDrag(part); break;
@@ -653,13 +653,13 @@ void TForm1::DuplicatesClick(QObject*) {
 // ---- Keys
 
 bool TForm1::FormKeyDown(QKeyEvent& event) {
-  if (questionsOpen_ == 0 && play_->Match().OpenBoxes() == 0 && ZoneKey(event)) return true;
+  if (!BoxOpen() && ZoneKey(event)) return true;
   // The key pegs of a row the player scores (B, R, Backspace; P: the program).
-  if (questionsOpen_ == 0 && play_->Match().OpenBoxes() == 0 && HideKey(event)) return true;
+  if (!BoxOpen() && HideKey(event)) return true;
   const keyboard::Command command = keyboard::CommandFor(ChordOf(event));
   if (command.Does == keyboard::Action::None) return false;
   // While a box is open the window takes no input, from the keys either.
-  if (questionsOpen_ > 0 || play_->Match().OpenBoxes() > 0) return true;
+  if (BoxOpen()) return true;
   view_->FollowRow(RowId());
   const GameState& game = play_->Game();
   const std::optional<int> row = play_->Match().RowToScore();
@@ -840,6 +840,8 @@ void TForm1::HintsMenuShow() { ShowHintsState(); }
 
 // Measured: up to 10,000 combinations the count takes well under a
 // millisecond; above, it can take 80 ms and more.
+bool TForm1::BoxOpen() const { return questionsOpen_ > 0 || play_->Match().OpenBoxes() > 0; }
+
 bool TForm1::SlowQueries() const { return solver::SpaceSize(play_->Match().SolverSpace()) > 10'000; }
 
 void TForm1::SuggestInBackground(bool computer, std::function<void()> after) {
@@ -1009,7 +1011,7 @@ bool TForm1::event(QEvent* event) {
       static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
     if (BoardView* board = play_->View()) board->FinishAnimations();
     RunGuarded([this] {
-      if (questionsOpen_ == 0 && play_->Match().OpenBoxes() == 0) Esegui2Click();
+      if (!BoxOpen()) Esegui2Click();
     });
     event->accept();
     return true;

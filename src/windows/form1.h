@@ -354,6 +354,8 @@ class TForm1 : public QWidget, private MessagesHost {
   // player's and the computer's) always do, since one can take longer than
   // a frame on every board.
   bool SlowQueries() const;
+  // A box or question is open: the window takes no input meanwhile.
+  bool BoxOpen() const;
   // A suggestion asked of the worker; once it is filled into the row (if
   // the game and its rows are still the same), after() runs.
   void SuggestInBackground(bool computer, std::function<void()> after);

@@ -83,7 +83,7 @@ void TForm1::TrackRow(const std::function<void()>& action) {
 }
 
 void TForm1::UndoClick(QObject*) {
-  if (questionsOpen_ > 0 || play_->Match().OpenBoxes() > 0) return;
+  if (BoxOpen()) return;
   RowUndo& undo = keeper_->Undo();
   undo.Follow(RowId());
   if (!play_->Match().RowToScore()) return;

@@ -43,7 +43,7 @@ QImage Disc(int side) {
   return img;
 }
 
-QImage DrawnIn(const QImage& picture, QSize box) {
+QImage DrawnIn(const QImage& picture, QSize box, bool enabled = true) {
   QWidget backdrop;
   backdrop.setAutoFillBackground(true);
   QPalette pal = backdrop.palette();
@@ -53,6 +53,7 @@ QImage DrawnIn(const QImage& picture, QSize box) {
   auto* control = new ImageControl(&backdrop);
   control->setGeometry(QRect(QPoint(0, 0), box));
   control->SetPicture(picture);
+  control->setEnabled(enabled);
   return backdrop.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -92,17 +93,7 @@ TEST(ImageControlDrawing, AnEnlargedHalfTransparentPictureBlendsOverTheBackdropE
   picture.setPixel(0, 7, qRgba(0, 0, 0, 255));  // the transparent colour, used nowhere else
   const QSize box(64, 64);
   for (const bool enabled : {true, false}) {
-    QWidget backdrop;
-    backdrop.setAutoFillBackground(true);
-    QPalette pal = backdrop.palette();
-    pal.setColor(QPalette::Window, QColor::fromRgb(Backdrop));
-    backdrop.setPalette(pal);
-    backdrop.resize(box);
-    auto* control = new ImageControl(&backdrop);
-    control->setGeometry(QRect(QPoint(0, 0), box));
-    control->SetPicture(picture);
-    control->setEnabled(enabled);
-    const QImage shot = backdrop.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = DrawnIn(picture, box, enabled);
 
     QImage expected(box, QImage::Format_RGB32);
     expected.fill(Backdrop);

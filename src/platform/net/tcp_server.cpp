@@ -9,7 +9,7 @@
 #include "platform/net/guard.h"
 #include "platform/net/tcp_connection.h"
 #include "platform/descriptor_limit.h"
-#include "platform/memory_trim.h"
+#include "platform/net/memory_trim.h"
 #include "core/protocol.h"
 
 namespace kelvorn {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/memory_trim.h"
+#include "platform/net/memory_trim.h"
 
 // Any C library header says which library it is.
 #include <cstdlib>
