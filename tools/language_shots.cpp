@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the game's texts in each language, to be looked at: the main
 // window at its smallest size with the popup menu and its View sub-menu
-// open, a question box, the Help window and the Statistics window, one
-// sheet per language.
+// open, a question box, the Help window, the network set-up and the
+// Statistics window, one sheet per language.
 //
 //   language_shots APP_FOLDER OUTPUT_FOLDER
 //
@@ -28,6 +28,7 @@
 #include "platform/ui_services.h"
 #include "windows/form1.h"
 #include "windows/help_form.h"
+#include "windows/net_form.h"
 #include "windows/said_text.h"
 #include "windows/stats_form.h"
 
@@ -136,6 +137,12 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&help)) return 1;
     shots << Grab(help);
     help.close();
+
+    TNetForm setUp(&form);
+    setUp.show();
+    QTest::qWait(100);
+    shots << Grab(setUp);
+    setUp.hide();
 
     ProfileFile settings(form.SettingsPlace().File);
     TStatsForm stats(&form, settings, ui);

@@ -1444,6 +1444,10 @@ Spieler %2 versteckt eine Kombination.</translation>
         <source>%1 at %2, %3 guests</source>
         <translation>%1 auf %2, %3 Gäste</translation>
     </message>
+    <message>
+        <source>Local IP Address:           </source>
+        <translation>Lokale IP-Adresse:          </translation>
+    </message>
 </context>
 <context>
     <name>kelvorn::TStatsForm</name>

@@ -1452,6 +1452,10 @@ El jugador %2 oculta una combinación.</translation>
         <source>%1 at %2, %3 guests</source>
         <translation>%1 en %2, %3 invitados</translation>
     </message>
+    <message>
+        <source>Local IP Address:           </source>
+        <translation>Dirección IP local:         </translation>
+    </message>
 </context>
 <context>
     <name>kelvorn::TStatsForm</name>

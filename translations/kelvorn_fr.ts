@@ -1444,6 +1444,10 @@ Le joueur %2 cache une combinaison.</translation>
         <source>%1 at %2, %3 guests</source>
         <translation>%1 sur %2, %3 invités</translation>
     </message>
+    <message>
+        <source>Local IP Address:           </source>
+        <translation>Adresse IP locale&#xa0;:         </translation>
+    </message>
 </context>
 <context>
     <name>kelvorn::TStatsForm</name>

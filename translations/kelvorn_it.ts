@@ -1449,6 +1449,10 @@ Il Giocatore %2 nasconde una combinazione.</translation>
         <source>%1 at %2, %3 guests</source>
         <translation>%1 su %2, %3 ospiti</translation>
     </message>
+    <message>
+        <source>Local IP Address:           </source>
+        <translation>Indirizzo IP locale:        </translation>
+    </message>
 </context>
 <context>
     <name>kelvorn::TStatsForm</name>

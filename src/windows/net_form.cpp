@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "core/player_text.h"
 #include "platform/lan_games.h"
@@ -49,7 +50,7 @@ TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
   Panel1->setFrameShadow(QFrame::Raised);
   Panel1->setGeometry(8, 56, 313, 89);
 
-  Label1 = new QLabel(QString::fromLatin1(Label1Design), Panel1);
+  Label1 = new QLabel(tr(Label1Design), Panel1);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->move(8, 8);
   Label3 = new QLabel(tr("Nick Name:"), Panel1);
@@ -114,8 +115,15 @@ TNetForm::TNetForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
 
 void TNetForm::FormCreate() {
   for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
-  Label1->setText(QString::fromLatin1(Label1Design) + GetLocalIPAddress());
+  Label1->setText(tr(Label1Design) + GetLocalIPAddress());
   Label1->adjustSize();
+  // A label longer than the design's (another language) pushes both boxes
+  // to the right of it; their right edge stays where it was.
+  constexpr int LabelGap = 6;
+  const int right = ServertoConnect->geometry().right();
+  const int left = std::max({ServertoConnect->x(), Label2->geometry().right() + 1 + LabelGap,
+                             Label3->geometry().right() + 1 + LabelGap});
+  for (QLineEdit* box : {NickName, ServertoConnect}) box->setGeometry(left, box->y(), right - left + 1, box->height());
 }
 
 int TNetForm::ItemIndex() const { return items_->checkedId(); }

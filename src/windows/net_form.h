@@ -26,7 +26,8 @@ class TNetForm : public QDialog {
   static constexpr int GamesHeight = 104;
   static constexpr int ServerIndex = 0;
   static constexpr int ClientIndex = 1;
-  static constexpr const char* Label1Design = "Local IP Address:           ";
+  // The address follows it, after the designed blanks.
+  static constexpr const char* Label1Design = QT_TRANSLATE_NOOP("kelvorn::TNetForm", "Local IP Address:           ");
 
   // Runs FormCreate.
   explicit TNetForm(QWidget* owner);

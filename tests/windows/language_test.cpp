@@ -7,13 +7,17 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <utility>
 
 #include "core/language_choice.h"
 #include "core/match/said.h"
@@ -24,6 +28,7 @@
 #include "windows/english_help_form.h"
 #include "windows/form1.h"
 #include "windows/help_form.h"
+#include "windows/net_form.h"
 #include "windows/said_text.h"
 #include "windows/stats_form.h"
 
@@ -92,6 +97,24 @@ TEST(Languages, QtsOwnButtonsSpeakTheLanguage) {
     EXPECT_NE(Tr("QFileDialog", "File &name:"), QString("File &name:"));
   }
   EXPECT_EQ(Tr("QPlatformTheme", "&Yes"), QString("&Yes")) << "English again once they are gone";
+}
+
+// The network set-up's labels and boxes side by side, none over another,
+// whatever the language's words.
+TEST(Languages, TheSetUpDialogsLabelsStandBesideTheirBoxes) {
+  for (Language l : Translated) {
+    SCOPED_TRACE(NameOf(l));
+    Translations translations;
+    ASSERT_TRUE(translations.Apply(l));
+    TNetForm f(nullptr);
+    EXPECT_FALSE(f.Label1->text().startsWith("Local IP Address:")) << "left in English";
+    for (auto [label, box] : {std::pair{f.Label3, f.NickName}, std::pair{f.Label2, f.ServertoConnect}}) {
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_LT(label->geometry().right(), box->x()) << "the label runs under its box";
+      EXPECT_LE(box->geometry().right(), f.Panel1->width() - 8) << "the box stays inside its panel";
+      EXPECT_GE(box->width(), 100) << "room for a dotted address";
+    }
+  }
 }
 
 // ---- The window
