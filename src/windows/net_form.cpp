@@ -118,11 +118,14 @@ void TNetForm::FormCreate() {
   Label1->setText(tr(Label1Design) + GetLocalIPAddress());
   Label1->adjustSize();
   // A label longer than the design's (another language) pushes both boxes
-  // to the right of it; their right edge stays where it was.
+  // to the right of it; their right edge stays where it was, and they keep
+  // room for a dotted address.
   constexpr int LabelGap = 6;
+  constexpr int MinBoxWidth = 100;
   const int right = ServertoConnect->geometry().right();
-  const int left = std::max({ServertoConnect->x(), Label2->geometry().right() + 1 + LabelGap,
-                             Label3->geometry().right() + 1 + LabelGap});
+  const int left = std::min(std::max({ServertoConnect->x(), Label2->geometry().right() + 1 + LabelGap,
+                                      Label3->geometry().right() + 1 + LabelGap}),
+                            right + 1 - MinBoxWidth);
   for (QLineEdit* box : {NickName, ServertoConnect}) box->setGeometry(left, box->y(), right - left + 1, box->height());
 }
 
