@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <memory>
 
 #include "platform/application.h"
@@ -185,6 +186,39 @@ void BM_BareWindowFill(benchmark::State& state, int size) {
 }
 BENCHMARK_CAPTURE(BM_BareWindowFill, client_470x485, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BareWindowFill, client_3840x2160, 1)->Unit(benchmark::kMillisecond);
+
+// The 4K repaint and a bare window's fill taken in turns, so that both meet
+// the same state of a shared machine's memory: the ratio of their sums is the
+// figure the goal (at most 1.5) is set on.
+void BM_RepaintBesideFill(benchmark::State& state) {
+  const Sized s = kSizes[1];
+  Window window(s);
+  QWidget* view = window.Form().Play().View();
+  QWidget bare;
+  bare.setAutoFillBackground(true);
+  bare.show();
+  (void)QTest::qWaitForWindowExposed(&bare);
+  bare.resize(s.width, s.height);
+  QCoreApplication::processEvents();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration repaints{}, fills{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    view->repaint();
+    const auto between = Clock::now();
+    bare.repaint();
+    fills += Clock::now() - between;
+    repaints += between - start;
+  }
+  const auto ms = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+  };
+  state.counters["repaint_ms"] = ms(repaints);
+  state.counters["fill_ms"] = ms(fills);
+  state.counters["ratio"] = ms(repaints) / ms(fills);
+  state.counters["goal"] = 1.5;
+}
+BENCHMARK(BM_RepaintBesideFill)->Unit(benchmark::kMillisecond);
 
 // The repaint with a skin's background tiled under the board.
 void BM_RepaintOverBackground(benchmark::State& state, int size) {

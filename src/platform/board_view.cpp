@@ -19,6 +19,7 @@
 #include "core/motion.h"
 #include "platform/board_accessible.h"
 #include "platform/peg_painter.h"
+#include "platform/row_copier.h"
 
 namespace kelvorn {
 
@@ -36,6 +37,8 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent) {
   tick_->setInterval(16);
   connect(tick_, &QTimer::timeout, this, [this] { Tick(); });
 }
+
+BoardView::~BoardView() = default;
 
 void BoardView::SetAnimations(bool on) {
   animations_ = on;
@@ -354,6 +357,7 @@ void BoardView::PaintComposed(QPainter& p, const QRegion& exposed) {
     DrawStatus(c, redraw);
     stale_ -= redraw;
   }
+  if (CopyIntoTarget(p, exposed)) return;
   p.save();
   p.setCompositionMode(QPainter::CompositionMode_Source);
   for (const QRect& r : exposed) {
@@ -361,6 +365,44 @@ void BoardView::PaintComposed(QPainter& p, const QRegion& exposed) {
     p.drawImage(QPointF(r.topLeft()), composed_, source);
   }
   p.restore();
+}
+
+bool BoardView::CopyIntoTarget(QPainter& p, const QRegion& exposed) {
+  QPaintEngine* engine = p.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping()) return false;
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return false;
+  const auto* target = static_cast<const QImage*>(device);
+  if (target->format() != composed_.format() || target->depth() != 32) return false;
+  // Only a whole scale and a whole-pixel offset keep pixels one for one.
+  const QTransform& toDevice = p.deviceTransform();
+  const qreal dpr = composed_.devicePixelRatio();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != dpr || toDevice.m22() != dpr ||
+      dpr != static_cast<int>(dpr))
+    return false;
+  const QPoint offset(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
+  if (offset.x() != toDevice.dx() || offset.y() != toDevice.dy()) return false;
+
+  // Only where this paint may draw: the region leaves out the opaque widgets
+  // above the view, which are not painted again after it, and the system
+  // clip is where the window lets the painter draw at all.
+  QRegion region = toDevice.map(exposed) & target->rect() & composed_.rect().translated(offset);
+  const QRegion allowed = engine->systemClip();
+  if (!allowed.isEmpty()) region &= allowed;
+  std::vector<RowCopier::Block> blocks;
+  blocks.reserve(static_cast<std::size_t>(region.rectCount()));
+  // The very memory the painter draws into: bits() could detach a copy.
+  auto* to = const_cast<std::uint8_t*>(target->constBits());
+  const std::uint8_t* from = composed_.constBits();
+  for (const QRect& r : region) {
+    const QPoint source = r.topLeft() - offset;
+    blocks.push_back({to + r.y() * target->bytesPerLine() + r.x() * 4, target->bytesPerLine(),
+                      from + source.y() * composed_.bytesPerLine() + source.x() * 4, composed_.bytesPerLine(),
+                      static_cast<std::size_t>(r.width()) * 4, r.height()});
+  }
+  if (!copier_) copier_ = std::make_unique<RowCopier>();
+  copier_->Copy(blocks);
+  return true;
 }
 
 void BoardView::DrawStatus(QPainter& p, const QRect& dirty) {

@@ -25,6 +25,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,8 @@
 class QTimer;
 
 namespace kelvorn {
+
+class RowCopier;
 
 class BoardView : public QWidget {
   Q_OBJECT
@@ -54,6 +57,7 @@ class BoardView : public QWidget {
   };
 
   explicit BoardView(QWidget* parent = nullptr);
+  ~BoardView() override;
 
   void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
   const Handlers& GetHandlers() const { return handlers_; }
@@ -137,6 +141,10 @@ class BoardView : public QWidget {
   // Brings the kept picture up to date within the exposed region and
   // copies that region of it.
   void PaintComposed(QPainter& p, const QRegion& exposed);
+  // The kept picture's copy straight into the memory the painter draws into,
+  // spread over a few threads; false where that is not a plain copy (another
+  // format or scale, a painter of its own clip), which is then drawn.
+  bool CopyIntoTarget(QPainter& p, const QRegion& exposed);
   // The status strip's plate, where it meets the dirty box.
   void DrawStatus(QPainter& p, const QRect& dirty);
 
@@ -181,6 +189,8 @@ class BoardView : public QWidget {
 
   Backdrop backdrop_;
   QImage composed_;
+  // Made at the first copy that takes it.
+  std::unique_ptr<RowCopier> copier_;
   // What of the kept picture is out of date.
   QRegion stale_;
   // The size of the last paint.

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board's kept picture of the window: what the window shows after each
+// change is what the same board drawn straight shows, whether the copy is
+// small or is spread over threads straight into the window's buffer, and
+// the copy never paints over what stands above the board. This file is
+// built twice: at the screen's own scale and at twice it.
+
+#include <gtest/gtest.h>
+
+#include <QBackingStore>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <cstring>
+
+#include "kit/stage.h"
+#include "platform/board_view.h"
+#include "platform/layout_rect.h"
+#include "platform/peg_painter.h"
+#include "platform/row_copier.h"
+
+namespace kelvorn {
+namespace {
+
+constexpr QRgb Backdrop = 0xFF336699;
+
+QRgb Rgb(Color c) { return ToQColor(c).rgb(); }
+
+// What the window's buffer holds, as the screen shows it, in device pixels
+// (a grab of the screen gives a scaled window only in part).
+QImage Shown(QWidget& stage) {
+  QCoreApplication::processEvents();
+  QPaintDevice* buffer = stage.backingStore() ? stage.backingStore()->paintDevice() : nullptr;
+  if (buffer && buffer->devType() == QInternal::Image)
+    return static_cast<const QImage*>(buffer)->copy().convertToFormat(QImage::Format_RGB32);
+  return stage.screen()->grabWindow(stage.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int Differing(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) differing += ra[x] != rb[x];
+  }
+  return differing;
+}
+
+// Where the parts stand, spread over a window of the given size.
+layout::BoardLayout SpreadLayout(QSize size) {
+  const int side = std::max(20, size.height() / 8);
+  layout::BoardLayout l;
+  l.PaletteShapes[1] = {10, 10, side, side};
+  l.GuessHoles[1][1] = {size.width() / 3, 10, side, side};
+  l.GuessHoles[1][2] = {size.width() / 3 + side + 10, 10, side, side};
+  l.KeyHoles[1][1] = {size.width() - side, size.height() - side - 10, side * 2 / 3, side * 2 / 3};
+  return l;
+}
+
+// A small window's copy stays on one thread; a large one's is spread
+// (RowCopier::SpreadFrom) and written straight into the window's buffer.
+class KeptPicture : public ::testing::TestWithParam<QSize> {};
+
+// The board over a backdrop that the view keeps in its picture of the
+// window shows, pixel for pixel, what the same board drawn straight over the
+// same backdrop shows: at its first paint, at a repaint that copies the
+// picture, and after a part, the status strip and the backdrop changed.
+TEST_P(KeptPicture, TheWindowShowsAsDrawnStraightAfterEveryChange) {
+  const QSize size = GetParam();
+  const layout::BoardLayout l = SpreadLayout(size);
+  board::Picture picture = board::NewPicture(2, 1, PegPalette[1]);
+  QRgb ground = Backdrop;
+
+  test::Stage straightStage(ground, size);
+  test::Stage keptStage(0xFF000000, size);
+  auto* straight = new BoardView(&straightStage);
+  auto* kept = new BoardView(&keptStage);
+  kept->SetBackdrop([&ground, size](QPainter& p) { p.fillRect(QRect(QPoint(), size), QColor::fromRgb(ground)); });
+  const QRect strip(10, size.height() - 50, 200, 30);
+  for (BoardView* view : {straight, kept}) {
+    view->setGeometry(QRect(QPoint(), size));
+    view->SetBoardLayout(l);
+    view->SetPicture(picture);
+    view->SetStatus(QStringLiteral("Row 1 of 12"), strip);
+  }
+  for (test::Stage* stage : {&straightStage, &keptStage}) {
+    stage->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(stage));
+  }
+  const QPoint disc = ToQRect(l.PaletteShapes[1]).center();
+  auto same = [&](const char* when) {
+    straight->repaint();
+    kept->repaint();
+    const QImage a = Shown(straightStage), b = Shown(keptStage);
+    ASSERT_EQ(a.size(), b.size()) << when;
+    ASSERT_EQ(b.size(), size * kept->devicePixelRatioF()) << when;
+    EXPECT_EQ(Differing(a, b), 0) << when;
+    EXPECT_EQ(b.pixel(disc * kept->devicePixelRatioF()), Rgb(picture.Palette[1])) << when << ": the disc shows";
+  };
+  same("first paint");
+  same("a repaint without a change");
+  picture.Guesses[1][2] = PegPalette[2];
+  for (BoardView* view : {straight, kept}) {
+    view->SetPicture(picture);
+    view->SetStatus(QStringLiteral("Row 2 of 12"), strip);
+  }
+  same("a hole painted and a new status text");
+  EXPECT_EQ(Shown(keptStage).pixel(ToQRect(l.GuessHoles[1][2]).center() * kept->devicePixelRatioF()), Rgb(PegPalette[2]));
+  ground = 0xFF993366;
+  QPalette pal = straightStage.palette();
+  pal.setColor(QPalette::Window, QColor::fromRgb(ground));
+  straightStage.setPalette(pal);
+  kept->BackdropChanged();
+  same("a new backdrop");
+  for (BoardView* view : {straight, kept}) view->SetStatus(QString(), std::nullopt);
+  same("the status strip gone");
+}
+
+// A widget that paints all of itself, standing over the board: the window
+// does not paint it again when only the board repaints, so the board's copy
+// must leave its pixels alone.
+TEST_P(KeptPicture, AnOpaqueWidgetAboveTheBoardKeepsItsPixels) {
+  const QSize size = GetParam();
+  test::Stage stage(0xFF000000, size);
+  auto* kept = new BoardView(&stage);
+  kept->setGeometry(QRect(QPoint(), size));
+  kept->SetBoardLayout(SpreadLayout(size));
+  kept->SetPicture(board::NewPicture(2, 1, PegPalette[1]));
+  kept->SetBackdrop([size](QPainter& p) { p.fillRect(QRect(QPoint(), size), QColor::fromRgb(Backdrop)); });
+  test::Stage above(0xFFFFCC00, QSize(size.width() / 2, size.height() / 2));
+  above.setParent(&stage);  // a plain fill of one colour: opaque to the window
+  above.move(size.width() / 4, size.height() / 4);
+  stage.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
+  Shown(stage);
+  kept->repaint();
+  const QImage shot = Shown(stage);
+  const qreal dpr = kept->devicePixelRatioF();
+  const QRect inside = above.geometry().adjusted(1, 1, -1, -1);
+  for (const QPoint at : {inside.topLeft(), inside.center(), inside.bottomRight()})
+    EXPECT_EQ(shot.pixel(at * dpr), 0xFFFFCC00) << "at " << at.x() << "," << at.y() << ": the widget above";
+  EXPECT_EQ(shot.pixel(QPoint(size.width() - 2, 2) * dpr), Backdrop) << "the board beside it";
+}
+
+// Drawn into a picture of one's own at an offset (as a grab draws it), in
+// the kept picture's format or another: the same as drawn straight.
+TEST_P(KeptPicture, ARenderAtAnOffsetShowsTheBoard) {
+  const QSize size = GetParam();
+  const layout::BoardLayout l = SpreadLayout(size);
+  const board::Picture picture = board::NewPicture(2, 1, PegPalette[3]);
+  test::Stage keptStage(0xFF000000, size);
+  test::Stage straightStage(Backdrop, size);
+  auto* kept = new BoardView(&keptStage);
+  auto* straight = new BoardView(&straightStage);
+  kept->SetBackdrop([size](QPainter& p) { p.fillRect(QRect(QPoint(), size), QColor::fromRgb(Backdrop)); });
+  for (BoardView* view : {straight, kept}) {
+    view->setGeometry(QRect(QPoint(), size));
+    view->SetBoardLayout(l);
+    view->SetPicture(picture);
+  }
+  for (test::Stage* stage : {&straightStage, &keptStage}) {
+    stage->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(stage));
+    Shown(*stage);
+  }
+  const qreal dpr = kept->devicePixelRatioF();
+  const QPoint offset(7, 5);
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    auto render = [&](QWidget& widget) {
+      QImage out((size + QSize(offset.x(), offset.y())) * dpr, format);
+      out.setDevicePixelRatio(dpr);
+      out.fill(0xFF00FF00);
+      widget.render(&out, offset);
+      return out.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage a = render(straightStage), b = render(keptStage);
+    EXPECT_EQ(Differing(a, b), 0) << "format " << format;
+    EXPECT_EQ(b.pixel((ToQRect(l.PaletteShapes[1]).center() + offset) * dpr), Rgb(picture.Palette[1])) << "format " << format;
+    EXPECT_EQ(b.pixel(QPoint(2, 2)), 0xFF00FF00) << "format " << format << ": nothing drawn outside the board";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KeptPicture, ::testing::Values(QSize(300, 200), QSize(1600, 900)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+// ---- The copier on its own
+
+struct CopyCase {
+  const char* name;
+  int helpers;
+  std::vector<std::pair<int, int>> blocks;  // rows, bytes per row
+};
+
+// Every byte of every block arrives, and nothing around the blocks is
+// written, whether the copy is one thread's or spread over several.
+TEST(RowCopier, CopiesEveryRowOfEveryBlockAndNothingElse) {
+  const std::size_t spread = RowCopier::SpreadFrom;
+  const CopyCase cases[] = {
+      {"small, one thread", 3, {{7, 100}}},
+      {"large, spread, rows not a multiple of the threads", 3, {{1001, static_cast<int>(spread / 1000)}}},
+      {"several blocks, one of no rows", 2, {{600, 8000}, {0, 500}, {333, 6000}}},
+      {"fewer rows than threads", 3, {{2, static_cast<int>(spread)}}},
+      {"no helpers", 0, {{1001, static_cast<int>(spread / 1000)}}},
+  };
+  for (const CopyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RowCopier copier(c.helpers);
+    std::vector<std::vector<std::uint8_t>> from, to;
+    std::vector<RowCopier::Block> blocks;
+    constexpr int Margin = 3;  // bytes each row's stride leaves beyond it
+    for (const auto& [rows, bytes] : c.blocks) {
+      const std::size_t stride = static_cast<std::size_t>(bytes) + Margin;
+      from.emplace_back(stride * static_cast<std::size_t>(rows) + 1);
+      to.emplace_back(stride * static_cast<std::size_t>(rows) + 1, std::uint8_t{0xEE});
+      for (std::size_t i = 0; i < from.back().size(); ++i) from.back()[i] = static_cast<std::uint8_t>(i * 7 + rows);
+    }
+    for (std::size_t b = 0; b < c.blocks.size(); ++b) {
+      const auto [rows, bytes] = c.blocks[b];
+      const auto stride = static_cast<std::ptrdiff_t>(bytes + Margin);
+      blocks.push_back({to[b].data(), stride, from[b].data(), stride, static_cast<std::size_t>(bytes), rows});
+    }
+    // Twice: the second copy reuses the workers the first started.
+    for (int round = 0; round < 2; ++round) copier.Copy(blocks);
+    for (std::size_t b = 0; b < c.blocks.size(); ++b) {
+      const auto [rows, bytes] = c.blocks[b];
+      const std::size_t stride = static_cast<std::size_t>(bytes) + Margin;
+      int wrong = 0, touched = 0;
+      for (std::size_t i = 0; i < to[b].size(); ++i) {
+        const bool inside = i < stride * static_cast<std::size_t>(rows) && i % stride < static_cast<std::size_t>(bytes);
+        if (inside) wrong += to[b][i] != from[b][i];
+        else touched += to[b][i] != 0xEE;
+      }
+      EXPECT_EQ(wrong, 0) << "block " << b << ": bytes not copied";
+      EXPECT_EQ(touched, 0) << "block " << b << ": bytes written outside it";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvorn
