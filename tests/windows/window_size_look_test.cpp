@@ -13,6 +13,7 @@
 #include "core/file_lookup.h"
 #include "core/profile_file.h"
 #include "kit/bmp_writer.h"
+#include "platform/board_view.h"
 #include "platform/image_control.h"
 #include "kit/look_checks.h"
 #include "kit/window_under_test.h"
@@ -171,6 +172,50 @@ TEST(PanelsLook, FollowTheBackgroundPictureNotTheSkinMenu) {
   test::Item(form, "Background")->trigger();
   ASSERT_TRUE(form.Look().Panels().has_value());
   EXPECT_EQ(form.Look().Panels()->Keys, ReadSkinDescription(ShippedSkins / "Ocean")->Keys);
+}
+
+// ---- The pegs' look
+
+// Whether the board's first palette disc, as the window shows it, is shaded:
+// its own colour at the centre and darker towards the lower right of its
+// rim, where a flat disc keeps one colour to its outline.
+bool FirstDiscLooksShaded(TForm1& form) {
+  const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect box = form.Play().View()->BoxOf(board::Disc(1)).translated(form.Play().View()->pos());
+  const QPoint centre = box.center();
+  const int reach = std::min(box.width(), box.height()) * 3 / 10;  // well inside a flat disc's outline
+  const QRgb middle = shot.pixel(centre);
+  const QRgb towardsRim = shot.pixel(centre + QPoint(reach, reach));
+  return qGray(towardsRim) + 8 < qGray(middle);
+}
+
+// The Skins sub-menu's item of a skin folder.
+QAction* SkinItem(const TForm1& form, const char* name) {
+  for (QAction* item : form.findChildren<QAction*>())
+    if (item->data().toString() == QLatin1String(name) && item->isCheckable()) return item;
+  ADD_FAILURE() << "no skin item " << name;
+  return nullptr;
+}
+
+TEST(PegStyleLook, FollowsTheSkinsDescriptionAtStartTheSkinMenuAndTheBackground) {
+  WindowUnderTest w;
+  const std::string panels = "[PANELS]\r\nPalette=#C0C0C0\r\nGuesses=#C8C8C8\r\nKeys=#D0D0D0\r\nBorder=#202020\r\n";
+  w.dir.Write("Skins/Round/back.bmp", Solid(64, 64, 0x204060u));
+  w.dir.Write("Skins/Round/Skin.ini", panels + "Pegs=shaded\r\n");
+  w.dir.Write("Skins/Plain/back.bmp", Solid(64, 64, 0x406020u));
+  w.dir.Write("Skins/Plain/Skin.ini", panels + "Pegs=flat\r\n");
+  w.dir.Write("pictures/own.bmp", Solid(50, 50));
+  w.dir.Write("Kelvorn.ini", "[SKIN]\r\nNAME=Round\r\nBACK=" + PathToUtf8(w.dir.Path() / "Skins" / "Round" / "back.bmp") +
+                                 "\r\n");
+  TForm1& form = w.StartShown(800, 600);
+  EXPECT_TRUE(FirstDiscLooksShaded(form)) << "at start, with a skin that says shaded";
+  SkinItem(form, "Plain")->trigger();
+  EXPECT_FALSE(FirstDiscLooksShaded(form)) << "a skin that says flat, from the menu";
+  SkinItem(form, "Round")->trigger();
+  EXPECT_TRUE(FirstDiscLooksShaded(form)) << "back to the shaded skin";
+  w.ui.openFileAnswers.push_back(QString::fromStdString(PathToUtf8(w.dir.Path() / "pictures" / "own.bmp")));
+  test::Item(form, "Background")->trigger();
+  EXPECT_FALSE(FirstDiscLooksShaded(form)) << "a background from elsewhere brings flat pegs";
 }
 
 }  // namespace
