@@ -1487,8 +1487,8 @@ Netzwerkspiele und für ein neues Spiel verlassene Spiele zählen nicht.</transl
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Game of the day: %1 days in a row won (best %2)</source>
-        <translation>Spiel des Tages: %1 Tage in Folge gewonnen (Bestwert %2)</translation>
+        <source>Game of the day: days won in a row: %1 (best %2)</source>
+        <translation>Spiel des Tages: Tage in Folge gewonnen: %1 (Bestwert %2)</translation>
     </message>
     <message>
         <source>Reset the statistics of every board size?

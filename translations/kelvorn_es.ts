@@ -1495,8 +1495,8 @@ Las partidas en red y las abandonadas por una nueva no se cuentan.</translation>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Game of the day: %1 days in a row won (best %2)</source>
-        <translation>Partida del día: %1 días seguidos ganados (mejor racha: %2)</translation>
+        <source>Game of the day: days won in a row: %1 (best %2)</source>
+        <translation>Partida del día: días seguidos ganados: %1 (mejor racha: %2)</translation>
     </message>
     <message>
         <source>Reset the statistics of every board size?

@@ -1487,8 +1487,8 @@ Les parties en réseau, et celles quittées pour une nouvelle, ne sont pas compt
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Game of the day: %1 days in a row won (best %2)</source>
-        <translation>Partie du jour&#xa0;: %1 jours gagnés d&apos;affilée (record %2)</translation>
+        <source>Game of the day: days won in a row: %1 (best %2)</source>
+        <translation>Partie du jour&#xa0;: jours gagnés d&apos;affilée&#xa0;: %1 (record %2)</translation>
     </message>
     <message>
         <source>Reset the statistics of every board size?

@@ -1492,8 +1492,8 @@ Le partite in rete e quelle abbandonate per iniziarne una nuova non sono contate
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <source>Game of the day: %1 days in a row won (best %2)</source>
-        <translation>Partita del giorno: vinta %1 giorni di fila (record %2)</translation>
+        <source>Game of the day: days won in a row: %1 (best %2)</source>
+        <translation>Partita del giorno: giorni vinti di fila: %1 (record %2)</translation>
     </message>
     <message>
         <source>Reset the statistics of every board size?

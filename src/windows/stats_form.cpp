@@ -122,7 +122,7 @@ void TStatsForm::ShowStats() {
   StatsTable->resizeColumnsToContents();
   EmptyLabel->setVisible(all.empty());
   const modes::Streak streak = modes::ReadStreak(settings_, ModeController::Today());
-  StreakLabel->setText(tr("Game of the day: %1 days in a row won (best %2)").arg(streak.current).arg(streak.best));
+  StreakLabel->setText(tr("Game of the day: days won in a row: %1 (best %2)").arg(streak.current).arg(streak.best));
   ResetButton->setEnabled(!all.empty());
   // Wide enough for every column, as tall as its lines (a few at least,
   // scrolling past a dozen).

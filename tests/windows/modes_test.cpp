@@ -110,7 +110,7 @@ TEST_F(ModesTest, TheGameOfTheDayIsPlayedKeptAndCopied) {
     return 0;
   };
   Choose("Statistics1");
-  EXPECT_EQ(streak, "Game of the day: 1 days in a row won (best 1)");
+  EXPECT_EQ(streak, "Game of the day: days won in a row: 1 (best 1)");
 
   // After a restart the mode is the day's, and its game still shows.
   Item("N4Pegs1")->trigger();
