@@ -335,7 +335,7 @@ void BoardView::PaintComposed(QPainter& p, const QRegion& exposed) {
     backdrop_(p);
     p.restore();
     DrawParts(p, rect());
-    DrawStatus(p, rect());
+    if (!StatusLeftToNextFrame()) DrawStatus(p, rect());
     return;
   }
   // Redrawn within one box: drawing through a clip of many boxes is dear,
@@ -354,8 +354,10 @@ void BoardView::PaintComposed(QPainter& p, const QRegion& exposed) {
     DrawParts(c, redraw);
     // The plate too: drawn over the copy at every paint, a large one would
     // cost a blend of its whole box each time.
-    DrawStatus(c, redraw);
+    const bool later = StatusLeftToNextFrame();
+    if (!later) DrawStatus(c, redraw);
     stale_ -= redraw;
+    if (later) stale_ += *statusBox_;
   }
   if (CopyIntoTarget(p, exposed)) return;
   p.save();
@@ -405,6 +407,13 @@ bool BoardView::CopyIntoTarget(QPainter& p, const QRegion& exposed) {
   return true;
 }
 
+bool BoardView::StatusLeftToNextFrame() {
+  if (!std::exchange(statusLater_, false) || !statusBox_ || statusText_.isEmpty()) return false;
+  QMetaObject::invokeMethod(
+      this, [this] { if (statusBox_) Invalidate(*statusBox_); }, Qt::QueuedConnection);
+  return true;
+}
+
 void BoardView::DrawStatus(QPainter& p, const QRect& dirty) {
   if (!statusBox_ || statusText_.isEmpty() || !statusBox_->intersects(dirty)) return;
   // Text is dear to draw large: the plate is drawn once per text and size
@@ -439,13 +448,15 @@ void BoardView::paintEvent(QPaintEvent* event) {
     if (!testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent);
   } else {
     DrawParts(p, dirty);
-    DrawStatus(p, dirty);
+    if (!StatusLeftToNextFrame()) DrawStatus(p, dirty);
   }
   // A hole's focus is the cursor ring of the row's frame; other parts and
   // the buttons get a mark of their own.
   std::optional<QRect> focus = focusBox_;
   if (focusPart_ && focusPart_->Kind != PartKind::Guess) focus = BoxOf(*focusPart_);
   if (focus && !focus->isEmpty()) DrawFocusMark(p, *focus);
+  // Only the next paint: one that had nothing of the strip to draw ends it.
+  statusLater_ = false;
 }
 
 // ---- Input

@@ -110,6 +110,10 @@ class BoardView : public QWidget {
   // without a box (no room) or without text.
   void SetStatus(const QString& text, std::optional<QRect> box);
   const QString& StatusText() const { return statusText_; }
+  // The next paint leaves the strip out and asks at once for another that
+  // draws it: a window's first frame need not wait while the installed
+  // fonts are read for the strip's text.
+  void LeaveStatusToNextFrame() { statusLater_ = true; }
   const std::optional<QRect>& StatusBox() const { return statusBox_; }
 
   // The parts a screen reader is told of, in their reading order: the
@@ -145,6 +149,9 @@ class BoardView : public QWidget {
   // spread over a few threads; false where that is not a plain copy (another
   // format or scale, a painter of its own clip), which is then drawn.
   bool CopyIntoTarget(QPainter& p, const QRegion& exposed);
+  // Whether this paint leaves the strip out (see LeaveStatusToNextFrame);
+  // if so, the next paint is asked for.
+  bool StatusLeftToNextFrame();
   // The status strip's plate, where it meets the dirty box.
   void DrawStatus(QPainter& p, const QRect& dirty);
 
@@ -179,6 +186,7 @@ class BoardView : public QWidget {
   QTimer* tick_ = nullptr;
   QString statusText_;
   std::optional<QRect> statusBox_;
+  bool statusLater_ = false;
   QImage statusCache_;
   QString statusCacheText_;
   QFont statusCacheFont_;

@@ -1050,6 +1050,9 @@ void TForm1::setVisible(bool visible) {
   // Mapped first, then the board's parts: none wakes the accessibility
   // bridge before the window is on the screen.
   if (visible && !isVisible()) {
+    // The strip's text waits for the fonts the worker reads: it comes a
+    // frame after the board.
+    play_->View()->LeaveStatusToNextFrame();
     ShowWindowBeforeParts(*this, [this] {
       QWidget::setVisible(true);
       // The installed fonts are read on a worker from here on, while the

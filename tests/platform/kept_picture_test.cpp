@@ -2,7 +2,8 @@
 // The board's kept picture of the window: what the window shows after each
 // change is what the same board drawn straight shows, whether the copy is
 // small or is spread over threads straight into the window's buffer, and
-// the copy never paints over what stands above the board. This file is
+// the copy never paints over what stands above the board; and a strip left
+// out of a first frame comes in the next. This file is
 // built twice: at the screen's own scale and at twice it.
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ QRgb Rgb(Color c) { return ToQColor(c).rgb(); }
 
 // What the window's buffer holds, as the screen shows it, in device pixels
 // (a grab of the screen gives a scaled window only in part).
-QImage Shown(QWidget& stage) {
-  QCoreApplication::processEvents();
+QImage Shown(QWidget& stage, bool settle = true) {
+  if (settle) QCoreApplication::processEvents();
   QPaintDevice* buffer = stage.backingStore() ? stage.backingStore()->paintDevice() : nullptr;
   if (buffer && buffer->devType() == QInternal::Image)
     return static_cast<const QImage*>(buffer)->copy().convertToFormat(QImage::Format_RGB32);
@@ -178,6 +179,44 @@ TEST_P(KeptPicture, ARenderAtAnOffsetShowsTheBoard) {
     EXPECT_EQ(Differing(a, b), 0) << "format " << format;
     EXPECT_EQ(b.pixel((ToQRect(l.PaletteShapes[1]).center() + offset) * dpr), Rgb(picture.Palette[1])) << "format " << format;
     EXPECT_EQ(b.pixel(QPoint(2, 2)), 0xFF00FF00) << "format " << format << ": nothing drawn outside the board";
+  }
+}
+
+// Dark plate pixels within the strip's box, as the window shows it.
+int PlatePixels(QWidget& stage, const QRect& box, qreal dpr, bool settle = true) {
+  const QImage shot = Shown(stage, settle);
+  int dark = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) dark += qGray(shot.pixel(QPoint(x, y) * dpr)) < 150;  // the plate darkens the light ground to about 92
+  return dark;
+}
+
+// A first frame may come without the strip, which must not wait for it: the
+// next frame, asked for at once, brings it. With a kept picture and without.
+TEST_P(KeptPicture, AStripLeftToTheNextFrameComesWithIt) {
+  const QSize size = GetParam();
+  for (const bool kept : {true, false}) {
+    SCOPED_TRACE(kept ? "a kept picture" : "drawn straight");
+    test::Stage stage(0xFFE0E0E0, size);  // light, as under a dark plate
+    auto* view = new BoardView(&stage);
+    view->setGeometry(QRect(QPoint(), size));
+    view->SetBoardLayout(SpreadLayout(size));
+    view->SetPicture(board::NewPicture(2, 1, PegPalette[1]));
+    if (kept) view->SetBackdrop([size](QPainter& p) { p.fillRect(QRect(QPoint(), size), QColor(0xE0, 0xE0, 0xE0)); });
+    stage.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
+    Shown(stage);
+    const QRect strip(10, size.height() - 50, 200, 30);
+    view->SetStatus(QStringLiteral("Row 1 of 12"), strip);
+    view->LeaveStatusToNextFrame();
+    view->repaint();
+    // The frame just painted, before anything else is done: the board
+    // without its strip.
+    EXPECT_EQ(PlatePixels(stage, strip, view->devicePixelRatioF(), /*settle=*/false), 0) << "no plate in that frame";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PlatePixels(stage, strip, view->devicePixelRatioF()) > 200; }, 2000))
+        << "the next frame brings the plate";
+    view->repaint();
+    EXPECT_GT(PlatePixels(stage, strip, view->devicePixelRatioF()), 200) << "and it stays";
   }
 }
 
