@@ -174,14 +174,20 @@ BENCHMARK_CAPTURE(BM_Repaint, client_3840x2160, 1)->Unit(benchmark::kMillisecond
 
 // A bare window's fill at the same size, beside the repaints above: the
 // floor a repaint of the board is measured against.
+// A shown window of nothing but its background, filled at every repaint.
+class BareWindow : public QWidget {
+ public:
+  explicit BareWindow(Sized size) {
+    setAutoFillBackground(true);
+    show();
+    (void)QTest::qWaitForWindowExposed(this);
+    resize(size.width, size.height);
+    QCoreApplication::processEvents();
+  }
+};
+
 void BM_BareWindowFill(benchmark::State& state, int size) {
-  const Sized s = kSizes[size];
-  QWidget bare;
-  bare.setAutoFillBackground(true);
-  bare.show();
-  (void)QTest::qWaitForWindowExposed(&bare);
-  bare.resize(s.width, s.height);
-  QCoreApplication::processEvents();
+  BareWindow bare(kSizes[size]);
   for (auto _ : state) bare.repaint();
 }
 BENCHMARK_CAPTURE(BM_BareWindowFill, client_470x485, 0)->Unit(benchmark::kMillisecond);
@@ -194,12 +200,7 @@ void BM_RepaintBesideFill(benchmark::State& state) {
   const Sized s = kSizes[1];
   Window window(s);
   QWidget* view = window.Form().Play().View();
-  QWidget bare;
-  bare.setAutoFillBackground(true);
-  bare.show();
-  (void)QTest::qWaitForWindowExposed(&bare);
-  bare.resize(s.width, s.height);
-  QCoreApplication::processEvents();
+  BareWindow bare(s);
   using Clock = std::chrono::steady_clock;
   Clock::duration repaints{}, fills{};
   for (auto _ : state) {
