@@ -30,12 +30,10 @@ RowCopier::~RowCopier() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-void RowCopier::CopyBand(std::span<const Block> blocks, int band, int bands) {
+void RowCopier::CopyPiece(std::span<const Block> blocks, int piece, int pieces) {
   for (const Block& block : blocks) {
-    // Whole rows per band, so that no two threads write one cache line of a
-    // row's middle.
-    const int first = static_cast<int>(static_cast<long long>(block.rows) * band / bands);
-    const int end = static_cast<int>(static_cast<long long>(block.rows) * (band + 1) / bands);
+    const int first = static_cast<int>(static_cast<long long>(block.rows) * piece / pieces);
+    const int end = static_cast<int>(static_cast<long long>(block.rows) * (piece + 1) / pieces);
     std::uint8_t* to = block.to + block.toStride * first;
     const std::uint8_t* from = block.from + block.fromStride * first;
     for (int row = first; row < end; ++row, to += block.toStride, from += block.fromStride)
@@ -43,23 +41,37 @@ void RowCopier::CopyBand(std::span<const Block> blocks, int band, int bands) {
   }
 }
 
-void RowCopier::Start() {
-  workers_.reserve(static_cast<std::size_t>(helpers_));
-  for (int band = 1; band <= helpers_; ++band) workers_.emplace_back([this, band] { Work(band); });
+void RowCopier::CopyPieces(std::uint32_t round, std::span<const Block> blocks, int pieces) {
+  std::uint64_t next = next_.load();
+  for (;;) {
+    if ((next >> 32) != round || static_cast<int>(next & 0xFFFFFFFFu) >= pieces) return;
+    if (!next_.compare_exchange_weak(next, next + 1)) continue;
+    CopyPiece(blocks, static_cast<int>(next & 0xFFFFFFFFu), pieces);
+    if (finished_.fetch_add(1) + 1 == pieces) {
+      std::lock_guard lock(mutex_);
+      done_.notify_all();
+    }
+    next = next_.load();
+  }
 }
 
-void RowCopier::Work(int band) {
-  std::uint64_t seen = 0;
+void RowCopier::Start() {
+  workers_.reserve(static_cast<std::size_t>(helpers_));
+  for (int i = 0; i < helpers_; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+void RowCopier::Work() {
+  std::uint32_t seen = 0;
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
     if (stopping_) return;
     seen = round_;
     const std::span<const Block> blocks = blocks_;
+    const int pieces = pieces_;
     lock.unlock();
-    CopyBand(blocks, band, helpers_ + 1);
+    CopyPieces(seen, blocks, pieces);
     lock.lock();
-    if (--pending_ == 0) done_.notify_one();
   }
 }
 
@@ -67,20 +79,24 @@ void RowCopier::Copy(std::span<const Block> blocks) {
   std::size_t bytes = 0;
   for (const Block& block : blocks) bytes += block.rowBytes * static_cast<std::size_t>(std::max(block.rows, 0));
   if (helpers_ == 0 || bytes < SpreadFrom) {
-    CopyBand(blocks, 0, 1);
+    CopyPiece(blocks, 0, 1);
     return;
   }
   if (workers_.empty()) Start();
+  const int pieces = Threads() * PiecesPerThread;
+  std::uint32_t round = 0;
   {
     std::lock_guard lock(mutex_);
+    round = ++round_;
     blocks_ = blocks;
-    pending_ = helpers_;
-    ++round_;
+    pieces_ = pieces;
+    finished_.store(0);
+    next_.store(std::uint64_t{round} << 32);
   }
   wake_.notify_all();
-  CopyBand(blocks, 0, helpers_ + 1);
+  CopyPieces(round, blocks, pieces);
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [&] { return pending_ == 0; });
+  done_.wait(lock, [&] { return finished_.load() == pieces; });
   blocks_ = {};
 }
 

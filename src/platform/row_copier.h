@@ -8,6 +8,7 @@
 //
 // The workers start at the first large copy and sleep between copies.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,10 @@ class RowCopier {
 
   // Below this many bytes a copy is made on the caller's thread alone.
   static constexpr std::size_t SpreadFrom = std::size_t{4} << 20;
+  // Pieces per thread of a spread copy: whoever is free takes the next, so
+  // a worker the system keeps waiting holds the caller back by one piece at
+  // most, not by a whole share.
+  static constexpr int PiecesPerThread = 4;
 
   // helpers: the worker threads beside the caller's; by default up to 3,
   // fewer on a machine with fewer cores.
@@ -50,21 +55,28 @@ class RowCopier {
   int Threads() const { return helpers_ + 1; }
 
  private:
-  // Copies band `band` of `bands` of every block.
-  static void CopyBand(std::span<const Block> blocks, int band, int bands);
+  // Copies piece `piece` of `pieces` of every block: whole rows, so that no
+  // two threads write one cache line of a row's middle.
+  static void CopyPiece(std::span<const Block> blocks, int piece, int pieces);
+  // Takes and copies pieces of copy `round` while any is left.
+  void CopyPieces(std::uint32_t round, std::span<const Block> blocks, int pieces);
   void Start();
-  void Work(int band);
+  void Work();
 
   int helpers_ = 0;
   std::vector<std::thread> workers_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
-  // Which copy the workers are asked for; each worker does its band of it.
-  std::uint64_t round_ = 0;
-  int pending_ = 0;
   bool stopping_ = false;
+  // The copy under way, for the workers: its number, blocks and pieces.
+  std::uint32_t round_ = 0;
   std::span<const Block> blocks_;
+  int pieces_ = 0;
+  // The copy's number above its next piece not yet taken: a worker that
+  // wakes late, or holds a copy that has ended, takes nothing.
+  std::atomic<std::uint64_t> next_{0};
+  std::atomic<int> finished_{0};
 };
 
 }  // namespace kelvorn

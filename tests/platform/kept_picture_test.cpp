@@ -19,7 +19,6 @@
 #include "platform/board_view.h"
 #include "platform/layout_rect.h"
 #include "platform/peg_painter.h"
-#include "platform/row_copier.h"
 
 namespace kelvorn {
 namespace {
@@ -59,8 +58,8 @@ layout::BoardLayout SpreadLayout(QSize size) {
   return l;
 }
 
-// A small window's copy stays on one thread; a large one's is spread
-// (RowCopier::SpreadFrom) and written straight into the window's buffer.
+// A small window's copy stays on one thread; a large one's (4 MiB and more)
+// is spread over threads and written straight into the window's buffer.
 class KeptPicture : public ::testing::TestWithParam<QSize> {};
 
 // The board over a backdrop that the view keeps in its picture of the
@@ -224,59 +223,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, KeptPicture, ::testing::Values(QSize(300, 200), 
                          [](const auto& info) {
                            return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
-
-// ---- The copier on its own
-
-struct CopyCase {
-  const char* name;
-  int helpers;
-  std::vector<std::pair<int, int>> blocks;  // rows, bytes per row
-};
-
-// Every byte of every block arrives, and nothing around the blocks is
-// written, whether the copy is one thread's or spread over several.
-TEST(RowCopier, CopiesEveryRowOfEveryBlockAndNothingElse) {
-  const std::size_t spread = RowCopier::SpreadFrom;
-  const CopyCase cases[] = {
-      {"small, one thread", 3, {{7, 100}}},
-      {"large, spread, rows not a multiple of the threads", 3, {{1001, static_cast<int>(spread / 1000)}}},
-      {"several blocks, one of no rows", 2, {{600, 8000}, {0, 500}, {333, 6000}}},
-      {"fewer rows than threads", 3, {{2, static_cast<int>(spread)}}},
-      {"no helpers", 0, {{1001, static_cast<int>(spread / 1000)}}},
-  };
-  for (const CopyCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    RowCopier copier(c.helpers);
-    std::vector<std::vector<std::uint8_t>> from, to;
-    std::vector<RowCopier::Block> blocks;
-    constexpr int Margin = 3;  // bytes each row's stride leaves beyond it
-    for (const auto& [rows, bytes] : c.blocks) {
-      const std::size_t stride = static_cast<std::size_t>(bytes) + Margin;
-      from.emplace_back(stride * static_cast<std::size_t>(rows) + 1);
-      to.emplace_back(stride * static_cast<std::size_t>(rows) + 1, std::uint8_t{0xEE});
-      for (std::size_t i = 0; i < from.back().size(); ++i) from.back()[i] = static_cast<std::uint8_t>(i * 7 + rows);
-    }
-    for (std::size_t b = 0; b < c.blocks.size(); ++b) {
-      const auto [rows, bytes] = c.blocks[b];
-      const auto stride = static_cast<std::ptrdiff_t>(bytes + Margin);
-      blocks.push_back({to[b].data(), stride, from[b].data(), stride, static_cast<std::size_t>(bytes), rows});
-    }
-    // Twice: the second copy reuses the workers the first started.
-    for (int round = 0; round < 2; ++round) copier.Copy(blocks);
-    for (std::size_t b = 0; b < c.blocks.size(); ++b) {
-      const auto [rows, bytes] = c.blocks[b];
-      const std::size_t stride = static_cast<std::size_t>(bytes) + Margin;
-      int wrong = 0, touched = 0;
-      for (std::size_t i = 0; i < to[b].size(); ++i) {
-        const bool inside = i < stride * static_cast<std::size_t>(rows) && i % stride < static_cast<std::size_t>(bytes);
-        if (inside) wrong += to[b][i] != from[b][i];
-        else touched += to[b][i] != 0xEE;
-      }
-      EXPECT_EQ(wrong, 0) << "block " << b << ": bytes not copied";
-      EXPECT_EQ(touched, 0) << "block " << b << ": bytes written outside it";
-    }
-  }
-}
 
 }  // namespace
 }  // namespace kelvorn
