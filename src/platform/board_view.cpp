@@ -354,10 +354,8 @@ void BoardView::PaintComposed(QPainter& p, const QRegion& exposed) {
     DrawParts(c, redraw);
     // The plate too: drawn over the copy at every paint, a large one would
     // cost a blend of its whole box each time.
-    const bool later = StatusLeftToNextFrame();
-    if (!later) DrawStatus(c, redraw);
+    if (!StatusLeftToNextFrame()) DrawStatus(c, redraw);
     stale_ -= redraw;
-    if (later) stale_ += *statusBox_;
   }
   if (CopyIntoTarget(p, exposed)) return;
   p.save();
@@ -375,7 +373,7 @@ bool BoardView::CopyIntoTarget(QPainter& p, const QRegion& exposed) {
   QPaintDevice* device = engine->paintDevice();
   if (!device || device->devType() != QInternal::Image) return false;
   const auto* target = static_cast<const QImage*>(device);
-  if (target->format() != composed_.format() || target->depth() != 32) return false;
+  if (target->format() != composed_.format()) return false;
   // Only a whole scale and a whole-pixel offset keep pixels one for one.
   const QTransform& toDevice = p.deviceTransform();
   const qreal dpr = composed_.devicePixelRatio();

@@ -838,10 +838,10 @@ void TForm1::About1Click(QObject*) {
 
 void TForm1::HintsMenuShow() { ShowHintsState(); }
 
-// Measured: up to 10,000 combinations the count takes well under a
-// millisecond; above, it can take 80 ms and more.
 bool TForm1::BoxOpen() const { return questionsOpen_ > 0 || play_->Match().OpenBoxes() > 0; }
 
+// Measured: up to 10,000 combinations the count takes well under a
+// millisecond; above, it can take 80 ms and more.
 bool TForm1::SlowQueries() const { return solver::SpaceSize(play_->Match().SolverSpace()) > 10'000; }
 
 void TForm1::SuggestInBackground(bool computer, std::function<void()> after) {

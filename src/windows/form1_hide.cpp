@@ -135,9 +135,7 @@ void TForm1::HideTimerTimer() {
   match::Match& m = play_->Match();
   std::optional<modes::HideGame>& hide = modes_->Hide();
   // Not under a menu, a box or a dialog: the next tick tries again.
-  if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || questionsOpen_ > 0 ||
-      m.OpenBoxes() > 0)
-    return;
+  if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || BoxOpen()) return;
   if (hide && hide->State() == modes::HideGame::Phase::Thinking && modes_->Mode() == PlayMode::Hide &&
       !m.Network().NetworkMode) {
     // Still thinking; asked again when a command dropped the question.
